@@ -1,0 +1,110 @@
+#pragma once
+// Field lists: each component names its fields and its no-argument operations once, in
+// describe(). That one list loads scene values, copies components on instantiate (remapping
+// references into the copy), and lets scripts read, write and call by name.
+#include "platform/core/Ref.h"
+#include "platform/core/Value.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace wendra {
+
+class World;
+struct AudioClip;
+using AudioClipRef = std::shared_ptr<const AudioClip>;
+
+enum class FieldKind { Bool, Int, Float, String, Vec2, Vec3, Color, Quat, Rect, ObjectRef, ComponentRef, Clip, List, Action };
+
+// Maps an object or component of the source hierarchy to its copy (or itself when outside it).
+using RemapFn = std::function<RefValue(const RefValue&)>;
+
+struct FieldType {
+    std::string name;             // shown in errors: "float", "Transform", "list of AudioSource"
+    FieldKind kind;
+    Value (*get)(const void* field);
+    // Writes a value (references already resolved to objects); returns an error text or "".
+    std::string (*set)(void* field, const Value& value, World* world);
+    void (*copy)(void* dst, const void* src);
+    void (*remap)(void* field, const RemapFn& fn); // null for plain values
+    void (*setSite)(void* field, const FieldSite* site);
+    const FieldType* element = nullptr; // lists
+    // Component references: whether a component fits, and the registered type name it wants.
+    bool (*accepts)(const Component* c) = nullptr;
+    std::string refTypeName;
+};
+
+// Specialised for every type a field may have; Ref<T> and std::vector<T> are in GameObject.h.
+template <class T> struct FieldTypeOf;
+template <class T> const FieldType& fieldType() { return FieldTypeOf<T>::get(); }
+#define WENDRA_BASIC_FIELD(...)                                                                            \
+    template <> struct FieldTypeOf<__VA_ARGS__> {                                                          \
+        static const FieldType& get();                                                                     \
+    };
+WENDRA_BASIC_FIELD(bool)
+WENDRA_BASIC_FIELD(int)
+WENDRA_BASIC_FIELD(float)
+WENDRA_BASIC_FIELD(double)
+WENDRA_BASIC_FIELD(std::string)
+WENDRA_BASIC_FIELD(Vec2)
+WENDRA_BASIC_FIELD(Vec3)
+WENDRA_BASIC_FIELD(Color)
+WENDRA_BASIC_FIELD(Quat)
+WENDRA_BASIC_FIELD(Rect)
+WENDRA_BASIC_FIELD(AudioClipRef)
+#undef WENDRA_BASIC_FIELD
+
+struct FieldSlot {
+    std::string_view name;
+    void* ptr;
+    const FieldType* type;
+};
+
+struct OpSlot {
+    std::string_view name;
+    std::function<void()> call;
+};
+
+class Fields {
+public:
+    explicit Fields(bool wantOps = false) : wantOps_(wantOps) {}
+
+    template <class T> void field(std::string_view name, T& value) {
+        fields_.push_back({name, &value, &fieldType<T>()});
+    }
+    template <class F> void op(std::string_view name, F&& fn) {
+        if (wantOps_) ops_.push_back({name, std::function<void()>(std::forward<F>(fn))});
+    }
+
+    const std::vector<FieldSlot>& fields() const { return fields_; }
+    const std::vector<OpSlot>& ops() const { return ops_; }
+    const FieldSlot* findField(std::string_view name) const;
+    const OpSlot* findOp(std::string_view name) const;
+
+private:
+    bool wantOps_;
+    std::vector<FieldSlot> fields_;
+    std::vector<OpSlot> ops_;
+};
+
+} // namespace wendra
+
+// WENDRA_FIELDS(f, speed, target, door1) is f.field("speed", speed); ... for each name.
+#define WENDRA_PARENS ()
+#define WENDRA_EXPAND(...) WENDRA_EXPAND3(WENDRA_EXPAND3(WENDRA_EXPAND3(WENDRA_EXPAND3(__VA_ARGS__))))
+#define WENDRA_EXPAND3(...) WENDRA_EXPAND2(WENDRA_EXPAND2(WENDRA_EXPAND2(WENDRA_EXPAND2(__VA_ARGS__))))
+#define WENDRA_EXPAND2(...) WENDRA_EXPAND1(WENDRA_EXPAND1(WENDRA_EXPAND1(WENDRA_EXPAND1(__VA_ARGS__))))
+#define WENDRA_EXPAND1(...) __VA_ARGS__
+#define WENDRA_FOR_EACH(m, f, ...) __VA_OPT__(WENDRA_EXPAND(WENDRA_FOR_EACH_HELPER(m, f, __VA_ARGS__)))
+#define WENDRA_FOR_EACH_HELPER(m, f, a1, ...)                                                              \
+    m(f, a1) __VA_OPT__(WENDRA_FOR_EACH_AGAIN WENDRA_PARENS(m, f, __VA_ARGS__))
+#define WENDRA_FOR_EACH_AGAIN() WENDRA_FOR_EACH_HELPER
+#define WENDRA_FIELD_ONE(f, x) f.field(#x, x);
+#define WENDRA_OP_ONE(f, x) f.op(#x, [this] { x(); });
+#define WENDRA_ROUTINE_ONE(f, x) f.op(#x, [this] { startRoutine(x()); });
+#define WENDRA_FIELDS(f, ...) WENDRA_FOR_EACH(WENDRA_FIELD_ONE, f, __VA_ARGS__)
+#define WENDRA_OPS(f, ...) WENDRA_FOR_EACH(WENDRA_OP_ONE, f, __VA_ARGS__)
+#define WENDRA_ROUTINES(f, ...) WENDRA_FOR_EACH(WENDRA_ROUTINE_ONE, f, __VA_ARGS__)

@@ -1,0 +1,214 @@
+#pragma once
+// The running engine: every object of the loaded scenes, the loop and its clocks, the
+// routines, and the services game code reaches through its components.
+#include "platform/core/EventLog.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
+#include "platform/core/Routine.h"
+#include "platform/core/Time.h"
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace wendra {
+
+class Assets;
+class SettingsStore;
+class SceneManager;
+class Input;
+class AudioSystem;
+class RenderSettings;
+class UiSystem;
+class AdService;
+class Application;
+
+// A facility that runs inside the loop: physics and triggers after each fixed step, animation,
+// audio and interface fades once per frame.
+class WorldSystem {
+public:
+    virtual ~WorldSystem() = default;
+    virtual void fixedStep(World& world, float dt) { (void)world, (void)dt; }
+    virtual void frame(World& world, float dt, float realDt) { (void)world, (void)dt, (void)realDt; }
+    virtual void objectDeactivated(GameObject& object) { (void)object; }
+    virtual void componentAdded(Component& component) { (void)component; }
+    virtual void componentRemoved(Component& component) { (void)component; }
+};
+
+// A system that keeps the live components of one type, in creation order.
+template <class T> class TrackingSystem : public WorldSystem {
+public:
+    void componentAdded(Component& c) override {
+        if (auto* t = dynamic_cast<T*>(&c)) tracked_.push_back(t);
+    }
+    void componentRemoved(Component& c) override {
+        if (auto* t = dynamic_cast<T*>(&c)) std::erase(tracked_, t);
+    }
+    const std::vector<T*>& tracked() const { return tracked_; }
+
+protected:
+    std::vector<T*> tracked_;
+};
+
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // The world whose loop is running (there is one per process in the game, a few in tests).
+    static World* current();
+    void makeCurrent();
+
+    // ---- objects ----
+    GameObject& createObject(std::string name, Transform* parent = nullptr);
+    // A copy of the whole hierarchy with field values, references inside it pointing into the
+    // copy, named "<name>(Clone)"; awake and enable run at once for what is active.
+    GameObject& instantiate(GameObject& source, Vec3 position, Quat rotation, Transform* parent = nullptr);
+    GameObject& instantiate(GameObject& source);
+    void destroy(GameObject& object, float delaySeconds = 0); // at the end of the frame
+    void destroy(Component& component);
+    void dontDestroyOnLoad(GameObject& object);
+    void destroyImmediate(GameObject& object); // tools and failed loads only: no end-of-frame wait
+
+    GameObject* find(std::string_view name) const;             // active objects only; "A/B" paths too
+    GameObject* findWithTag(std::string_view tag) const;       // active objects only
+    std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
+    GameObject* findAny(std::string_view name) const;          // active or not, scene objects only
+    GameObject* findByPath(std::string_view path) const;       // "Root/Child/Leaf", active or not
+    template <class T> std::vector<T*> findObjectsOfType() const; // on active objects
+    template <class T> T* findObjectOfType() const;
+    const std::vector<GameObject*>& roots() const { return roots_; }
+    std::vector<GameObject*> allObjects() const; // scene objects in hierarchy order
+    const std::vector<Component*>& behaviours() const { return behaviours_; } // creation order; may hold nulls
+
+    // Prefab assets: hidden templates that instantiate copies; never updated or found.
+    GameObject& createTemplate(std::string name);
+
+    // ---- loop ----
+    void step(double realDt);                // one frame
+    void runFrames(int frames, double realDt);
+    void runSeconds(double seconds, double realDt);
+    Time& time() { return time_; }
+    const Time& time() const { return time_; }
+    Scheduler& scheduler() { return scheduler_; }
+    void addSystem(std::unique_ptr<WorldSystem> system);
+    template <class T> T* system() const;
+
+    // Scene-wide settings from the scene file's "world" block.
+    struct PhysicsSettings {
+        Vec3 gravity{0, -9.81f, 0};
+    } physicsSettings;
+    struct NavigationSettings {
+        float agentRadius = 0.4f, agentHeight = 2.0f, agentClimb = 0.4f, agentSlope = 45.0f;
+    } navigationSettings;
+
+    // ---- services ----
+    EventLog& log() { return log_; }
+    Random& random() { return random_; }
+    Assets& assets() { return *assets_; }
+    SettingsStore& settings() { return *settings_; }
+    void setSettings(std::shared_ptr<SettingsStore> store);
+    SceneManager& scenes() { return *scenes_; }
+    Input& input() { return *input_; }
+    AudioSystem& audio() { return *audio_; }
+    RenderSettings& render() { return *render_; }
+    UiSystem& ui() { return *ui_; }
+    AdService& ads() { return *ads_; }
+    void setAds(std::unique_ptr<AdService> ads);
+    Application& app() { return *app_; }
+
+    // A scene fault found while running: reported once per site, never fatal.
+    void reportFault(const std::string& message);
+    const FieldSite* internSite(std::string description);
+    GameObject& standInObject();
+    Component* standIn(const void* typeKey, Component* (*make)(GameObject&));
+
+    // ---- engine bookkeeping used by objects and components ----
+    void registerComponent(Component& c);
+    void objectRenamed(GameObject& o, const std::string& oldName);
+    void objectRetagged(GameObject& o, const std::string& oldTag);
+    void refreshActive(GameObject& o);
+    void componentEnabledChanged(Component& c, bool enabled);
+    void reparented(GameObject& o);
+    void clearScene(); // every object not kept across loads
+    std::uint64_t nextObjectId() { return ++objectIds_; }
+    bool isLoading() const { return loading_; }
+    void setLoading(bool l) { loading_ = l; }
+    void activateLoaded(const std::vector<GameObject*>& roots);
+
+private:
+    void setActiveInHierarchy(GameObject& o, bool active);
+    void runPendingStarts();
+    void processDestroys();
+    void destroyNow(GameObject& o);
+    void removeComponentNow(Component& c);
+    void indexAdd(GameObject& o);
+    void indexRemove(GameObject& o);
+    void callSafely(Component& c, void (*hook)(Component&));
+
+    Time time_;
+    Scheduler::Clock clock_;
+    Scheduler scheduler_;
+    EventLog log_;
+    Random random_;
+    std::unique_ptr<Assets> assets_;
+    std::shared_ptr<SettingsStore> settings_;
+    std::unique_ptr<SceneManager> scenes_;
+    std::unique_ptr<Input> input_;
+    std::unique_ptr<AudioSystem> audio_;
+    std::unique_ptr<RenderSettings> render_;
+    std::unique_ptr<UiSystem> ui_;
+    std::unique_ptr<AdService> ads_;
+    std::unique_ptr<Application> app_;
+    std::vector<std::unique_ptr<WorldSystem>> systems_;
+
+    std::vector<std::unique_ptr<GameObject>> objects_; // creation order
+    std::vector<GameObject*> roots_;
+    std::vector<std::unique_ptr<GameObject>> templates_;
+    std::unordered_map<std::string, std::vector<GameObject*>> byName_;
+    std::unordered_map<std::string, std::vector<GameObject*>> byTag_;
+    std::vector<Component*> behaviours_;   // every component but transforms, creation order
+    std::vector<Component*> pendingStart_;
+    std::vector<GameObject*> destroyQueue_;
+    std::vector<Component*> componentDestroyQueue_;
+    struct DelayedDestroy {
+        detail::LifelinePtr target;
+        double at;
+    };
+    std::vector<DelayedDestroy> delayed_;
+    std::deque<FieldSite> sites_;
+    std::vector<std::string> reportedFaults_;
+    GameObject* standInObject_ = nullptr;
+    std::unordered_map<const void*, Component*> standIns_;
+    std::uint64_t objectIds_ = 0;
+    bool loading_ = false;
+    bool behavioursDirty_ = false;
+};
+
+template <class T> std::vector<T*> World::findObjectsOfType() const {
+    std::vector<T*> out;
+    for (auto& o : objects_)
+        if (o->activeInHierarchy() && !o->destroyed())
+            for (T* t : o->getComponents<T>()) out.push_back(t);
+    return out;
+}
+
+template <class T> T* World::findObjectOfType() const {
+    for (auto& o : objects_)
+        if (o->activeInHierarchy() && !o->destroyed())
+            if (T* t = o->getComponent<T>()) return t;
+    return nullptr;
+}
+
+template <class T> T* World::system() const {
+    for (auto& s : systems_)
+        if (auto* t = dynamic_cast<T*>(s.get())) return t;
+    return nullptr;
+}
+
+} // namespace wendra

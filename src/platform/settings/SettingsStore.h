@@ -1,0 +1,72 @@
+#pragma once
+// The game's persistent options and counters: named 32-bit integers, 0 when absent. The store knows no
+// key names; the game defines them. Not thread-safe: the game reads and writes it from its main loop.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace wendra {
+
+class SettingsStore {
+public:
+    using WriteListener = std::function<void(std::string_view key, int32_t value)>;
+    using WarningSink = std::function<void(std::string_view message)>;
+
+    // Lives in memory only: tests, and headless runs that start from a fresh store.
+    SettingsStore();
+
+    // Kept in `file`, loaded now. Trouble with the file (damaged, unreadable, unwritable) is reported to
+    // `warnings` (standard error when empty) and never stops the game: it runs on defaults or on the
+    // values in memory. Every setInt is saved at once.
+    explicit SettingsStore(std::filesystem::path file, WarningSink warnings = {});
+
+    ~SettingsStore();
+    SettingsStore(SettingsStore&& other) noexcept;
+    SettingsStore& operator=(SettingsStore&& other) noexcept;
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
+
+    // All three throw InvalidSettingsKey for a key that could not be stored in the file.
+    int32_t getInt(std::string_view key, int32_t def = 0) const;
+    void setInt(std::string_view key, int32_t value);
+    bool hasKey(std::string_view key) const;
+
+    // Sorted by key.
+    std::vector<std::pair<std::string, int32_t>> entries() const;
+
+    // Called after every accepted setInt, also when the value did not change: the engine logs what the
+    // game writes, not what the file gained.
+    void setWriteListener(WriteListener listener);
+    void setWarningSink(WarningSink sink);
+
+    // Empty for an in-memory store.
+    const std::optional<std::filesystem::path>& filePath() const { return file_; }
+    // True when memory holds changes the file does not (a save failed, or saving is off because a
+    // damaged file could not be moved out of the way).
+    bool hasUnsavedChanges() const { return unsaved_; }
+    // Retries a failed save; true when the file now matches memory (always true in memory mode).
+    bool flush();
+
+private:
+    void load();
+    bool save();
+    void warn(const std::string& message) const;
+
+    // File order, so that keys the game never touches are written back where they were.
+    std::vector<std::pair<std::string, int32_t>> entries_;
+    std::map<std::string, std::size_t, std::less<>> index_;
+    std::optional<std::filesystem::path> file_;
+    WriteListener listener_;
+    WarningSink warnings_;
+    bool unsaved_ = false;
+    bool savingBlocked_ = false;     // a file we could not read or move aside is never overwritten
+    bool warnedSaveFailure_ = false; // one warning per run of failed saves, not one per option click
+};
+
+} // namespace wendra
