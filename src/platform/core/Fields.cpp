@@ -20,6 +20,12 @@ const OpSlot* Fields::findOp(std::string_view name) const {
     return nullptr;
 }
 
+const PropSlot* Fields::findProp(std::string_view name) const {
+    for (auto& p : props_)
+        if (p.name == name) return &p;
+    return nullptr;
+}
+
 namespace {
 
 std::string kindName(const Value& v) {

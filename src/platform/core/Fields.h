@@ -68,8 +68,17 @@ struct OpSlot {
     std::function<void()> call;
 };
 
+// A value computed on read (isPlaying, velocity) and, when it has a setter, applied on write;
+// scripts see it like a field. Not loaded from scenes and not copied.
+struct PropSlot {
+    std::string_view name;
+    std::function<Value()> get;
+    std::function<std::string(const Value&)> set; // empty: read only
+};
+
 class Fields {
 public:
+    // wantOps: also collect operations and computed properties (scripts); loading needs fields only.
     explicit Fields(bool wantOps = false) : wantOps_(wantOps) {}
 
     template <class T> void field(std::string_view name, T& value) {
@@ -78,16 +87,27 @@ public:
     template <class F> void op(std::string_view name, F&& fn) {
         if (wantOps_) ops_.push_back({name, std::function<void()>(std::forward<F>(fn))});
     }
+    template <class G> void prop(std::string_view name, G&& get) {
+        if (wantOps_) props_.push_back({name, std::function<Value()>(std::forward<G>(get)), {}});
+    }
+    template <class G, class S> void prop(std::string_view name, G&& get, S&& set) {
+        if (wantOps_)
+            props_.push_back({name, std::function<Value()>(std::forward<G>(get)),
+                              std::function<std::string(const Value&)>(std::forward<S>(set))});
+    }
 
     const std::vector<FieldSlot>& fields() const { return fields_; }
     const std::vector<OpSlot>& ops() const { return ops_; }
     const FieldSlot* findField(std::string_view name) const;
     const OpSlot* findOp(std::string_view name) const;
+    const std::vector<PropSlot>& props() const { return props_; }
+    const PropSlot* findProp(std::string_view name) const;
 
 private:
     bool wantOps_;
     std::vector<FieldSlot> fields_;
     std::vector<OpSlot> ops_;
+    std::vector<PropSlot> props_;
 };
 
 } // namespace wendra

@@ -46,6 +46,7 @@ std::string where(const std::string& text, std::size_t byte) {
 }
 
 struct Loader {
+    Loader(World& w, std::string f, bool isPrefab = false) : world(w), file(std::move(f)), prefab(isPrefab) {}
     World& world;
     std::string file;
     bool prefab = false;
@@ -406,7 +407,7 @@ void parseAudioClips(World& world, const Json& j, Loader& L) {
 } // namespace
 
 std::vector<GameObject*> loadSceneObjects(World& world, const std::string& text, const std::string& file) {
-    Loader L{world, file};
+    Loader L(world, file);
     Json doc;
     try {
         doc = Json::parse(text);
@@ -436,7 +437,7 @@ std::vector<GameObject*> loadSceneObjects(World& world, const std::string& text,
 
 GameObject* loadPrefabTemplate(World& world, const std::string& text, const std::string& file,
                                std::vector<std::string>& faults) {
-    Loader L{world, file, true};
+    Loader L(world, file, true);
     Json doc;
     try {
         doc = Json::parse(text);

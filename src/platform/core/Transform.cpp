@@ -1,6 +1,7 @@
 #include "platform/core/Transform.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Registry.h"
 #include "platform/core/World.h"
 
 #include <algorithm>
@@ -8,7 +9,46 @@
 
 namespace wendra {
 
-void Transform::describe(Fields&) {}
+WENDRA_REGISTER_COMPONENT(Transform);
+
+void Transform::describe(Fields& f) {
+    auto vec = [](const Value& v, Vec3& out) -> std::string {
+        if (!v.is<Vec3>()) return "expected (x, y, z)";
+        out = v.as<Vec3>();
+        return {};
+    };
+    f.prop("position", [this] { return Value(position()); }, [this, vec](const Value& v) {
+        Vec3 p;
+        std::string e = vec(v, p);
+        if (e.empty()) setPosition(p);
+        return e;
+    });
+    f.prop("localPosition", [this] { return Value(localPosition()); }, [this, vec](const Value& v) {
+        Vec3 p;
+        std::string e = vec(v, p);
+        if (e.empty()) setLocalPosition(p);
+        return e;
+    });
+    f.prop("eulerAngles", [this] { return Value(eulerAngles()); }, [this, vec](const Value& v) {
+        Vec3 p;
+        std::string e = vec(v, p);
+        if (e.empty()) setEulerAngles(p);
+        return e;
+    });
+    f.prop("localEulerAngles", [this] { return Value(localEulerAngles()); }, [this, vec](const Value& v) {
+        Vec3 p;
+        std::string e = vec(v, p);
+        if (e.empty()) setLocalEulerAngles(p);
+        return e;
+    });
+    f.prop("localScale", [this] { return Value(localScale()); }, [this, vec](const Value& v) {
+        Vec3 p;
+        std::string e = vec(v, p);
+        if (e.empty()) setLocalScale(p);
+        return e;
+    });
+    f.prop("forward", [this] { return Value(forward()); });
+}
 
 void Transform::touch() {
     ++version_;

@@ -33,6 +33,7 @@ World::World()
       app_(std::make_unique<Application>(*this)) {
     g_current = this;
     installDefaultSystems(*this);
+    setSettings(settings_);
 }
 
 World::~World() {
@@ -46,7 +47,13 @@ World::~World() {
     if (g_current == this) g_current = nullptr;
 }
 
-void World::setSettings(std::shared_ptr<SettingsStore> store) { settings_ = std::move(store); }
+void World::setSettings(std::shared_ptr<SettingsStore> store) {
+    settings_ = std::move(store);
+    // Every write by the game shows in the event log; drivers that write silently mute it.
+    settings_->setWriteListener([this](std::string_view key, std::int32_t value) {
+        if (!muteSettingsLog_) log_.add(time_.time, "pref " + std::string(key) + " " + std::to_string(value));
+    });
+}
 void World::setAds(std::unique_ptr<AdService> ads) { ads_ = std::move(ads); }
 
 void World::addSystem(std::unique_ptr<WorldSystem> system) { systems_.push_back(std::move(system)); }
@@ -531,7 +538,8 @@ void World::step(double realDt) {
     time_.unscaledDeltaTime = float(realDt);
     time_.realTime += realDt;
     clock_.realTime = time_.realTime;
-    float dt = std::min(float(realDt), time_.maximumDeltaTime) * time_.timeScale;
+    const double dtd = std::min(realDt, double(time_.maximumDeltaTime)) * double(time_.timeScale);
+    const float dt = float(dtd);
     input_->beginFrame();
     ads_->beginFrame();
 
@@ -541,7 +549,7 @@ void World::step(double realDt) {
     // so far, so a stall never snowballs.
     const double fixedDt = time_.fixedDeltaTime;
     int steps = 0;
-    while (time_.fixedTime + fixedDt <= time_.time + dt + 1e-9 && steps < time_.maxCatchUpSteps) {
+    while (time_.fixedTime + fixedDt <= time_.time + dtd + 1e-9 && steps < time_.maxCatchUpSteps) {
         time_.fixedTime += fixedDt;
         time_.fixedStepCount++;
         clock_.fixedStep = time_.fixedStepCount;
@@ -559,10 +567,10 @@ void World::step(double realDt) {
         ++steps;
         runPendingStarts();
     }
-    if (steps == time_.maxCatchUpSteps) time_.fixedTime = std::max(time_.fixedTime, time_.time + dt - fixedDt);
+    if (steps == time_.maxCatchUpSteps) time_.fixedTime = std::max(time_.fixedTime, time_.time + dtd - fixedDt);
 
-    time_.time += dt;
-    time_.timeSinceSceneLoad += dt;
+    time_.time += dtd;
+    time_.timeSinceSceneLoad += dtd;
     time_.deltaTime = dt;
     clock_.time = time_.time;
 

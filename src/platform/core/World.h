@@ -21,7 +21,7 @@ class SettingsStore;
 class SceneManager;
 class Input;
 class AudioSystem;
-class RenderSettings;
+struct RenderSettings;
 class UiSystem;
 class AdService;
 class Application;
@@ -113,6 +113,7 @@ public:
     Assets& assets() { return *assets_; }
     SettingsStore& settings() { return *settings_; }
     void setSettings(std::shared_ptr<SettingsStore> store);
+    bool muteSettingsLog_ = false;
     SceneManager& scenes() { return *scenes_; }
     Input& input() { return *input_; }
     AudioSystem& audio() { return *audio_; }

@@ -1,0 +1,32 @@
+#pragma once
+// A world to build small scenes in code: make objects, add components, step frames of 1/60 s.
+#include "platform/core/Assets.h"
+#include "platform/core/Scene.h"
+#include "platform/core/World.h"
+
+#include <gtest/gtest.h>
+
+namespace wendra::testing {
+
+class WorldFixture : public ::testing::Test {
+protected:
+    static constexpr double kFrame = 1.0 / 60;
+
+    World world;
+
+    GameObject& make(const std::string& name, GameObject* parent = nullptr) {
+        return world.createObject(name, parent ? &parent->transform() : nullptr);
+    }
+    template <class T> T& add(GameObject& o) { return o.addComponent<T>(); }
+    void frames(int n) { world.runFrames(n, kFrame); }
+    void seconds(double s) { world.runSeconds(s, kFrame); }
+    std::vector<std::string> events() { return world.log().takeLines(); }
+    // Loads a scene given as JSON text; throws SceneError with the faults.
+    std::vector<GameObject*> loadText(const std::string& json, const std::string& file = "test.json") {
+        auto roots = loadSceneObjects(world, json, file);
+        world.activateLoaded(roots);
+        return roots;
+    }
+};
+
+} // namespace wendra::testing
