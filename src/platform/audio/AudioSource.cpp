@@ -14,6 +14,7 @@ void AudioSource::describe(Fields& f) {
                   ignoreListenerPause);
     f.op("Play", [this] { play(); });
     f.op("Stop", [this] { stop(); });
+    f.prop("isPlaying", [this] { return Value(isPlaying()); });
 }
 
 void AudioSource::setVolume(float v) { volume = std::clamp(v, 0.0f, 1.0f); }

@@ -73,9 +73,15 @@ public:
     bool awoken() const { return awoken_; }
     bool destroyed() const { return destroyed_; }
 
+protected:
+    // Set in the constructor of a component that draws immediate-mode GUI, so that the GUI
+    // pass visits only those.
+    bool receivesGUI_ = false;
+
 private:
     friend class GameObject;
     friend class World;
+    friend class UiSystem;
     GameObject* object_ = nullptr;
     detail::LifelinePtr life_;
     bool enabled_ = true;

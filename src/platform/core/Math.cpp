@@ -87,9 +87,11 @@ Vec3 rotateTowards(Vec3 current, Vec3 target, float maxDegrees, float maxMagnitu
 Quat identity() { return Quat(1, 0, 0, 0); }
 
 Quat normalized(Quat q) {
-    float len = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
-    if (len < 1e-12f) return identity();
-    return Quat(q.w / len, q.x / len, q.y / len, q.z / len);
+    float len2 = q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w;
+    if (std::fabs(len2 - 1.0f) < 1e-7f) return q; // already unit: the common case
+    if (len2 < 1e-24f) return identity();
+    float inv = 1.0f / std::sqrt(len2);
+    return Quat(q.w * inv, q.x * inv, q.y * inv, q.z * inv);
 }
 
 Quat angleAxis(float degrees, Vec3 axis) {

@@ -121,9 +121,12 @@ std::size_t Scheduler::liveCount() const {
 void Scheduler::resumeFixedStep() {
     const std::size_t n = live_.size();
     for (std::size_t i = 0; i < n; ++i) {
-        auto s = live_[i];
-        if (!s->done && !s->running && s->wait == WaitKind::FixedStep && s->suspendedAtFixed < clock_.fixedStep)
-            resume(s);
+        // Only a due routine pays for a shared copy (resuming may grow the list).
+        RoutineState* s = live_[i].get();
+        if (!s->done && !s->running && s->wait == WaitKind::FixedStep && s->suspendedAtFixed < clock_.fixedStep) {
+            auto keep = live_[i];
+            resume(keep);
+        }
     }
     compact();
 }
@@ -131,7 +134,7 @@ void Scheduler::resumeFixedStep() {
 void Scheduler::resumeFrame() {
     const std::size_t n = live_.size();
     for (std::size_t i = 0; i < n; ++i) {
-        auto s = live_[i];
+        RoutineState* s = live_[i].get();
         if (s->done || s->running || s->suspendedAtFrame >= clock_.frame) continue;
         bool due = false;
         switch (s->wait) {
@@ -140,7 +143,10 @@ void Scheduler::resumeFrame() {
         case WaitKind::RealSeconds: due = clock_.realTime >= s->wakeAt; break;
         default: break;
         }
-        if (due) resume(s);
+        if (due) {
+            auto keep = live_[i];
+            resume(keep);
+        }
     }
     compact();
 }

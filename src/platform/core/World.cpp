@@ -185,6 +185,7 @@ void World::registerComponent(Component& c) {
     if (dynamic_cast<Transform*>(&c)) return;
     if (c.object_->template_) return;
     behaviours_.push_back(&c);
+    if (c.receivesGUI_) guiComponents_.push_back(&c);
     for (auto& s : systems_) s->componentAdded(c);
     if (loading_) return;
     if (c.object_->activeInHierarchy_) {
@@ -398,6 +399,7 @@ void World::processDestroys() {
     if (behavioursDirty_) {
         std::erase(behaviours_, nullptr);
         std::erase(pendingStart_, nullptr);
+        std::erase(guiComponents_, nullptr);
         std::erase_if(objects_, [](const auto& o) { return o->destroyed_; });
         behavioursDirty_ = false;
     }
@@ -413,6 +415,7 @@ void World::removeComponentNow(Component& c) {
     for (auto& s : systems_) s->componentRemoved(c);
     c.destroyed_ = true;
     std::replace(behaviours_.begin(), behaviours_.end(), &c, static_cast<Component*>(nullptr));
+    std::replace(guiComponents_.begin(), guiComponents_.end(), &c, static_cast<Component*>(nullptr));
     std::replace(pendingStart_.begin(), pendingStart_.end(), &c, static_cast<Component*>(nullptr));
     behavioursDirty_ = true;
     c.object_->removeComponent(&c);
@@ -431,6 +434,8 @@ void World::destroyNow(GameObject& o) {
         for (auto& s : systems_) s->componentRemoved(*c);
         c->destroyed_ = true;
         std::replace(behaviours_.begin(), behaviours_.end(), c.get(), static_cast<Component*>(nullptr));
+        if (c->receivesGUI_)
+            std::replace(guiComponents_.begin(), guiComponents_.end(), c.get(), static_cast<Component*>(nullptr));
         std::replace(pendingStart_.begin(), pendingStart_.end(), c.get(), static_cast<Component*>(nullptr));
         c->life_->object = nullptr;
         c->life_->component = nullptr;
@@ -452,6 +457,7 @@ void World::clearScene() {
     delayed_.clear();
     std::erase(behaviours_, nullptr);
     std::erase(pendingStart_, nullptr);
+    std::erase(guiComponents_, nullptr);
     std::erase_if(objects_, [](const auto& o) { return o->destroyed_; });
     behavioursDirty_ = false;
 }

@@ -85,6 +85,7 @@ public:
     const std::vector<GameObject*>& roots() const { return roots_; }
     std::vector<GameObject*> allObjects() const; // scene objects in hierarchy order
     const std::vector<Component*>& behaviours() const { return behaviours_; } // creation order; may hold nulls
+    const std::vector<Component*>& guiComponents() const { return guiComponents_; }
 
     // Prefab assets: hidden templates that instantiate copies; never updated or found.
     GameObject& createTemplate(std::string name);
@@ -175,6 +176,7 @@ private:
     std::unordered_map<std::string, std::vector<GameObject*>> byTag_;
     std::vector<Component*> behaviours_;   // every component but transforms, creation order
     std::vector<Component*> pendingStart_;
+    std::vector<Component*> guiComponents_;
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
     struct DelayedDestroy {

@@ -7,7 +7,7 @@
 namespace wendra {
 
 void UiSystem::guiPass() {
-    auto& list = world_.behaviours();
+    auto& list = world_.guiComponents();
     const std::size_t n = list.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = list[i];

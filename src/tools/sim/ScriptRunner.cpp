@@ -1,21 +1,18 @@
 #include "tools/sim/ScriptRunner.h"
 
-#include "platform/animation/Animation.h"
+#include "platform/animation/ClipPlayer.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Scene.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
-#include "platform/render/Camera.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/settings/SettingsStore.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Dropdown.h"
-#include "platform/ui/ScreenTexture.h"
-#include "platform/ui/Toggle.h"
+#include "platform/ui/PlayerControl.h"
 #include "platform/ui/UiSystem.h"
 
 #include <charconv>
+#include <functional>
 #include <cmath>
 #include <iostream>
 #include <sstream>
@@ -487,7 +484,14 @@ struct ScriptRunner::Impl {
                 if (!equal(x[i], y[i], euler)) return false;
             return true;
         }
-        return a.v == b.v;
+        if (a.is<std::string>() && b.is<std::string>()) return a.as<std::string>() == b.as<std::string>();
+        if (a.is<bool>() && b.is<bool>()) return a.as<bool>() == b.as<bool>();
+        if (a.is<Rect>() && b.is<Rect>()) {
+            Rect x = a.as<Rect>(), y = b.as<Rect>();
+            return near(x.x, y.x, false) && near(x.y, y.y, false) && near(x.width, y.width, false) &&
+                   near(x.height, y.height, false);
+        }
+        return false;
     }
 
     void expect(const std::vector<std::string>& t, const std::string& line) {
@@ -542,22 +546,32 @@ struct ScriptRunner::Impl {
         for (int i = 0; i < frames; ++i) world.step(frameTime);
     }
 
+    static ClipPlayer* clips(GameObject* o) {
+        for (auto& c : o->components())
+            if (auto* p = dynamic_cast<ClipPlayer*>(c.get()); p && !c->destroyed()) return p;
+        return nullptr;
+    }
+
     void ignored(const std::string& t) { world.log().add(world.time().time, "ignored " + t); }
 
     Vec2 centre(const Rect& r) { return {r.x + r.width / 2, r.y + r.height / 2}; }
 
     void tap(const std::string& t) {
         GameObject* o = target(t);
-        if (auto* b = o->getComponent<Button>()) {
-            if (!b->click()) ignored(t);
+        if (auto* b = control(o, "Button")) {
+            if (!b->playerTap()) ignored(t);
             return;
         }
-        if (auto* s = o->getComponent<ScreenTexture>()) {
+        if (Component* s = o->getComponent("ScreenTexture")) {
             if (!o->activeInHierarchy() || !s->enabled()) {
                 ignored(t);
                 return;
             }
-            Vec2 p = centre(s->rect);
+            Fields f;
+            s->describe(f);
+            const FieldSlot* r = f.findField("rect");
+            if (!r || !r->type->get(r->ptr).is<Rect>()) fail(t + ": screen texture without a rect");
+            Vec2 p = centre(r->type->get(r->ptr).as<Rect>());
             world.input().feedTouch(7, TouchPhase::Began, p, 1);
             step(1);
             world.input().feedTouch(7, TouchPhase::Ended, p, 1);
@@ -567,15 +581,25 @@ struct ScriptRunner::Impl {
         fail(t + " is neither a button nor a screen texture");
     }
 
+    static PlayerControl* control(GameObject* o, const char* type) {
+        Component* c = ComponentRegistry::instance().find(type) ? o->getComponent(type) : nullptr;
+        return dynamic_cast<PlayerControl*>(c);
+    }
+
     void pointer(const std::string& t, bool down) {
         GameObject* o = target(t);
         if (!o->activeInHierarchy()) {
             ignored(t);
             return;
         }
-        if (auto* b = o->getComponent<Button>(); b && (!b->enabled() || !b->interactable)) {
-            ignored(t);
-            return;
+        if (Component* b = o->getComponent("Button")) {
+            Fields f;
+            b->describe(f);
+            const FieldSlot* i = f.findField("interactable");
+            if (!b->enabled() || (i && i->type->get(i->ptr).is<bool>() && !i->type->get(i->ptr).as<bool>())) {
+                ignored(t);
+                return;
+            }
         }
         for (auto& c : o->components())
             if (!c->destroyed() && c->enabled()) down ? c->onPointerDown() : c->onPointerUp();
@@ -625,9 +649,19 @@ struct ScriptRunner::Impl {
         flat.y = 0;
         if (glm::length(flat) > 1e-4f) tr.setRotation(math::lookRotation(flat));
         // A camera below the body tilts to look at the point, as a player's head would.
-        if (Camera* cam = o->getComponentInChildren<Camera>(true); cam && &cam->gameObject() != o) {
-            Transform& head = cam->transform();
-            head.setRotation(math::lookRotation(to - head.position()));
+        for (Transform* child : o->transform().children()) {
+            GameObject* cam = nullptr;
+            std::function<void(GameObject*)> seek = [&](GameObject* g) {
+                if (cam) return;
+                if (g->getComponent("Camera")) cam = g;
+                for (Transform* c : g->transform().children()) seek(&c->gameObject());
+            };
+            seek(&child->gameObject());
+            if (cam) {
+                Transform& head = cam->transform();
+                head.setRotation(math::lookRotation(to - head.position()));
+                break;
+            }
         }
     }
 
@@ -674,15 +708,15 @@ struct ScriptRunner::Impl {
         } else if (c == "choose") {
             need(3, "choose TARGET N");
             GameObject* o = target(t[1]);
-            auto* d = o->getComponent<Dropdown>();
+            auto* d = control(o, "Dropdown");
             if (!d) fail(t[1] + " is not a dropdown");
-            if (!d->choose(int(number(t[2], "an entry")))) ignored(t[1]);
+            if (!d->playerChoose(int(number(t[2], "an entry")))) ignored(t[1]);
         } else if (c == "toggle") {
             need(3, "toggle TARGET on|off");
             GameObject* o = target(t[1]);
-            auto* g = o->getComponent<Toggle>();
+            auto* g = control(o, "Toggle");
             if (!g) fail(t[1] + " is not a toggle");
-            if (!g->flip(parseBool(t[2]))) ignored(t[1]);
+            if (!g->playerToggle(parseBool(t[2]))) ignored(t[1]);
         } else if (c == "slide") {
             need(3, "slide TARGET VALUE");
             GameObject* o = target(t[1]);
@@ -736,10 +770,10 @@ struct ScriptRunner::Impl {
                 fail(std::string(comp->typeName()) + " has no operation " + t[1].substr(dot + 1));
         } else if (c == "play") {
             need(3, "play TARGET CLIP");
-            auto* a = target(t[1])->getComponent<Animation>();
+            auto* a = clips(target(t[1]));
             if (!a) fail(t[1] + " has no Animation");
             if (!a->hasClip(t[2])) fail(t[1] + " has no clip " + t[2]);
-            a->play(t[2]);
+            a->playClip(t[2]);
         } else if (c == "enable") {
             need(3, "enable PATH on|off");
             componentAt(t[1])->setEnabled(parseBool(t[2]));
@@ -777,10 +811,10 @@ struct ScriptRunner::Impl {
                 throw ExpectFailed("expected scene " + t[1] + ", actual " + world.scenes().currentName());
         } else if (c == "expect-playing") {
             need(4, "expect-playing TARGET CLIP true|false");
-            auto* a = target(t[1])->getComponent<Animation>();
+            auto* a = clips(target(t[1]));
             if (!a) fail(t[1] + " has no Animation");
             if (!a->hasClip(t[2])) fail(t[1] + " has no clip " + t[2]);
-            expectBool(a->isPlaying(t[2]), t[3], t[1] + " playing " + t[2]);
+            expectBool(a->isClipPlaying(t[2]), t[3], t[1] + " playing " + t[2]);
         } else if (c == "log") {
             need(1, "log");
             for (auto& l : world.log().takeLines()) out << l << "\n";
