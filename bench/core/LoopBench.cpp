@@ -54,13 +54,16 @@ void BM_ThousandObjectsTenSeconds(benchmark::State& state) {
         world.reset();
         state.ResumeTiming();
     }
-    state.counters["ms_per_sim_second"] =
-        benchmark::Counter(10.0 * double(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ms_per_sim_second"] = benchmark::Counter(
+        10.0 * double(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     rusage ru{};
     getrusage(RUSAGE_SELF, &ru);
     state.counters["max_rss_MB"] = double(ru.ru_maxrss) / 1024.0;
 }
-BENCHMARK(BM_ThousandObjectsTenSeconds)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ThousandObjectsTenSeconds)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 } // namespace
 } // namespace wendra

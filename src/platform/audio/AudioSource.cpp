@@ -17,7 +17,9 @@ void AudioSource::describe(Fields& f) {
     f.prop("isPlaying", [this] { return Value(isPlaying()); });
 }
 
-void AudioSource::setVolume(float v) { volume = std::clamp(v, 0.0f, 1.0f); }
+void AudioSource::setVolume(float v) {
+    volume = std::clamp(v, 0.0f, 1.0f);
+}
 
 void AudioSource::onEnable() {
     if (playOnAwake && clip) play();
@@ -46,8 +48,12 @@ void AudioSource::stop() {
     position_ = 0;
 }
 
-void AudioSource::pause() { paused_ = playing_; }
-void AudioSource::unPause() { paused_ = false; }
+void AudioSource::pause() {
+    paused_ = playing_;
+}
+void AudioSource::unPause() {
+    paused_ = false;
+}
 
 void AudioSource::playOneShot(const AudioClipRef& c, float volumeScale) {
     if (!c) {
@@ -58,7 +64,9 @@ void AudioSource::playOneShot(const AudioClipRef& c, float volumeScale) {
     world().log().add(world().time().time, "sound " + objectPath(&gameObject()) + " " + c->name);
 }
 
-bool AudioSource::isPlaying() const { return playing_ && !paused_; }
+bool AudioSource::isPlaying() const {
+    return playing_ && !paused_;
+}
 
 void AudioSource::advance(float realDt, bool listenerPaused) {
     volume = std::clamp(volume, 0.0f, 1.0f);
@@ -68,14 +76,16 @@ void AudioSource::advance(float realDt, bool listenerPaused) {
         position_ += step;
         if (position_ >= clip->length) {
             if (loop && clip->length > 0) {
-                while (position_ >= clip->length) position_ -= clip->length;
+                while (position_ >= clip->length)
+                    position_ -= clip->length;
             } else {
                 playing_ = false;
                 position_ = 0;
             }
         }
     }
-    for (auto& s : oneShots_) s.position += step;
+    for (auto& s : oneShots_)
+        s.position += step;
     std::erase_if(oneShots_, [](const OneShot& s) { return s.position >= s.clip->length; });
 }
 

@@ -14,11 +14,11 @@ public:
     void onDisable() override;
 
     AudioClipRef clip;
-    float volume = 1;           // kept within 0..1
+    float volume = 1; // kept within 0..1
     float pitch = 1;
     bool loop = false;
-    bool playOnAwake = false;   // plays whenever the object is shown
-    float spatialBlend = 0;     // 0 flat, 1 positioned in the world
+    bool playOnAwake = false; // plays whenever the object is shown
+    float spatialBlend = 0;   // 0 flat, 1 positioned in the world
     float minDistance = 1, maxDistance = 25;
     bool ignoreListenerPause = false;
 

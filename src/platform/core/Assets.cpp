@@ -65,7 +65,9 @@ void Assets::addAnimationClip(AnimationClip clip) {
     animation_[name] = std::make_shared<const AnimationClip>(std::move(clip));
 }
 
-std::filesystem::path Assets::prefabFile(const std::string& name) const { return root_ / "prefabs" / (name + ".json"); }
+std::filesystem::path Assets::prefabFile(const std::string& name) const {
+    return root_ / "prefabs" / (name + ".json");
+}
 
 GameObject* Assets::prefab(World& world, const std::string& name, std::vector<std::string>* errors) {
     auto it = prefabs_.find(name);
@@ -111,11 +113,16 @@ std::string parseAnimationClip(const std::string& name, const Json& j, Animation
             clip.length = v.get<float>();
         } else if (k == "wrap") {
             std::string w = v.is_string() ? v.get<std::string>() : "";
-            if (w == "once") clip.wrap = WrapMode::Once;
-            else if (w == "loop") clip.wrap = WrapMode::Loop;
-            else if (w == "pingpong") clip.wrap = WrapMode::PingPong;
-            else if (w == "clamp") clip.wrap = WrapMode::ClampForever;
-            else return "wrap: expected once, loop, pingpong or clamp";
+            if (w == "once")
+                clip.wrap = WrapMode::Once;
+            else if (w == "loop")
+                clip.wrap = WrapMode::Loop;
+            else if (w == "pingpong")
+                clip.wrap = WrapMode::PingPong;
+            else if (w == "clamp")
+                clip.wrap = WrapMode::ClampForever;
+            else
+                return "wrap: expected once, loop, pingpong or clamp";
         } else if (k == "curves") {
             if (!v.is_array()) return "curves: expected a list";
             for (auto& c : v) {
@@ -123,29 +130,36 @@ std::string parseAnimationClip(const std::string& name, const Json& j, Animation
                 if (!c.is_object()) return "curves: each curve is an object";
                 curve.path = c.value("path", "");
                 std::string prop = c.value("property", "");
-                if (prop == "localPosition") curve.property = AnimationCurve::Property::LocalPosition;
-                else if (prop == "localEulerAngles") curve.property = AnimationCurve::Property::LocalEulerAngles;
-                else if (prop == "localScale") curve.property = AnimationCurve::Property::LocalScale;
-                else return "curves: property must be localPosition, localEulerAngles or localScale";
-                if (!c.contains("keys") || !c["keys"].is_array()) return "curves: keys: expected [[time, [x, y, z]], ...]";
+                if (prop == "localPosition")
+                    curve.property = AnimationCurve::Property::LocalPosition;
+                else if (prop == "localEulerAngles")
+                    curve.property = AnimationCurve::Property::LocalEulerAngles;
+                else if (prop == "localScale")
+                    curve.property = AnimationCurve::Property::LocalScale;
+                else
+                    return "curves: property must be localPosition, localEulerAngles or localScale";
+                if (!c.contains("keys") || !c["keys"].is_array())
+                    return "curves: keys: expected [[time, [x, y, z]], ...]";
                 for (auto& key : c["keys"]) {
                     Vec3 val;
                     if (!key.is_array() || key.size() != 2 || !key[0].is_number() || !readVec3(key[1], val))
                         return "curves: keys: expected [[time, [x, y, z]], ...]";
                     curve.keys.push_back({key[0].get<float>(), val});
                 }
-                std::sort(curve.keys.begin(), curve.keys.end(), [](auto& a, auto& b) { return a.first < b.first; });
+                std::sort(curve.keys.begin(), curve.keys.end(),
+                          [](auto& a, auto& b) { return a.first < b.first; });
                 clip.curves.push_back(std::move(curve));
             }
         } else if (k == "events") {
             if (!v.is_array()) return "events: expected a list";
             for (auto& e : v) {
-                if (!e.is_object() || !e.contains("time") || !e["time"].is_number() || !e.contains("function") ||
-                    !e["function"].is_string())
+                if (!e.is_object() || !e.contains("time") || !e["time"].is_number() ||
+                    !e.contains("function") || !e["function"].is_string())
                     return "events: expected {\"time\": seconds, \"function\": name}";
                 clip.events.push_back({e["time"].get<float>(), e["function"].get<std::string>()});
             }
-            std::sort(clip.events.begin(), clip.events.end(), [](auto& a, auto& b) { return a.time < b.time; });
+            std::sort(clip.events.begin(), clip.events.end(),
+                      [](auto& a, auto& b) { return a.time < b.time; });
         } else if (k != "comment") {
             return "unknown key \"" + k + "\"";
         }
@@ -173,7 +187,8 @@ std::vector<std::string> Assets::loadCatalogues() {
     Json j;
     auto audioFile = root_ / "audio" / "clips.json";
     if (readJson(audioFile, j)) {
-        if (!j.is_object()) errors.push_back(audioFile.string() + ": expected an object of clip names");
+        if (!j.is_object())
+            errors.push_back(audioFile.string() + ": expected an object of clip names");
         else
             for (auto it = j.begin(); it != j.end(); ++it) {
                 AudioClip c;
@@ -186,7 +201,8 @@ std::vector<std::string> Assets::loadCatalogues() {
                     c.kind = v.value("kind", "");
                     c.file = v.value("file", "");
                 } else {
-                    errors.push_back(audioFile.string() + ": " + it.key() + ": expected a length or {\"length\": ...}");
+                    errors.push_back(audioFile.string() + ": " + it.key() +
+                                     ": expected a length or {\"length\": ...}");
                     continue;
                 }
                 addAudioClip(std::move(c));
@@ -209,8 +225,10 @@ std::vector<std::string> Assets::loadCatalogues() {
             for (auto it = doc.begin(); it != doc.end(); ++it) {
                 AnimationClip clip;
                 std::string err = parseAnimationClip(it.key(), it.value(), clip);
-                if (!err.empty()) errors.push_back(f.string() + ": " + it.key() + ": " + err);
-                else addAnimationClip(std::move(clip));
+                if (!err.empty())
+                    errors.push_back(f.string() + ": " + it.key() + ": " + err);
+                else
+                    addAnimationClip(std::move(clip));
             }
         }
     }

@@ -17,16 +17,16 @@ class World;
 
 struct AudioClip {
     std::string name;
-    float length = 1;          // seconds
-    std::string kind;          // what the desktop mixer synthesises when no recording is shipped
-    std::string file;          // a recording under assets/audio, when there is one
+    float length = 1; // seconds
+    std::string kind; // what the desktop mixer synthesises when no recording is shipped
+    std::string file; // a recording under assets/audio, when there is one
 };
 using AudioClipRef = std::shared_ptr<const AudioClip>;
 
 enum class WrapMode { Once, Loop, PingPong, ClampForever };
 
 struct AnimationCurve {
-    std::string path;          // child path from the animated object; "" is the object itself
+    std::string path; // child path from the animated object; "" is the object itself
     enum class Property { LocalPosition, LocalEulerAngles, LocalScale } property = Property::LocalPosition;
     std::vector<std::pair<float, Vec3>> keys; // time, value; linear between keys
     Vec3 sample(float t) const;
@@ -34,7 +34,7 @@ struct AnimationCurve {
 
 struct AnimationEvent {
     float time = 0;
-    std::string function;      // a no-argument operation of a component on the animated object
+    std::string function; // a no-argument operation of a component on the animated object
 };
 
 struct AnimationClip;

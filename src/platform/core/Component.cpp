@@ -15,10 +15,16 @@ void Component::setEnabled(bool on) {
     if (object_) object_->world().componentEnabledChanged(*this, on);
 }
 
-bool Component::isActiveAndEnabled() const { return enabled_ && object_ && object_->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && object_ && object_->activeInHierarchy();
+}
 
-Transform& Component::transform() const { return object_->transform(); }
-World& Component::world() const { return object_->world(); }
+Transform& Component::transform() const {
+    return object_->transform();
+}
+World& Component::world() const {
+    return object_->world();
+}
 
 RoutineHandle Component::startRoutine(Routine routine) {
     // A routine started on an inactive object would never be resumed; engines refuse it and so do we.
@@ -30,7 +36,9 @@ RoutineHandle Component::startRoutine(Routine routine) {
     return world().scheduler().start(std::move(routine), *this);
 }
 
-void Component::stopAllRoutines() { world().scheduler().stopOwnedBy(this); }
+void Component::stopAllRoutines() {
+    world().scheduler().stopOwnedBy(this);
+}
 
 bool Component::callOperation(std::string_view name) {
     Fields f(true);

@@ -92,9 +92,11 @@ private:
 };
 
 // Declares the registered type name inside a component class.
-#define WENDRA_COMPONENT(Type)                                                                             \
-public:                                                                                                    \
-    static constexpr std::string_view kTypeName = #Type;                                                   \
-    std::string_view typeName() const override { return kTypeName; }
+#define WENDRA_COMPONENT(Type)                                                                               \
+public:                                                                                                      \
+    static constexpr std::string_view kTypeName = #Type;                                                     \
+    std::string_view typeName() const override {                                                             \
+        return kTypeName;                                                                                    \
+    }
 
 } // namespace wendra

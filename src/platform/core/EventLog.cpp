@@ -17,7 +17,8 @@ std::string EventLog::takeLinesFrom(std::size_t i) const {
 
 std::vector<std::string> EventLog::takeLines() {
     std::vector<std::string> out;
-    for (; taken_ < entries_.size(); ++taken_) out.push_back(takeLinesFrom(taken_));
+    for (; taken_ < entries_.size(); ++taken_)
+        out.push_back(takeLinesFrom(taken_));
     return out;
 }
 

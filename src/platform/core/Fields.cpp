@@ -46,12 +46,17 @@ std::string kindName(const Value& v) {
     return std::visit(V{}, v.v);
 }
 
-std::string mismatch(const char* want, const Value& got) { return std::string("expected ") + want + ", got " + kindName(got); }
+std::string mismatch(const char* want, const Value& got) {
+    return std::string("expected ") + want + ", got " + kindName(got);
+}
 
-template <class T> void copyPlain(void* dst, const void* src) { *static_cast<T*>(dst) = *static_cast<const T*>(src); }
+template <class T> void copyPlain(void* dst, const void* src) {
+    *static_cast<T*>(dst) = *static_cast<const T*>(src);
+}
 
-template <class T> FieldType plain(std::string name, FieldKind kind, Value (*get)(const void*),
-                                   std::string (*set)(void*, const Value&, World*)) {
+template <class T>
+FieldType plain(std::string name, FieldKind kind, Value (*get)(const void*),
+                std::string (*set)(void*, const Value&, World*)) {
     FieldType t;
     t.name = std::move(name);
     t.kind = kind;
@@ -172,7 +177,8 @@ const FieldType& FieldTypeOf<Color>::get() {
 
 const FieldType& FieldTypeOf<Quat>::get() {
     static const FieldType t = plain<Quat>(
-        "rotation", FieldKind::Quat, [](const void* p) { return Value(math::eulerAngles(*static_cast<const Quat*>(p))); },
+        "rotation", FieldKind::Quat,
+        [](const void* p) { return Value(math::eulerAngles(*static_cast<const Quat*>(p))); },
         [](void* p, const Value& v, World*) -> std::string {
             if (v.is<Vec3>()) {
                 *static_cast<Quat*>(p) = math::euler(v.as<Vec3>());

@@ -17,13 +17,28 @@ class World;
 struct AudioClip;
 using AudioClipRef = std::shared_ptr<const AudioClip>;
 
-enum class FieldKind { Bool, Int, Float, String, Vec2, Vec3, Color, Quat, Rect, ObjectRef, ComponentRef, Clip, List, Action };
+enum class FieldKind {
+    Bool,
+    Int,
+    Float,
+    String,
+    Vec2,
+    Vec3,
+    Color,
+    Quat,
+    Rect,
+    ObjectRef,
+    ComponentRef,
+    Clip,
+    List,
+    Action
+};
 
 // Maps an object or component of the source hierarchy to its copy (or itself when outside it).
 using RemapFn = std::function<RefValue(const RefValue&)>;
 
 struct FieldType {
-    std::string name;             // shown in errors: "float", "Transform", "list of AudioSource"
+    std::string name; // shown in errors: "float", "Transform", "list of AudioSource"
     FieldKind kind;
     Value (*get)(const void* field);
     // Writes a value (references already resolved to objects); returns an error text or "".
@@ -39,11 +54,11 @@ struct FieldType {
 
 // Specialised for every type a field may have; Ref<T> and std::vector<T> are in GameObject.h.
 template <class T> struct FieldTypeOf;
-template <class T> const FieldType& fieldType() { return FieldTypeOf<T>::get(); }
-#define WENDRA_BASIC_FIELD(...)                                                                            \
-    template <> struct FieldTypeOf<__VA_ARGS__> {                                                          \
-        static const FieldType& get();                                                                     \
-    };
+template <class T> const FieldType& fieldType() {
+    return FieldTypeOf<T>::get();
+}
+#define WENDRA_BASIC_FIELD(...)                                                                              \
+    template <> struct FieldTypeOf<__VA_ARGS__> { static const FieldType& get(); };
 WENDRA_BASIC_FIELD(bool)
 WENDRA_BASIC_FIELD(int)
 WENDRA_BASIC_FIELD(float)
@@ -119,7 +134,7 @@ private:
 #define WENDRA_EXPAND2(...) WENDRA_EXPAND1(WENDRA_EXPAND1(WENDRA_EXPAND1(WENDRA_EXPAND1(__VA_ARGS__))))
 #define WENDRA_EXPAND1(...) __VA_ARGS__
 #define WENDRA_FOR_EACH(m, f, ...) __VA_OPT__(WENDRA_EXPAND(WENDRA_FOR_EACH_HELPER(m, f, __VA_ARGS__)))
-#define WENDRA_FOR_EACH_HELPER(m, f, a1, ...)                                                              \
+#define WENDRA_FOR_EACH_HELPER(m, f, a1, ...)                                                                \
     m(f, a1) __VA_OPT__(WENDRA_FOR_EACH_AGAIN WENDRA_PARENS(m, f, __VA_ARGS__))
 #define WENDRA_FOR_EACH_AGAIN() WENDRA_FOR_EACH_HELPER
 #define WENDRA_FIELD_ONE(f, x) f.field(#x, x);

@@ -46,7 +46,7 @@ public:
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
     bool keptAcrossLoads() const;
-    bool isTemplate() const { return template_; }   // a prefab asset: never updated or found
+    bool isTemplate() const { return template_; } // a prefab asset: never updated or found
     bool destroyed() const { return destroyed_; }
     std::uint64_t id() const { return id_; }
     const detail::LifelinePtr& lifeline() const { return life_; }
@@ -102,9 +102,11 @@ template <class T> T* GameObject::getComponentInChildren(bool includeInactive) c
 template <class T> std::vector<T*> GameObject::getComponentsInChildren(bool includeInactive) const {
     std::vector<T*> out;
     if (!includeInactive && !activeInHierarchy_) return out;
-    for (T* t : getComponents<T>()) out.push_back(t);
+    for (T* t : getComponents<T>())
+        out.push_back(t);
     for (Transform* child : transform_->children())
-        for (T* t : child->gameObject().getComponentsInChildren<T>(includeInactive)) out.push_back(t);
+        for (T* t : child->gameObject().getComponentsInChildren<T>(includeInactive))
+            out.push_back(t);
     return out;
 }
 
@@ -158,7 +160,8 @@ template <> struct FieldTypeOf<Ref<GameObject>> {
                 return {};
             };
             t.copy = [](void* d, const void* s) {
-                static_cast<Ref<GameObject>*>(d)->setLifeline(static_cast<const Ref<GameObject>*>(s)->lifeline());
+                static_cast<Ref<GameObject>*>(d)->setLifeline(
+                    static_cast<const Ref<GameObject>*>(s)->lifeline());
             };
             t.remap = [](void* p, const RemapFn& fn) {
                 auto& r = *static_cast<Ref<GameObject>*>(p);
@@ -190,7 +193,8 @@ template <class T> struct FieldTypeOf<Ref<T>> {
                     r = nullptr;
                     return {};
                 }
-                if (!v.is<RefValue>()) return "expected a path to an object with a " + std::string(T::kTypeName);
+                if (!v.is<RefValue>())
+                    return "expected a path to an object with a " + std::string(T::kTypeName);
                 const RefValue& rv = v.as<RefValue>();
                 T* c = rv.component ? dynamic_cast<T*>(rv.component) : nullptr;
                 if (!c && rv.object) c = rv.object->template getComponent<T>();
@@ -227,7 +231,8 @@ template <class E> struct FieldTypeOf<std::vector<E>> {
             t.accepts = el.accepts;
             t.get = [](const void* p) {
                 ValueList out;
-                for (const E& e : *static_cast<const std::vector<E>*>(p)) out.push_back(fieldType<E>().get(&e));
+                for (const E& e : *static_cast<const std::vector<E>*>(p))
+                    out.push_back(fieldType<E>().get(&e));
                 return Value(std::move(out));
             };
             t.set = [](void* p, const Value& v, World* w) -> std::string {
@@ -239,23 +244,28 @@ template <class E> struct FieldTypeOf<std::vector<E>> {
                 }
                 auto& dst = *static_cast<std::vector<E>*>(p);
                 // Keep the sites of references already in place.
-                for (std::size_t i = 0; i < out.size() && i < dst.size(); ++i) fieldType<E>().copy(&dst[i], &out[i]);
+                for (std::size_t i = 0; i < out.size() && i < dst.size(); ++i)
+                    fieldType<E>().copy(&dst[i], &out[i]);
                 if (out.size() < dst.size()) dst.resize(out.size());
-                for (std::size_t i = dst.size(); i < out.size(); ++i) dst.push_back(out[i]);
+                for (std::size_t i = dst.size(); i < out.size(); ++i)
+                    dst.push_back(out[i]);
                 return {};
             };
             t.copy = [](void* d, const void* s) {
                 auto& dst = *static_cast<std::vector<E>*>(d);
                 auto& src = *static_cast<const std::vector<E>*>(s);
                 dst.resize(src.size());
-                for (std::size_t i = 0; i < src.size(); ++i) fieldType<E>().copy(&dst[i], &src[i]);
+                for (std::size_t i = 0; i < src.size(); ++i)
+                    fieldType<E>().copy(&dst[i], &src[i]);
             };
             if (el.remap)
                 t.remap = [](void* p, const RemapFn& fn) {
-                    for (E& e : *static_cast<std::vector<E>*>(p)) fieldType<E>().remap(&e, fn);
+                    for (E& e : *static_cast<std::vector<E>*>(p))
+                        fieldType<E>().remap(&e, fn);
                 };
             t.setSite = [](void* p, const FieldSite* s) {
-                for (E& e : *static_cast<std::vector<E>*>(p)) fieldType<E>().setSite(&e, s);
+                for (E& e : *static_cast<std::vector<E>*>(p))
+                    fieldType<E>().setSite(&e, s);
             };
             return t;
         }();

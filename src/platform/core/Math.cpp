@@ -1,16 +1,23 @@
 #include "platform/core/Math.h"
 
 #include <algorithm>
-
 #include <cmath>
 #include <glm/gtx/quaternion.hpp>
 
 namespace wendra::math {
 
-float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
-float lerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
-float lerp(float a, float b, float t) { return lerpUnclamped(a, b, clamp01(t)); }
-Vec3 lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * clamp01(t); }
+float clamp01(float v) {
+    return std::clamp(v, 0.0f, 1.0f);
+}
+float lerpUnclamped(float a, float b, float t) {
+    return a + (b - a) * t;
+}
+float lerp(float a, float b, float t) {
+    return lerpUnclamped(a, b, clamp01(t));
+}
+Vec3 lerp(Vec3 a, Vec3 b, float t) {
+    return a + (b - a) * clamp01(t);
+}
 
 float repeat(float t, float length) {
     if (length <= 0) return 0;
@@ -35,7 +42,9 @@ Vec3 moveTowards(Vec3 current, Vec3 target, float maxDistance) {
     return current + d / len * maxDistance;
 }
 
-float distance(Vec3 a, Vec3 b) { return glm::length(a - b); }
+float distance(Vec3 a, Vec3 b) {
+    return glm::length(a - b);
+}
 
 Vec3 normalized(Vec3 v) {
     float len = glm::length(v);
@@ -84,7 +93,9 @@ Vec3 rotateTowards(Vec3 current, Vec3 target, float maxDegrees, float maxMagnitu
     return dir * len;
 }
 
-Quat identity() { return Quat(1, 0, 0, 0); }
+Quat identity() {
+    return Quat(1, 0, 0, 0);
+}
 
 Quat normalized(Quat q) {
     float len2 = q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w;
@@ -138,7 +149,9 @@ Quat lookRotation(Vec3 forward, Vec3 up) {
     return normalized(glm::quat_cast(m));
 }
 
-Quat slerp(Quat a, Quat b, float t) { return normalized(glm::slerp(a, b, clamp01(t))); }
+Quat slerp(Quat a, Quat b, float t) {
+    return normalized(glm::slerp(a, b, clamp01(t)));
+}
 
 float angleBetween(Quat a, Quat b) {
     float d = std::fabs(glm::dot(normalized(a), normalized(b)));
@@ -151,7 +164,9 @@ Quat rotateTowards(Quat from, Quat to, float maxDegrees) {
     return slerp(from, to, std::min(1.0f, maxDegrees / angle));
 }
 
-Vec3 rotate(Quat q, Vec3 v) { return q * v; }
+Vec3 rotate(Quat q, Vec3 v) {
+    return q * v;
+}
 
 Quat fromToRotation(Vec3 from, Vec3 to) {
     Vec3 a = normalized(from), b = normalized(to);

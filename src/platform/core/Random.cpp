@@ -11,13 +11,16 @@ std::uint64_t splitmix(std::uint64_t& x) {
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     return z ^ (z >> 31);
 }
-std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+std::uint64_t rotl(std::uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 } // namespace
 
 void Random::setSeed(std::uint64_t seed) {
     seed_ = seed;
     std::uint64_t x = seed;
-    for (auto& s : s_) s = splitmix(x);
+    for (auto& s : s_)
+        s = splitmix(x);
 }
 
 // xoshiro256**: small, fast, and the same sequence on every platform.
@@ -45,7 +48,9 @@ int Random::range(int minInclusive, int maxExclusive) {
     return int(std::int64_t(minInclusive) + std::int64_t(r % span));
 }
 
-float Random::value() { return float(next() >> 40) / float(1u << 24); }
+float Random::value() {
+    return float(next() >> 40) / float(1u << 24);
+}
 
 float Random::range(float minInclusive, float maxInclusive) {
     return minInclusive + (maxInclusive - minInclusive) * value();

@@ -29,7 +29,8 @@ const ComponentInfo* ComponentRegistry::find(std::string_view name) const {
 
 std::vector<std::string> ComponentRegistry::names() const {
     std::vector<std::string> out;
-    for (auto& [k, v] : types_) out.push_back(k);
+    for (auto& [k, v] : types_)
+        out.push_back(k);
     std::sort(out.begin(), out.end());
     return out;
 }

@@ -39,8 +39,9 @@ private:
 
 } // namespace wendra
 
-#define WENDRA_REGISTER_COMPONENT(Type)                                                                    \
-    [[maybe_unused]] static const bool wendra_registered_##Type =                                          \
+#define WENDRA_REGISTER_COMPONENT(Type)                                                                      \
+    [[maybe_unused]] static const bool wendra_registered_##Type =                                            \
         ::wendra::ComponentRegistry::instance().add<Type>(std::string(Type::kTypeName))
-#define WENDRA_REGISTER_COMPONENT_AS(Type, Name)                                                           \
-    [[maybe_unused]] static const bool wendra_registered_##Type = ::wendra::ComponentRegistry::instance().add<Type>(Name)
+#define WENDRA_REGISTER_COMPONENT_AS(Type, Name)                                                             \
+    [[maybe_unused]] static const bool wendra_registered_##Type =                                            \
+        ::wendra::ComponentRegistry::instance().add<Type>(Name)

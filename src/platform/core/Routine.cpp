@@ -28,7 +28,9 @@ void WaitAwaiter::await_suspend(Routine::Handle h) {
     s->scheduler->suspend(*s, kind, seconds);
 }
 
-Scheduler::~Scheduler() { stopAll(); }
+Scheduler::~Scheduler() {
+    stopAll();
+}
 
 RoutineHandle Scheduler::start(Routine routine, Component& owner) {
     auto s = std::make_shared<RoutineState>();
@@ -123,7 +125,8 @@ void Scheduler::resumeFixedStep() {
     for (std::size_t i = 0; i < n; ++i) {
         // Only a due routine pays for a shared copy (resuming may grow the list).
         RoutineState* s = live_[i].get();
-        if (!s->done && !s->running && s->wait == WaitKind::FixedStep && s->suspendedAtFixed < clock_.fixedStep) {
+        if (!s->done && !s->running && s->wait == WaitKind::FixedStep &&
+            s->suspendedAtFixed < clock_.fixedStep) {
             auto keep = live_[i];
             resume(keep);
         }
@@ -138,10 +141,17 @@ void Scheduler::resumeFrame() {
         if (s->done || s->running || s->suspendedAtFrame >= clock_.frame) continue;
         bool due = false;
         switch (s->wait) {
-        case WaitKind::Frame: due = true; break;
-        case WaitKind::Seconds: due = clock_.time >= s->wakeAt; break;
-        case WaitKind::RealSeconds: due = clock_.realTime >= s->wakeAt; break;
-        default: break;
+        case WaitKind::Frame:
+            due = true;
+            break;
+        case WaitKind::Seconds:
+            due = clock_.time >= s->wakeAt;
+            break;
+        case WaitKind::RealSeconds:
+            due = clock_.realTime >= s->wakeAt;
+            break;
+        default:
+            break;
         }
         if (due) {
             auto keep = live_[i];

@@ -28,7 +28,9 @@ public:
     struct promise_type {
         RoutineState* state = nullptr;
         std::exception_ptr error;
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -101,7 +103,9 @@ struct Routine::Awaiter {
     bool await_suspend(Routine::Handle awaiting);
     void await_resume() const noexcept {}
 };
-inline Routine::Awaiter Routine::operator co_await() && { return Awaiter{std::move(*this), {}}; }
+inline Routine::Awaiter Routine::operator co_await() && {
+    return Awaiter{std::move(*this), {}};
+}
 
 struct WaitAwaiter {
     WaitKind kind;
@@ -112,16 +116,24 @@ struct WaitAwaiter {
 };
 
 // Seconds of scaled game time: a time scale of 0 holds the routine.
-inline WaitAwaiter waitSeconds(double seconds) { return {WaitKind::Seconds, seconds}; }
+inline WaitAwaiter waitSeconds(double seconds) {
+    return {WaitKind::Seconds, seconds};
+}
 // Seconds of real time, which runs whatever the time scale.
-inline WaitAwaiter waitRealSeconds(double seconds) { return {WaitKind::RealSeconds, seconds}; }
-inline WaitAwaiter nextFrame() { return {WaitKind::Frame, 0}; }
-inline WaitAwaiter nextFixedStep() { return {WaitKind::FixedStep, 0}; }
+inline WaitAwaiter waitRealSeconds(double seconds) {
+    return {WaitKind::RealSeconds, seconds};
+}
+inline WaitAwaiter nextFrame() {
+    return {WaitKind::Frame, 0};
+}
+inline WaitAwaiter nextFixedStep() {
+    return {WaitKind::FixedStep, 0};
+}
 
 class Scheduler {
 public:
     struct Clock {
-        double time = 0;      // scaled game time (the fixed-step time inside a fixed step)
+        double time = 0; // scaled game time (the fixed-step time inside a fixed step)
         double realTime = 0;
         std::uint64_t frame = 0;
         std::uint64_t fixedStep = 0;

@@ -16,7 +16,8 @@ using Json = nlohmann::ordered_json;
 SceneError::SceneError(std::vector<std::string> faults)
     : std::runtime_error([&] {
           std::string msg;
-          for (auto& f : faults) msg += f + "\n";
+          for (auto& f : faults)
+              msg += f + "\n";
           return msg;
       }()),
       faults_(std::move(faults)) {}
@@ -104,16 +105,23 @@ struct Loader {
         };
         float v[4];
         switch (t.kind) {
-        case FieldKind::Bool: return j.is_boolean() ? Value(j.get<bool>()) : bad("true or false");
+        case FieldKind::Bool:
+            return j.is_boolean() ? Value(j.get<bool>()) : bad("true or false");
         case FieldKind::Int:
             if (j.is_number_integer()) return Value(j.get<std::int64_t>());
             return bad("an integer");
-        case FieldKind::Float: return j.is_number() ? Value(j.get<double>()) : bad("a number");
-        case FieldKind::String: return j.is_string() ? Value(j.get<std::string>()) : bad("a string");
-        case FieldKind::Vec2: return readVec(j, 2, v) ? Value(Vec2(v[0], v[1])) : bad("[x, y]");
-        case FieldKind::Vec3: return readVec(j, 3, v) ? Value(Vec3(v[0], v[1], v[2])) : bad("[x, y, z]");
-        case FieldKind::Quat: return readVec(j, 3, v) ? Value(Vec3(v[0], v[1], v[2])) : bad("Euler angles [x, y, z]");
-        case FieldKind::Rect: return readVec(j, 4, v) ? Value(Rect{v[0], v[1], v[2], v[3]}) : bad("[x, y, width, height]");
+        case FieldKind::Float:
+            return j.is_number() ? Value(j.get<double>()) : bad("a number");
+        case FieldKind::String:
+            return j.is_string() ? Value(j.get<std::string>()) : bad("a string");
+        case FieldKind::Vec2:
+            return readVec(j, 2, v) ? Value(Vec2(v[0], v[1])) : bad("[x, y]");
+        case FieldKind::Vec3:
+            return readVec(j, 3, v) ? Value(Vec3(v[0], v[1], v[2])) : bad("[x, y, z]");
+        case FieldKind::Quat:
+            return readVec(j, 3, v) ? Value(Vec3(v[0], v[1], v[2])) : bad("Euler angles [x, y, z]");
+        case FieldKind::Rect:
+            return readVec(j, 4, v) ? Value(Rect{v[0], v[1], v[2], v[3]}) : bad("[x, y, width, height]");
         case FieldKind::Color:
             if (readVec(j, 4, v)) return Value(Color{v[0], v[1], v[2], v[3]});
             if (readVec(j, 3, v)) return Value(Color{v[0], v[1], v[2], 1});
@@ -135,8 +143,10 @@ struct Loader {
             auto arrow = s.find("->");
             if (arrow == std::string::npos) return bad("\"object path -> Component.operation\"");
             auto trim = [](std::string x) {
-                while (!x.empty() && x.back() == ' ') x.pop_back();
-                while (!x.empty() && x.front() == ' ') x.erase(0, 1);
+                while (!x.empty() && x.back() == ' ')
+                    x.pop_back();
+                while (!x.empty() && x.front() == ' ')
+                    x.erase(0, 1);
                 return x;
             };
             std::string path = trim(s.substr(0, arrow)), call = trim(s.substr(arrow + 2));
@@ -164,32 +174,43 @@ struct Loader {
     void applyTransform(GameObject& o, const Json& j, const std::string& path) {
         float v[3];
         if (j.contains("position")) {
-            if (readVec(j["position"], 3, v)) o.transform().setLocalPosition({v[0], v[1], v[2]});
-            else fault(path, "position: expected [x, y, z]");
+            if (readVec(j["position"], 3, v))
+                o.transform().setLocalPosition({v[0], v[1], v[2]});
+            else
+                fault(path, "position: expected [x, y, z]");
         }
         if (j.contains("rotation")) {
-            if (readVec(j["rotation"], 3, v)) o.transform().setLocalEulerAngles({v[0], v[1], v[2]});
-            else fault(path, "rotation: expected Euler angles [x, y, z]");
+            if (readVec(j["rotation"], 3, v))
+                o.transform().setLocalEulerAngles({v[0], v[1], v[2]});
+            else
+                fault(path, "rotation: expected Euler angles [x, y, z]");
         }
         if (j.contains("scale")) {
-            if (readVec(j["scale"], 3, v)) o.transform().setLocalScale({v[0], v[1], v[2]});
-            else fault(path, "scale: expected [x, y, z]");
+            if (readVec(j["scale"], 3, v))
+                o.transform().setLocalScale({v[0], v[1], v[2]});
+            else
+                fault(path, "scale: expected [x, y, z]");
         }
     }
 
     void applyBasics(GameObject& o, const Json& j, const std::string& path) {
         if (j.contains("tag")) {
-            if (j["tag"].is_string()) o.setTag(j["tag"].get<std::string>());
-            else fault(path, "tag: expected a string");
+            if (j["tag"].is_string())
+                o.setTag(j["tag"].get<std::string>());
+            else
+                fault(path, "tag: expected a string");
         }
         if (j.contains("layer")) {
             if (j["layer"].is_number_integer() && j["layer"].get<int>() >= 0 && j["layer"].get<int>() < 32)
                 o.setLayer(j["layer"].get<int>());
-            else fault(path, "layer: expected an integer 0..31");
+            else
+                fault(path, "layer: expected an integer 0..31");
         }
         if (j.contains("active")) {
-            if (j["active"].is_boolean()) o.setActive(j["active"].get<bool>());
-            else fault(path, "active: expected true or false");
+            if (j["active"].is_boolean())
+                o.setActive(j["active"].get<bool>());
+            else
+                fault(path, "active: expected true or false");
         }
         applyTransform(o, j, path);
     }
@@ -224,7 +245,8 @@ struct Loader {
                 pending.push_back({c, &spec, path});
             };
             if (it.value().is_array()) {
-                for (auto& spec : it.value()) one(spec, false);
+                for (auto& spec : it.value())
+                    one(spec, false);
             } else {
                 one(it.value(), merge);
             }
@@ -236,13 +258,16 @@ struct Loader {
             fault(parentPath, "an object entry must be a JSON object");
             return nullptr;
         }
-        static const char* known[] = {"name", "tag", "layer", "active", "position", "rotation", "scale",
-                                      "components", "children", "prefab", "patch", "comment"};
+        static const char* known[] = {"name",  "tag",        "layer",    "active", "position", "rotation",
+                                      "scale", "components", "children", "prefab", "patch",    "comment"};
         std::string name = j.contains("name") && j["name"].is_string() ? j["name"].get<std::string>() : "";
         for (auto it = j.begin(); it != j.end(); ++it) {
             bool ok = false;
-            for (const char* k : known) ok = ok || it.key() == k;
-            if (!ok) fault(parentPath.empty() ? name : parentPath + "/" + name, "unknown key \"" + it.key() + "\"");
+            for (const char* k : known)
+                ok = ok || it.key() == k;
+            if (!ok)
+                fault(parentPath.empty() ? name : parentPath + "/" + name,
+                      "unknown key \"" + it.key() + "\"");
         }
         GameObject* o = nullptr;
         bool fromPrefab = j.contains("prefab");
@@ -254,10 +279,12 @@ struct Loader {
             std::string pname = j["prefab"].get<std::string>();
             GameObject* tpl = world.assets().prefab(world, pname, &faults);
             if (!tpl) {
-                fault(parentPath.empty() ? name : parentPath + "/" + name, "no prefab named \"" + pname + "\"");
+                fault(parentPath.empty() ? name : parentPath + "/" + name,
+                      "no prefab named \"" + pname + "\"");
                 return nullptr;
             }
-            o = &world.instantiate(*tpl, tpl->transform().localPosition(), tpl->transform().localRotation(), parent);
+            o = &world.instantiate(*tpl, tpl->transform().localPosition(), tpl->transform().localRotation(),
+                                   parent);
             o->transform().setLocalPosition(tpl->transform().localPosition());
             o->transform().setLocalRotation(tpl->transform().localRotation());
             o->setName(name.empty() ? pname : name);
@@ -278,9 +305,11 @@ struct Loader {
         applyBasics(*o, j, path);
         if (j.contains("components")) addComponents(*o, j["components"], path, fromPrefab);
         if (j.contains("children")) {
-            if (!j["children"].is_array()) fault(path, "children: expected a list of objects");
+            if (!j["children"].is_array())
+                fault(path, "children: expected a list of objects");
             else
-                for (auto& c : j["children"]) build(c, &o->transform(), path);
+                for (auto& c : j["children"])
+                    build(c, &o->transform(), path);
         }
         if (j.contains("patch")) {
             if (!fromPrefab || !j["patch"].is_object()) {
@@ -311,15 +340,19 @@ struct Loader {
                 const std::string& key = it.key();
                 std::string at = std::string(c.typeName()) + "." + key;
                 if (key == "enabled") {
-                    if (it.value().is_boolean()) c.setEnabled(it.value().get<bool>());
-                    else fault(p.objectPath, at + ": expected true or false");
+                    if (it.value().is_boolean())
+                        c.setEnabled(it.value().get<bool>());
+                    else
+                        fault(p.objectPath, at + ": expected true or false");
                     continue;
                 }
                 const FieldSlot* slot = f.findField(key);
                 if (!slot) {
                     std::string names;
-                    for (auto& s : f.fields()) names += (names.empty() ? "" : ", ") + std::string(s.name);
-                    fault(p.objectPath, at + ": unknown field" + (names.empty() ? "" : " (fields: " + names + ")"));
+                    for (auto& s : f.fields())
+                        names += (names.empty() ? "" : ", ") + std::string(s.name);
+                    fault(p.objectPath,
+                          at + ": unknown field" + (names.empty() ? "" : " (fields: " + names + ")"));
                     continue;
                 }
                 std::string err;
@@ -328,7 +361,8 @@ struct Loader {
                 if (!err.empty()) fault(p.objectPath, at + ": " + err);
             }
         }
-        for (Component* c : created) attachSites(world, *c);
+        for (Component* c : created)
+            attachSites(world, *c);
     }
 
     static void attachSites(World& world, Component& c) {
@@ -337,13 +371,15 @@ struct Loader {
         for (auto& s : f.fields()) {
             FieldKind k = s.type->kind == FieldKind::List ? s.type->element->kind : s.type->kind;
             if (k == FieldKind::ObjectRef || k == FieldKind::ComponentRef)
-                s.type->setSite(s.ptr, world.internSite(objectPath(&c.gameObject()) + "." + std::string(c.typeName()) +
-                                                          "." + std::string(s.name)));
+                s.type->setSite(s.ptr,
+                                world.internSite(objectPath(&c.gameObject()) + "." +
+                                                 std::string(c.typeName()) + "." + std::string(s.name)));
         }
     }
 
     void rollback() {
-        for (GameObject* r : roots) world.destroyImmediate(*r);
+        for (GameObject* r : roots)
+            world.destroyImmediate(*r);
     }
 };
 
@@ -357,12 +393,18 @@ void parseWorldBlock(World& world, const Json& j, Loader& L) {
         const std::string& k = it.key();
         const Json& v = it.value();
         float f[4];
-        if (k == "fog" && v.is_boolean()) r.fog = v.get<bool>();
-        else if (k == "fogEndDistance" && v.is_number()) r.fogEndDistance = v.get<float>();
-        else if (k == "fogStartDistance" && v.is_number()) r.fogStartDistance = v.get<float>();
-        else if (k == "fogColor" && Loader::readVec(v, 3, f)) r.fogColor = {f[0], f[1], f[2], 1};
-        else if (k == "ambientLight" && Loader::readVec(v, 3, f)) r.ambientLight = {f[0], f[1], f[2], 1};
-        else if (k == "gravity" && Loader::readVec(v, 3, f)) world.physicsSettings.gravity = {f[0], f[1], f[2]};
+        if (k == "fog" && v.is_boolean())
+            r.fog = v.get<bool>();
+        else if (k == "fogEndDistance" && v.is_number())
+            r.fogEndDistance = v.get<float>();
+        else if (k == "fogStartDistance" && v.is_number())
+            r.fogStartDistance = v.get<float>();
+        else if (k == "fogColor" && Loader::readVec(v, 3, f))
+            r.fogColor = {f[0], f[1], f[2], 1};
+        else if (k == "ambientLight" && Loader::readVec(v, 3, f))
+            r.ambientLight = {f[0], f[1], f[2], 1};
+        else if (k == "gravity" && Loader::readVec(v, 3, f))
+            world.physicsSettings.gravity = {f[0], f[1], f[2]};
         else if (k == "navigation" && v.is_object()) {
             auto& n = world.navigationSettings;
             for (auto nt = v.begin(); nt != v.end(); ++nt) {
@@ -371,13 +413,19 @@ void parseWorldBlock(World& world, const Json& j, Loader& L) {
                     continue;
                 }
                 float x = nt.value().get<float>();
-                if (nt.key() == "agentRadius") n.agentRadius = x;
-                else if (nt.key() == "agentHeight") n.agentHeight = x;
-                else if (nt.key() == "agentClimb") n.agentClimb = x;
-                else if (nt.key() == "agentSlope") n.agentSlope = x;
-                else L.fault("", "world.navigation: unknown setting \"" + nt.key() + "\"");
+                if (nt.key() == "agentRadius")
+                    n.agentRadius = x;
+                else if (nt.key() == "agentHeight")
+                    n.agentHeight = x;
+                else if (nt.key() == "agentClimb")
+                    n.agentClimb = x;
+                else if (nt.key() == "agentSlope")
+                    n.agentSlope = x;
+                else
+                    L.fault("", "world.navigation: unknown setting \"" + nt.key() + "\"");
             }
-        } else L.fault("", "world." + k + ": unknown setting or wrong kind of value " + v.dump());
+        } else
+            L.fault("", "world." + k + ": unknown setting or wrong kind of value " + v.dump());
     }
 }
 
@@ -391,10 +439,13 @@ void parseAudioClips(World& world, const Json& j, Loader& L) {
         c.name = it.key();
         if (it.value().is_number()) {
             c.length = it.value().get<float>();
-        } else if (it.value().is_object() && it.value().contains("length") && it.value()["length"].is_number()) {
+        } else if (it.value().is_object() && it.value().contains("length") &&
+                   it.value()["length"].is_number()) {
             c.length = it.value()["length"].get<float>();
-            if (it.value().contains("kind") && it.value()["kind"].is_string()) c.kind = it.value()["kind"].get<std::string>();
-            if (it.value().contains("file") && it.value()["file"].is_string()) c.file = it.value()["file"].get<std::string>();
+            if (it.value().contains("kind") && it.value()["kind"].is_string())
+                c.kind = it.value()["kind"].get<std::string>();
+            if (it.value().contains("file") && it.value()["file"].is_string())
+                c.file = it.value()["file"].get<std::string>();
         } else {
             L.fault("", "audioClips." + it.key() + ": expected a length in seconds or {\"length\": ...}");
             continue;
@@ -419,13 +470,15 @@ std::vector<GameObject*> loadSceneObjects(World& world, const std::string& text,
     for (auto it = doc.begin(); it != doc.end(); ++it)
         if (it.key() != "objects" && it.key() != "world" && it.key() != "audioClips" && it.key() != "comment")
             L.fault("", "unknown top-level key \"" + it.key() + "\"");
-    for (auto& f : world.assets().loadCatalogues()) L.faults.push_back(f);
+    for (auto& f : world.assets().loadCatalogues())
+        L.faults.push_back(f);
     if (doc.contains("audioClips")) parseAudioClips(world, doc["audioClips"], L);
     if (doc.contains("world")) parseWorldBlock(world, doc["world"], L);
 
     bool wasLoading = world.isLoading();
     world.setLoading(true);
-    for (auto& o : doc["objects"]) L.build(o, nullptr, "");
+    for (auto& o : doc["objects"])
+        L.build(o, nullptr, "");
     L.assignFields();
     world.setLoading(wasLoading);
     if (!L.faults.empty()) {
@@ -451,7 +504,8 @@ GameObject* loadPrefabTemplate(World& world, const std::string& text, const std:
     L.assignFields();
     world.setLoading(wasLoading);
     if (!L.faults.empty()) {
-        for (auto& f : L.faults) faults.push_back(f);
+        for (auto& f : L.faults)
+            faults.push_back(f);
         return nullptr;
     }
     return root;
@@ -468,7 +522,8 @@ const std::vector<std::string>& SceneManager::buildList() {
         if (!ok) throw SceneError({path.string() + ": the build list is missing"});
         try {
             Json j = Json::parse(text);
-            for (auto& s : j.at("scenes")) build_.push_back(s.get<std::string>());
+            for (auto& s : j.at("scenes"))
+                build_.push_back(s.get<std::string>());
         } catch (const std::exception& e) {
             throw SceneError({path.string() + ": expected {\"scenes\": [names]}: " + e.what()});
         }
@@ -483,7 +538,9 @@ int SceneManager::buildIndex(const std::string& name) {
     return -1;
 }
 
-void SceneManager::loadScene(const std::string& name) { pending_ = name; }
+void SceneManager::loadScene(const std::string& name) {
+    pending_ = name;
+}
 
 void SceneManager::loadScene(int index) {
     auto& b = buildList();

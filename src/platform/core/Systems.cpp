@@ -22,6 +22,8 @@ public:
 
 } // namespace
 
-void installDefaultSystems(World& world) { world.addSystem(std::make_unique<AudioFrameSystem>()); }
+void installDefaultSystems(World& world) {
+    world.addSystem(std::make_unique<AudioFrameSystem>());
+}
 
 } // namespace wendra

@@ -17,36 +17,46 @@ void Transform::describe(Fields& f) {
         out = v.as<Vec3>();
         return {};
     };
-    f.prop("position", [this] { return Value(position()); }, [this, vec](const Value& v) {
-        Vec3 p;
-        std::string e = vec(v, p);
-        if (e.empty()) setPosition(p);
-        return e;
-    });
-    f.prop("localPosition", [this] { return Value(localPosition()); }, [this, vec](const Value& v) {
-        Vec3 p;
-        std::string e = vec(v, p);
-        if (e.empty()) setLocalPosition(p);
-        return e;
-    });
-    f.prop("eulerAngles", [this] { return Value(eulerAngles()); }, [this, vec](const Value& v) {
-        Vec3 p;
-        std::string e = vec(v, p);
-        if (e.empty()) setEulerAngles(p);
-        return e;
-    });
-    f.prop("localEulerAngles", [this] { return Value(localEulerAngles()); }, [this, vec](const Value& v) {
-        Vec3 p;
-        std::string e = vec(v, p);
-        if (e.empty()) setLocalEulerAngles(p);
-        return e;
-    });
-    f.prop("localScale", [this] { return Value(localScale()); }, [this, vec](const Value& v) {
-        Vec3 p;
-        std::string e = vec(v, p);
-        if (e.empty()) setLocalScale(p);
-        return e;
-    });
+    f.prop(
+        "position", [this] { return Value(position()); },
+        [this, vec](const Value& v) {
+            Vec3 p;
+            std::string e = vec(v, p);
+            if (e.empty()) setPosition(p);
+            return e;
+        });
+    f.prop(
+        "localPosition", [this] { return Value(localPosition()); },
+        [this, vec](const Value& v) {
+            Vec3 p;
+            std::string e = vec(v, p);
+            if (e.empty()) setLocalPosition(p);
+            return e;
+        });
+    f.prop(
+        "eulerAngles", [this] { return Value(eulerAngles()); },
+        [this, vec](const Value& v) {
+            Vec3 p;
+            std::string e = vec(v, p);
+            if (e.empty()) setEulerAngles(p);
+            return e;
+        });
+    f.prop(
+        "localEulerAngles", [this] { return Value(localEulerAngles()); },
+        [this, vec](const Value& v) {
+            Vec3 p;
+            std::string e = vec(v, p);
+            if (e.empty()) setLocalEulerAngles(p);
+            return e;
+        });
+    f.prop(
+        "localScale", [this] { return Value(localScale()); },
+        [this, vec](const Value& v) {
+            Vec3 p;
+            std::string e = vec(v, p);
+            if (e.empty()) setLocalScale(p);
+            return e;
+        });
     f.prop("forward", [this] { return Value(forward()); });
 }
 
@@ -56,7 +66,8 @@ void Transform::touch() {
 
 std::uint64_t Transform::version() const {
     std::uint64_t v = 0;
-    for (const Transform* t = this; t; t = t->parent_) v += t->version_;
+    for (const Transform* t = this; t; t = t->parent_)
+        v += t->version_;
     return v;
 }
 
@@ -72,8 +83,12 @@ void Transform::setLocalScale(Vec3 s) {
     localScale_ = s;
     touch();
 }
-Vec3 Transform::localEulerAngles() const { return math::eulerAngles(localRotation_); }
-void Transform::setLocalEulerAngles(Vec3 d) { setLocalRotation(math::euler(d)); }
+Vec3 Transform::localEulerAngles() const {
+    return math::eulerAngles(localRotation_);
+}
+void Transform::setLocalEulerAngles(Vec3 d) {
+    setLocalRotation(math::euler(d));
+}
 
 glm::mat4 Transform::localToWorld() const {
     glm::mat4 m = glm::translate(glm::mat4(1), localPosition_) * glm::mat4_cast(localRotation_) *
@@ -100,14 +115,26 @@ void Transform::setRotation(Quat q) {
     touch();
 }
 
-Vec3 Transform::eulerAngles() const { return math::eulerAngles(rotation()); }
-void Transform::setEulerAngles(Vec3 d) { setRotation(math::euler(d)); }
+Vec3 Transform::eulerAngles() const {
+    return math::eulerAngles(rotation());
+}
+void Transform::setEulerAngles(Vec3 d) {
+    setRotation(math::euler(d));
+}
 
-Vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
+Vec3 Transform::lossyScale() const {
+    return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+}
 
-Vec3 Transform::inverseTransformDirection(Vec3 d) const { return glm::inverse(rotation()) * d; }
-Vec3 Transform::transformPoint(Vec3 p) const { return Vec3(localToWorld() * Vec4(p, 1)); }
-Vec3 Transform::inverseTransformPoint(Vec3 p) const { return Vec3(glm::inverse(localToWorld()) * Vec4(p, 1)); }
+Vec3 Transform::inverseTransformDirection(Vec3 d) const {
+    return glm::inverse(rotation()) * d;
+}
+Vec3 Transform::transformPoint(Vec3 p) const {
+    return Vec3(localToWorld() * Vec4(p, 1));
+}
+Vec3 Transform::inverseTransformPoint(Vec3 p) const {
+    return Vec3(glm::inverse(localToWorld()) * Vec4(p, 1));
+}
 
 void Transform::rotate(Vec3 eulerDegrees, Space space) {
     Quat q = math::euler(eulerDegrees);
@@ -149,7 +176,8 @@ void Transform::setParent(Transform* parent, bool keepWorldPose) {
         setPosition(p);
         setRotation(r);
         Vec3 ps = parent_ ? parent_->lossyScale() : Vec3(1);
-        localScale_ = Vec3(ps.x != 0 ? s.x / ps.x : s.x, ps.y != 0 ? s.y / ps.y : s.y, ps.z != 0 ? s.z / ps.z : s.z);
+        localScale_ =
+            Vec3(ps.x != 0 ? s.x / ps.x : s.x, ps.y != 0 ? s.y / ps.y : s.y, ps.z != 0 ? s.z / ps.z : s.z);
     }
     touch();
     gameObject().world().reparented(gameObject());
@@ -157,7 +185,8 @@ void Transform::setParent(Transform* parent, bool keepWorldPose) {
 
 void Transform::detachChildren() {
     auto copy = children_;
-    for (Transform* c : copy) c->setParent(nullptr, true);
+    for (Transform* c : copy)
+        c->setParent(nullptr, true);
 }
 
 Transform* Transform::find(std::string_view path) const {
@@ -181,7 +210,8 @@ Transform* Transform::find(std::string_view path) const {
 
 Transform& Transform::root() {
     Transform* t = this;
-    while (t->parent_) t = t->parent_;
+    while (t->parent_)
+        t = t->parent_;
     return *t;
 }
 

@@ -54,17 +54,19 @@ std::string formatValue(const Value& value) {
         std::string operator()(std::int64_t i) const { return std::to_string(i); }
         std::string operator()(double d) const { return formatFloat(d); }
         std::string operator()(const std::string& s) const { return quote(s); }
-        std::string operator()(Vec2 v) const { return "(" + formatFloat(v.x) + ", " + formatFloat(v.y) + ")"; }
+        std::string operator()(Vec2 v) const {
+            return "(" + formatFloat(v.x) + ", " + formatFloat(v.y) + ")";
+        }
         std::string operator()(Vec3 v) const {
             return "(" + formatFloat(v.x) + ", " + formatFloat(v.y) + ", " + formatFloat(v.z) + ")";
         }
         std::string operator()(Color c) const {
-            return "(" + formatFloat(c.r) + ", " + formatFloat(c.g) + ", " + formatFloat(c.b) + ", " + formatFloat(c.a) +
-                   ")";
+            return "(" + formatFloat(c.r) + ", " + formatFloat(c.g) + ", " + formatFloat(c.b) + ", " +
+                   formatFloat(c.a) + ")";
         }
         std::string operator()(Quat q) const {
-            return "(" + formatFloat(q.x) + ", " + formatFloat(q.y) + ", " + formatFloat(q.z) + ", " + formatFloat(q.w) +
-                   ")";
+            return "(" + formatFloat(q.x) + ", " + formatFloat(q.y) + ", " + formatFloat(q.z) + ", " +
+                   formatFloat(q.w) + ")";
         }
         std::string operator()(Rect r) const {
             return "(" + formatFloat(r.x) + ", " + formatFloat(r.y) + ", " + formatFloat(r.width) + ", " +
@@ -73,7 +75,8 @@ std::string formatValue(const Value& value) {
         std::string operator()(const RefValue& r) const { return r.object ? objectPath(r.object) : "null"; }
         std::string operator()(const ValueList& l) const {
             std::string out = "[";
-            for (std::size_t i = 0; i < l.size(); ++i) out += (i ? ", " : "") + formatValue(l[i]);
+            for (std::size_t i = 0; i < l.size(); ++i)
+                out += (i ? ", " : "") + formatValue(l[i]);
             return out + "]";
         }
     };

@@ -14,8 +14,8 @@ class GameObject;
 class Component;
 
 struct RefValue {
-    GameObject* object = nullptr;       // the object referred to (a component's owner)
-    Component* component = nullptr;     // set when the reference is to a component
+    GameObject* object = nullptr;   // the object referred to (a component's owner)
+    Component* component = nullptr; // set when the reference is to a component
     bool operator==(const RefValue&) const = default;
 };
 

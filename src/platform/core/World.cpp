@@ -22,8 +22,12 @@ namespace {
 World* g_current = nullptr;
 }
 
-World* World::current() { return g_current; }
-void World::makeCurrent() { g_current = this; }
+World* World::current() {
+    return g_current;
+}
+void World::makeCurrent() {
+    g_current = this;
+}
 
 World::World()
     : scheduler_(clock_), assets_(std::make_unique<Assets>()), settings_(std::make_shared<SettingsStore>()),
@@ -39,7 +43,8 @@ World::World()
 World::~World() {
     scheduler_.stopAll();
     // Components may touch each other in onDestroy; tear down while everything still exists.
-    for (auto& o : objects_) o->destroyed_ = true;
+    for (auto& o : objects_)
+        o->destroyed_ = true;
     systems_.clear();
     roots_.clear();
     objects_.clear();
@@ -54,9 +59,13 @@ void World::setSettings(std::shared_ptr<SettingsStore> store) {
         if (!muteSettingsLog_) log_.add(time_.time, "pref " + std::string(key) + " " + std::to_string(value));
     });
 }
-void World::setAds(std::unique_ptr<AdService> ads) { ads_ = std::move(ads); }
+void World::setAds(std::unique_ptr<AdService> ads) {
+    ads_ = std::move(ads);
+}
 
-void World::addSystem(std::unique_ptr<WorldSystem> system) { systems_.push_back(std::move(system)); }
+void World::addSystem(std::unique_ptr<WorldSystem> system) {
+    systems_.push_back(std::move(system));
+}
 
 // ---------------------------------------------------------------- objects
 
@@ -175,9 +184,11 @@ std::vector<GameObject*> World::allObjects() const {
     std::function<void(GameObject*)> walk = [&](GameObject* o) {
         if (o->destroyed_) return;
         out.push_back(o);
-        for (Transform* c : o->transform().children()) walk(&c->gameObject());
+        for (Transform* c : o->transform().children())
+            walk(&c->gameObject());
     };
-    for (GameObject* r : roots_) walk(r);
+    for (GameObject* r : roots_)
+        walk(r);
     return out;
 }
 
@@ -186,7 +197,8 @@ void World::registerComponent(Component& c) {
     if (c.object_->template_) return;
     behaviours_.push_back(&c);
     if (c.receivesGUI_) guiComponents_.push_back(&c);
-    for (auto& s : systems_) s->componentAdded(c);
+    for (auto& s : systems_)
+        s->componentAdded(c);
     if (loading_) return;
     if (c.object_->activeInHierarchy_) {
         // Added to a live object: it wakes at once, as a scene object would.
@@ -243,8 +255,10 @@ void World::setActiveInHierarchy(GameObject& o, bool active) {
                 }
             }
             // Routines end with their object's activity; disabling a component alone keeps them.
-            scheduler_.stopIf([&o](const RoutineState& s) { return s.owner && &s.owner->gameObject() == &o; });
-            for (auto& s : systems_) s->objectDeactivated(o);
+            scheduler_.stopIf(
+                [&o](const RoutineState& s) { return s.owner && &s.owner->gameObject() == &o; });
+            for (auto& s : systems_)
+                s->objectDeactivated(o);
         }
     }
     auto children = o.transform().children_;
@@ -282,7 +296,8 @@ GameObject& World::instantiate(GameObject& source, Vec3 position, Quat rotation,
     bool wasLoading = loading_;
     loading_ = true;
 
-    std::function<GameObject&(GameObject&, Transform*)> copy = [&](GameObject& src, Transform* dstParent) -> GameObject& {
+    std::function<GameObject&(GameObject&, Transform*)> copy = [&](GameObject& src,
+                                                                   Transform* dstParent) -> GameObject& {
         GameObject& dst = createObject(src.name(), dstParent);
         dst.template_ = false;
         dst.tag_ = src.tag_;
@@ -307,7 +322,8 @@ GameObject& World::instantiate(GameObject& source, Vec3 position, Quat rotation,
                 sf.fields()[i].type->copy(df.fields()[i].ptr, sf.fields()[i].ptr);
             compMap[sc.get()] = &dc;
         }
-        for (Transform* child : src.transform().children()) copy(child->gameObject(), &dst.transform());
+        for (Transform* child : src.transform().children())
+            copy(child->gameObject(), &dst.transform());
         return dst;
     };
 
@@ -367,7 +383,9 @@ void World::destroyImmediate(GameObject& object) {
     destroyNow(object);
 }
 
-void World::dontDestroyOnLoad(GameObject& object) { object.transform().root().gameObject().keep_ = true; }
+void World::dontDestroyOnLoad(GameObject& object) {
+    object.transform().root().gameObject().keep_ = true;
+}
 
 void World::processDestroys() {
     // Delayed destroys count scaled time.
@@ -394,7 +412,8 @@ void World::processDestroys() {
     while (!destroyQueue_.empty()) {
         auto queue = std::move(destroyQueue_);
         destroyQueue_.clear();
-        for (GameObject* o : queue) destroyNow(*o);
+        for (GameObject* o : queue)
+            destroyNow(*o);
     }
     if (behavioursDirty_) {
         std::erase(behaviours_, nullptr);
@@ -412,7 +431,8 @@ void World::removeComponentNow(Component& c) {
     }
     scheduler_.stopOwnedBy(&c);
     if (c.awoken_) c.onDestroy();
-    for (auto& s : systems_) s->componentRemoved(c);
+    for (auto& s : systems_)
+        s->componentRemoved(c);
     c.destroyed_ = true;
     std::replace(behaviours_.begin(), behaviours_.end(), &c, static_cast<Component*>(nullptr));
     std::replace(guiComponents_.begin(), guiComponents_.end(), &c, static_cast<Component*>(nullptr));
@@ -426,16 +446,19 @@ void World::destroyNow(GameObject& o) {
     // Children go with their parent.
     auto children = o.transform().children_;
     if (o.activeInHierarchy_) setActiveInHierarchy(o, false);
-    for (Transform* t : children) destroyNow(t->gameObject());
+    for (Transform* t : children)
+        destroyNow(t->gameObject());
     for (auto& c : o.components_) {
         if (dynamic_cast<Transform*>(c.get())) continue;
         scheduler_.stopOwnedBy(c.get());
         if (c->awoken_ && !c->destroyed_) c->onDestroy();
-        for (auto& s : systems_) s->componentRemoved(*c);
+        for (auto& s : systems_)
+            s->componentRemoved(*c);
         c->destroyed_ = true;
         std::replace(behaviours_.begin(), behaviours_.end(), c.get(), static_cast<Component*>(nullptr));
         if (c->receivesGUI_)
-            std::replace(guiComponents_.begin(), guiComponents_.end(), c.get(), static_cast<Component*>(nullptr));
+            std::replace(guiComponents_.begin(), guiComponents_.end(), c.get(),
+                         static_cast<Component*>(nullptr));
         std::replace(pendingStart_.begin(), pendingStart_.end(), c.get(), static_cast<Component*>(nullptr));
         c->life_->object = nullptr;
         c->life_->component = nullptr;
@@ -565,15 +588,18 @@ void World::step(double realDt) {
         const std::size_t n = behaviours_.size();
         for (std::size_t i = 0; i < n; ++i) {
             Component* c = behaviours_[i];
-            if (c && c->enabled_ && c->started_ && c->object_->activeInHierarchy_) c->fixedUpdate(float(fixedDt));
+            if (c && c->enabled_ && c->started_ && c->object_->activeInHierarchy_)
+                c->fixedUpdate(float(fixedDt));
         }
-        for (auto& s : systems_) s->fixedStep(*this, float(fixedDt));
+        for (auto& s : systems_)
+            s->fixedStep(*this, float(fixedDt));
         scheduler_.resumeFixedStep();
         time_.inFixedStep = false;
         ++steps;
         runPendingStarts();
     }
-    if (steps == time_.maxCatchUpSteps) time_.fixedTime = std::max(time_.fixedTime, time_.time + dtd - fixedDt);
+    if (steps == time_.maxCatchUpSteps)
+        time_.fixedTime = std::max(time_.fixedTime, time_.time + dtd - fixedDt);
 
     time_.time += dtd;
     time_.timeSinceSceneLoad += dtd;
@@ -587,7 +613,8 @@ void World::step(double realDt) {
         if (c && c->enabled_ && c->started_ && c->object_->activeInHierarchy_) c->update(dt);
     }
     scheduler_.resumeFrame();
-    for (auto& s : systems_) s->frame(*this, dt, float(realDt));
+    for (auto& s : systems_)
+        s->frame(*this, dt, float(realDt));
     const std::size_t m = behaviours_.size();
     for (std::size_t i = 0; i < m; ++i) {
         Component* c = behaviours_[i];
@@ -599,7 +626,8 @@ void World::step(double realDt) {
 }
 
 void World::runFrames(int frames, double realDt) {
-    for (int i = 0; i < frames; ++i) step(realDt);
+    for (int i = 0; i < frames; ++i)
+        step(realDt);
 }
 
 void World::runSeconds(double seconds, double realDt) {

@@ -75,23 +75,25 @@ public:
     void dontDestroyOnLoad(GameObject& object);
     void destroyImmediate(GameObject& object); // tools and failed loads only: no end-of-frame wait
 
-    GameObject* find(std::string_view name) const;             // active objects only; "A/B" paths too
-    GameObject* findWithTag(std::string_view tag) const;       // active objects only
+    GameObject* find(std::string_view name) const;       // active objects only; "A/B" paths too
+    GameObject* findWithTag(std::string_view tag) const; // active objects only
     std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
-    GameObject* findAny(std::string_view name) const;          // active or not, scene objects only
-    GameObject* findByPath(std::string_view path) const;       // "Root/Child/Leaf", active or not
+    GameObject* findAny(std::string_view name) const;             // active or not, scene objects only
+    GameObject* findByPath(std::string_view path) const;          // "Root/Child/Leaf", active or not
     template <class T> std::vector<T*> findObjectsOfType() const; // on active objects
     template <class T> T* findObjectOfType() const;
     const std::vector<GameObject*>& roots() const { return roots_; }
     std::vector<GameObject*> allObjects() const; // scene objects in hierarchy order
-    const std::vector<Component*>& behaviours() const { return behaviours_; } // creation order; may hold nulls
+    const std::vector<Component*>& behaviours() const {
+        return behaviours_;
+    } // creation order; may hold nulls
     const std::vector<Component*>& guiComponents() const { return guiComponents_; }
 
     // Prefab assets: hidden templates that instantiate copies; never updated or found.
     GameObject& createTemplate(std::string name);
 
     // ---- loop ----
-    void step(double realDt);                // one frame
+    void step(double realDt); // one frame
     void runFrames(int frames, double realDt);
     void runSeconds(double seconds, double realDt);
     Time& time() { return time_; }
@@ -174,7 +176,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> templates_;
     std::unordered_map<std::string, std::vector<GameObject*>> byName_;
     std::unordered_map<std::string, std::vector<GameObject*>> byTag_;
-    std::vector<Component*> behaviours_;   // every component but transforms, creation order
+    std::vector<Component*> behaviours_; // every component but transforms, creation order
     std::vector<Component*> pendingStart_;
     std::vector<Component*> guiComponents_;
     std::vector<GameObject*> destroyQueue_;
@@ -197,7 +199,8 @@ template <class T> std::vector<T*> World::findObjectsOfType() const {
     std::vector<T*> out;
     for (auto& o : objects_)
         if (o->activeInHierarchy() && !o->destroyed())
-            for (T* t : o->getComponents<T>()) out.push_back(t);
+            for (T* t : o->getComponents<T>())
+                out.push_back(t);
     return out;
 }
 

@@ -20,13 +20,16 @@ void Input::feedTouch(int fingerId, TouchPhase phase, Vec2 position, int tapCoun
 
 void Input::beginFrame() {
     // Last frame's ended touches go; the rest rest until something moves them.
-    std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    std::erase_if(touches_, [](const Touch& t) {
+        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+    });
     for (Touch& t : touches_) {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = Vec2(0);
     }
     for (const Touch& q : queued_) {
-        auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.fingerId == q.fingerId; });
+        auto it = std::find_if(touches_.begin(), touches_.end(),
+                               [&](const Touch& t) { return t.fingerId == q.fingerId; });
         if (it == touches_.end()) {
             Touch t = q;
             t.deltaPosition = Vec2(0);

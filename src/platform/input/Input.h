@@ -13,7 +13,7 @@ enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
 struct Touch {
     int fingerId = 0;
-    Vec2 position{0};     // pixels, origin at the bottom left as engines report touches
+    Vec2 position{0}; // pixels, origin at the bottom left as engines report touches
     Vec2 deltaPosition{0};
     TouchPhase phase = TouchPhase::Began;
     int tapCount = 1;

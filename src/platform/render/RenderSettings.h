@@ -10,7 +10,7 @@ struct RenderSettings {
     float fogEndDistance = 300;
     Color fogColor{0.05f, 0.05f, 0.06f, 1};
     Color ambientLight{0.2f, 0.2f, 0.22f, 1};
-    int qualityLevel = 2;           // 0 lowest .. qualityLevelCount-1
+    int qualityLevel = 2; // 0 lowest .. qualityLevelCount-1
     static constexpr int qualityLevelCount = 4;
     bool expensiveQualityChanges = true;
 

@@ -15,14 +15,18 @@ void RecordingAdService::initialise(bool personalisedConsent) {
     record("initialise");
 }
 
-void RecordingAdService::setConsent(bool personalised) { personalised_ = personalised; }
+void RecordingAdService::setConsent(bool personalised) {
+    personalised_ = personalised;
+}
 
 void RecordingAdService::showBanner(BannerPosition where) {
     record(where == BannerPosition::Top ? "banner top" : "banner bottom");
     bannerLoadIn_ = 1;
 }
 
-void RecordingAdService::hideBanner() { record("banner hide"); }
+void RecordingAdService::hideBanner() {
+    record("banner hide");
+}
 
 void RecordingAdService::showInterstitial() {
     if (!isInterstitialReady()) return;

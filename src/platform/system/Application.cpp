@@ -20,7 +20,8 @@ void Application::quit() {
 
 bool Application::isWebAddress(const std::string& a) {
     std::string lower;
-    for (char c : a.substr(0, 8)) lower += char(std::tolower(static_cast<unsigned char>(c)));
+    for (char c : a.substr(0, 8))
+        lower += char(std::tolower(static_cast<unsigned char>(c)));
     std::size_t start = lower.rfind("https://", 0) == 0 ? 8 : (lower.rfind("http://", 0) == 0 ? 7 : 0);
     if (start == 0 || a.size() <= start || a.size() > 2048) return false;
     for (unsigned char c : a)

@@ -11,7 +11,8 @@ void UiSystem::guiPass() {
     const std::size_t n = list.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = list[i];
-        if (!c || c->destroyed() || !c->enabled() || !c->started() || !c->gameObject().activeInHierarchy()) continue;
+        if (!c || c->destroyed() || !c->enabled() || !c->started() || !c->gameObject().activeInHierarchy())
+            continue;
         Gui gui(world_, c);
         c->onGUI(gui);
     }

@@ -26,7 +26,9 @@ void Spawner::destroyLast() {
     if (last) world().destroy(*last);
 }
 
-void DestroyAfter::onEnable() { world().destroy(gameObject(), seconds); }
+void DestroyAfter::onEnable() {
+    world().destroy(gameObject(), seconds);
+}
 
 Routine LoadSceneAfter::wait() {
     co_await waitSeconds(seconds);

@@ -9,11 +9,11 @@ class Spawner : public Component {
 public:
     void describe(Fields& f) override;
 
-    Ref<GameObject> prefab;      // the template to copy
-    Ref<Transform> at;           // where; this object's own transform when empty
-    Ref<Transform> parent;       // optional parent of the copies
-    int spawned = 0;             // copies made so far
-    Ref<GameObject> last;        // the newest copy
+    Ref<GameObject> prefab; // the template to copy
+    Ref<Transform> at;      // where; this object's own transform when empty
+    Ref<Transform> parent;  // optional parent of the copies
+    int spawned = 0;        // copies made so far
+    Ref<GameObject> last;   // the newest copy
 
     void spawn();
     void destroyLast();

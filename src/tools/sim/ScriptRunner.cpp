@@ -12,8 +12,8 @@
 #include "platform/ui/UiSystem.h"
 
 #include <charconv>
-#include <functional>
 #include <cmath>
+#include <functional>
 #include <iostream>
 #include <sstream>
 
@@ -28,7 +28,9 @@ struct ExpectFailed : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-[[noreturn]] void fail(const std::string& what) { throw ScriptError(what); }
+[[noreturn]] void fail(const std::string& what) {
+    throw ScriptError(what);
+}
 
 std::vector<std::string> tokenize(const std::string& line) {
     std::vector<std::string> out;
@@ -86,7 +88,8 @@ std::vector<double> numbers(std::string s) {
     std::istringstream in(s);
     std::vector<double> out;
     std::string t;
-    while (in >> t) out.push_back(number(t, "a vector"));
+    while (in >> t)
+        out.push_back(number(t, "a vector"));
     return out;
 }
 
@@ -117,7 +120,8 @@ struct ScriptRunner::Impl {
 
     std::vector<GameObject*> inFileOrder() {
         std::vector<GameObject*> scene, kept;
-        for (GameObject* o : world.allObjects()) (o->keptAcrossLoads() ? kept : scene).push_back(o);
+        for (GameObject* o : world.allObjects())
+            (o->keptAcrossLoads() ? kept : scene).push_back(o);
         scene.insert(scene.end(), kept.begin(), kept.end());
         return scene;
     }
@@ -190,13 +194,20 @@ struct ScriptRunner::Impl {
 
     void setWorld(const std::string& key, const std::string& text) {
         auto& r = world.render();
-        if (key == "fog") r.fog = parseBool(text);
-        else if (key == "fogEndDistance") r.fogEndDistance = float(number(text, key.c_str()));
-        else if (key == "timeScale") world.time().timeScale = float(number(text, key.c_str()));
-        else if (key == "qualityLevel") r.setQualityLevel(int(number(text, key.c_str())));
-        else if (key == "screenWidth") world.ui().screenWidth = int(number(text, key.c_str()));
-        else if (key == "screenHeight") world.ui().screenHeight = int(number(text, key.c_str()));
-        else fail("World." + key + " cannot be written");
+        if (key == "fog")
+            r.fog = parseBool(text);
+        else if (key == "fogEndDistance")
+            r.fogEndDistance = float(number(text, key.c_str()));
+        else if (key == "timeScale")
+            world.time().timeScale = float(number(text, key.c_str()));
+        else if (key == "qualityLevel")
+            r.setQualityLevel(int(number(text, key.c_str())));
+        else if (key == "screenWidth")
+            world.ui().screenWidth = int(number(text, key.c_str()));
+        else if (key == "screenHeight")
+            world.ui().screenHeight = int(number(text, key.c_str()));
+        else
+            fail("World." + key + " cannot be written");
     }
 
     Node resolve(const std::string& path) {
@@ -205,7 +216,8 @@ struct ScriptRunner::Impl {
         for (std::size_t i = 1; i < parts.size(); ++i) {
             const std::string& seg = parts[i];
             std::string so_far;
-            for (std::size_t k = 0; k < i; ++k) so_far += (k ? "." : "") + parts[k];
+            for (std::size_t k = 0; k < i; ++k)
+                so_far += (k ? "." : "") + parts[k];
             switch (n.kind) {
             case Node::WorldNode:
                 n.value = worldValue(seg);
@@ -213,7 +225,8 @@ struct ScriptRunner::Impl {
                 n.kind = Node::Val;
                 break;
             case Node::Object: {
-                if (!ComponentRegistry::instance().find(seg)) fail("unknown component type " + seg + " in " + path);
+                if (!ComponentRegistry::instance().find(seg))
+                    fail("unknown component type " + seg + " in " + path);
                 Component* c = n.obj->getComponent(seg);
                 if (!c) fail(objectPath(n.obj) + " has no " + seg);
                 n.kind = Node::Comp;
@@ -237,11 +250,14 @@ struct ScriptRunner::Impl {
                     v.value = p->get();
                 } else {
                     std::string names;
-                    for (auto& s : f.fields()) names += " " + std::string(s.name);
-                    for (auto& s : f.props()) names += " " + std::string(s.name);
+                    for (auto& s : f.fields())
+                        names += " " + std::string(s.name);
+                    for (auto& s : f.props())
+                        names += " " + std::string(s.name);
                     fail(std::string(n.comp->typeName()) + " has no field " + seg + " (has:" + names + ")");
                 }
-                for (const char* e : kEulerFields) v.euler = v.euler || seg == e;
+                for (const char* e : kEulerFields)
+                    v.euler = v.euler || seg == e;
                 v.obj = n.obj;
                 n = v;
                 break;
@@ -267,17 +283,22 @@ struct ScriptRunner::Impl {
                 static const std::string axes = "xyzw", chans = "rgba";
                 int idx = -1;
                 if (seg.size() == 1) {
-                    if (n.value.is<Color>() && chans.find(seg[0]) != std::string::npos) idx = int(chans.find(seg[0]));
-                    else if (axes.find(seg[0]) != std::string::npos) idx = int(axes.find(seg[0]));
+                    if (n.value.is<Color>() && chans.find(seg[0]) != std::string::npos)
+                        idx = int(chans.find(seg[0]));
+                    else if (axes.find(seg[0]) != std::string::npos)
+                        idx = int(axes.find(seg[0]));
                 }
                 if (idx < 0 || n.sub >= 0) fail(so_far + " has no part " + seg);
                 double part;
-                if (n.value.is<Vec3>() && idx < 3) part = n.value.as<Vec3>()[idx];
-                else if (n.value.is<Vec2>() && idx < 2) part = n.value.as<Vec2>()[idx];
+                if (n.value.is<Vec3>() && idx < 3)
+                    part = n.value.as<Vec3>()[idx];
+                else if (n.value.is<Vec2>() && idx < 2)
+                    part = n.value.as<Vec2>()[idx];
                 else if (n.value.is<Color>()) {
                     Color c = n.value.as<Color>();
                     part = idx == 0 ? c.r : idx == 1 ? c.g : idx == 2 ? c.b : c.a;
-                } else fail(so_far + " has no part " + seg);
+                } else
+                    fail(so_far + " has no part " + seg);
                 n.sub = idx;
                 n.value = Value(part);
                 break;
@@ -349,7 +370,8 @@ struct ScriptRunner::Impl {
             auto v = nums(4);
             return Value(Rect{float(v[0]), float(v[1]), float(v[2]), float(v[3])});
         }
-        if (like.is<RefValue>() || (type && (type->kind == FieldKind::ObjectRef || type->kind == FieldKind::ComponentRef))) {
+        if (like.is<RefValue>() ||
+            (type && (type->kind == FieldKind::ObjectRef || type->kind == FieldKind::ComponentRef))) {
             Node n = resolve(unquote(text));
             if (n.kind == Node::Comp) return Value(RefValue{n.obj, n.comp});
             return Value(RefValue{target(unquote(text)), nullptr});
@@ -363,8 +385,10 @@ struct ScriptRunner::Impl {
             std::istringstream in(inner);
             Value elemLike = elementSample(*type->element);
             while (std::getline(in, item, ',')) {
-                while (!item.empty() && item.front() == ' ') item.erase(0, 1);
-                while (!item.empty() && item.back() == ' ') item.pop_back();
+                while (!item.empty() && item.front() == ' ')
+                    item.erase(0, 1);
+                while (!item.empty() && item.back() == ' ')
+                    item.pop_back();
                 if (!item.empty()) list.push_back(parseLike(elemLike, item, type->element));
             }
             return Value(std::move(list));
@@ -380,17 +404,26 @@ struct ScriptRunner::Impl {
 
     static Value elementSample(const FieldType& t) {
         switch (t.kind) {
-        case FieldKind::Bool: return Value(false);
-        case FieldKind::Int: return Value(0);
-        case FieldKind::Float: return Value(0.0);
+        case FieldKind::Bool:
+            return Value(false);
+        case FieldKind::Int:
+            return Value(0);
+        case FieldKind::Float:
+            return Value(0.0);
         case FieldKind::String:
-        case FieldKind::Clip: return Value(std::string());
+        case FieldKind::Clip:
+            return Value(std::string());
         case FieldKind::Vec3:
-        case FieldKind::Quat: return Value(Vec3(0));
-        case FieldKind::Vec2: return Value(Vec2(0));
-        case FieldKind::Color: return Value(Color{});
-        case FieldKind::Rect: return Value(Rect{});
-        default: return Value(RefValue{});
+        case FieldKind::Quat:
+            return Value(Vec3(0));
+        case FieldKind::Vec2:
+            return Value(Vec2(0));
+        case FieldKind::Color:
+            return Value(Color{});
+        case FieldKind::Rect:
+            return Value(Rect{});
+        default:
+            return Value(RefValue{});
         }
     }
 
@@ -407,7 +440,8 @@ struct ScriptRunner::Impl {
             auto parts = splitPath(path);
             parts.pop_back();
             std::string parent;
-            for (std::size_t i = 0; i < parts.size(); ++i) parent += (i ? "." : "") + parts[i];
+            for (std::size_t i = 0; i < parts.size(); ++i)
+                parent += (i ? "." : "") + parts[i];
             Node whole = resolve(parent);
             float x = float(v.number());
             Value w = whole.value;
@@ -469,7 +503,8 @@ struct ScriptRunner::Impl {
             return near(a.as<Vec2>().x, b.as<Vec2>().x, false) && near(a.as<Vec2>().y, b.as<Vec2>().y, false);
         if (a.is<Color>() && b.is<Color>()) {
             Color x = a.as<Color>(), y = b.as<Color>();
-            return near(x.r, y.r, false) && near(x.g, y.g, false) && near(x.b, y.b, false) && near(x.a, y.a, false);
+            return near(x.r, y.r, false) && near(x.g, y.g, false) && near(x.b, y.b, false) &&
+                   near(x.a, y.a, false);
         }
         if (a.is<RefValue>() || b.is<RefValue>() || a.isNull() || b.isNull()) {
             GameObject* x = a.is<RefValue>() ? a.as<RefValue>().object : nullptr;
@@ -501,7 +536,8 @@ struct ScriptRunner::Impl {
         // The value is the rest of the line after the operator, so vectors may contain spaces.
         std::size_t at = line.find(" " + op + " ");
         std::string text = at == std::string::npos ? t[3] : line.substr(at + op.size() + 2);
-        while (!text.empty() && (text.back() == ' ' || text.back() == '\r')) text.pop_back();
+        while (!text.empty() && (text.back() == ' ' || text.back() == '\r'))
+            text.pop_back();
         if (auto hash = text.find(" #"); hash != std::string::npos && text.find('"') == std::string::npos)
             text = text.substr(0, hash);
         Node n = resolve(path);
@@ -519,16 +555,23 @@ struct ScriptRunner::Impl {
             want = parseLike(n.value, text, n.type);
         }
         bool ok;
-        if (op == "==") ok = equal(n.value, want, n.euler);
-        else if (op == "!=") ok = !equal(n.value, want, n.euler);
+        if (op == "==")
+            ok = equal(n.value, want, n.euler);
+        else if (op == "!=")
+            ok = !equal(n.value, want, n.euler);
         else {
             if (!n.value.isNumber() || !want.isNumber()) fail(op + " compares numbers only");
             double a = n.value.number(), b = want.number();
-            if (op == "<") ok = a < b;
-            else if (op == "<=") ok = a <= b + 1e-4;
-            else if (op == ">") ok = a > b;
-            else if (op == ">=") ok = a >= b - 1e-4;
-            else fail("unknown comparison " + op);
+            if (op == "<")
+                ok = a < b;
+            else if (op == "<=")
+                ok = a <= b + 1e-4;
+            else if (op == ">")
+                ok = a > b;
+            else if (op == ">=")
+                ok = a >= b - 1e-4;
+            else
+                fail("unknown comparison " + op);
         }
         if (!ok)
             throw ExpectFailed("expected " + path + " " + op + " " + formatValue(want) + ", actual " +
@@ -543,7 +586,8 @@ struct ScriptRunner::Impl {
     }
 
     void step(int frames) {
-        for (int i = 0; i < frames; ++i) world.step(frameTime);
+        for (int i = 0; i < frames; ++i)
+            world.step(frameTime);
     }
 
     static ClipPlayer* clips(GameObject* o) {
@@ -615,7 +659,8 @@ struct ScriptRunner::Impl {
         }
         if (t.size() != 3) fail("usage: stick X Y | stick off");
         if (!in.stickArea.present) fail("this scene has no movement stick");
-        Vec2 p = in.stickArea.centre + Vec2(float(number(t[1], "x")), float(number(t[2], "y"))) * in.stickArea.radius;
+        Vec2 p = in.stickArea.centre +
+                 Vec2(float(number(t[1], "x")), float(number(t[2], "y"))) * in.stickArea.radius;
         in.feedTouch(8, stickDown ? TouchPhase::Moved : TouchPhase::Began, p);
         stickDown = true;
     }
@@ -654,7 +699,8 @@ struct ScriptRunner::Impl {
             std::function<void(GameObject*)> seek = [&](GameObject* g) {
                 if (cam) return;
                 if (g->getComponent("Camera")) cam = g;
-                for (Transform* c : g->transform().children()) seek(&c->gameObject());
+                for (Transform* c : g->transform().children())
+                    seek(&c->gameObject());
             };
             seek(&child->gameObject());
             if (cam) {
@@ -729,8 +775,9 @@ struct ScriptRunner::Impl {
         } else if (c == "touch") {
             if (t.size() != 5 && t.size() != 6) fail("usage: touch PHASE X Y FINGER [TAPS]");
             static const std::pair<const char*, TouchPhase> phases[] = {
-                {"began", TouchPhase::Began}, {"moved", TouchPhase::Moved}, {"stationary", TouchPhase::Stationary},
-                {"ended", TouchPhase::Ended}, {"cancelled", TouchPhase::Canceled}, {"canceled", TouchPhase::Canceled}};
+                {"began", TouchPhase::Began},           {"moved", TouchPhase::Moved},
+                {"stationary", TouchPhase::Stationary}, {"ended", TouchPhase::Ended},
+                {"cancelled", TouchPhase::Canceled},    {"canceled", TouchPhase::Canceled}};
             TouchPhase ph{};
             bool found = false;
             for (auto& [n, p] : phases)
@@ -750,7 +797,8 @@ struct ScriptRunner::Impl {
             world.input().setAxis("Vertical", float(number(t[2], "y")));
         } else if (c == "tilt") {
             need(4, "tilt X Y Z");
-            world.input().setAcceleration({float(number(t[1], "x")), float(number(t[2], "y")), float(number(t[3], "z"))});
+            world.input().setAcceleration(
+                {float(number(t[1], "x")), float(number(t[2], "y")), float(number(t[3], "z"))});
         } else if (c == "place") {
             place(t);
         } else if (c == "face") {
@@ -758,8 +806,10 @@ struct ScriptRunner::Impl {
         } else if (c == "set") {
             if (t.size() < 3) fail("usage: set PATH VALUE");
             std::size_t at = line.find(t[1]);
-            std::string value = line.substr(line.find_first_not_of(' ', at + t[1].size() + (line[at - 1] == '"' ? 1 : 0)));
-            while (!value.empty() && (value.back() == ' ' || value.back() == '\r')) value.pop_back();
+            std::string value =
+                line.substr(line.find_first_not_of(' ', at + t[1].size() + (line[at - 1] == '"' ? 1 : 0)));
+            while (!value.empty() && (value.back() == ' ' || value.back() == '\r'))
+                value.pop_back();
             write(t[1], value);
         } else if (c == "call") {
             need(2, "call PATH");
@@ -800,8 +850,8 @@ struct ScriptRunner::Impl {
             const std::string& have = c == "expect-tag" ? o->tag() : o->name();
             const std::string& want = t.back();
             if ((have == want) == neg)
-                throw ExpectFailed("expected " + c.substr(7) + " of " + t[1] + (neg ? " != " : " == ") + want +
-                                   ", actual " + have);
+                throw ExpectFailed("expected " + c.substr(7) + " of " + t[1] + (neg ? " != " : " == ") +
+                                   want + ", actual " + have);
         } else if (c == "expect-exists") {
             need(3, "expect-exists NAME true|false");
             expectBool(world.find(t[1]) != nullptr, t[2], "an active object named " + t[1]);
@@ -817,14 +867,16 @@ struct ScriptRunner::Impl {
             expectBool(a->isClipPlaying(t[2]), t[3], t[1] + " playing " + t[2]);
         } else if (c == "log") {
             need(1, "log");
-            for (auto& l : world.log().takeLines()) out << l << "\n";
+            for (auto& l : world.log().takeLines())
+                out << l << "\n";
         } else {
             fail("unknown command " + c);
         }
     }
 };
 
-ScriptRunner::ScriptRunner(World& world, std::ostream& out, std::ostream& err) : world_(world), out_(out), err_(err) {}
+ScriptRunner::ScriptRunner(World& world, std::ostream& out, std::ostream& err)
+    : world_(world), out_(out), err_(err) {}
 
 int ScriptRunner::run(std::istream& script, const std::string& name) {
     Impl impl{world_, out_, trace_, frameTime};
@@ -849,7 +901,8 @@ int ScriptRunner::run(std::istream& script, const std::string& name) {
         } catch (const SceneError& e) {
             out_.flush();
             err_ << where << ": the scene could not be loaded:\n";
-            for (auto& f : e.faults()) err_ << "  " << f << "\n";
+            for (auto& f : e.faults())
+                err_ << "  " << f << "\n";
             return 3;
         } catch (const std::exception& e) {
             out_.flush();

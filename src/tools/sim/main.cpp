@@ -12,9 +12,10 @@
 namespace {
 
 void usage() {
-    std::cerr << "usage: wendra-sim --script FILE|- [--seed N] [--settings FILE] [--assets DIR] [--trace]\n"
-                 "  Runs a scenario script against the game in the headless engine.\n"
-                 "  Exit: 0 passed, 1 an expect failed, 2 script error, 3 scene fault, 4 game fault, 64 usage.\n";
+    std::cerr
+        << "usage: wendra-sim --script FILE|- [--seed N] [--settings FILE] [--assets DIR] [--trace]\n"
+           "  Runs a scenario script against the game in the headless engine.\n"
+           "  Exit: 0 passed, 1 an expect failed, 2 script error, 3 scene fault, 4 game fault, 64 usage.\n";
 }
 
 } // namespace
@@ -32,7 +33,8 @@ int main(int argc, char** argv) {
             }
             return argv[++i];
         };
-        if (a == "--script") script = value();
+        if (a == "--script")
+            script = value();
         else if (a == "--seed") {
             std::string v = value();
             char* end = nullptr;
@@ -41,9 +43,12 @@ int main(int argc, char** argv) {
                 std::cerr << "wendra-sim: --seed takes a whole number\n";
                 return 64;
             }
-        } else if (a == "--settings") settings = value();
-        else if (a == "--assets") assets = value();
-        else if (a == "--trace") trace = true;
+        } else if (a == "--settings")
+            settings = value();
+        else if (a == "--assets")
+            assets = value();
+        else if (a == "--trace")
+            trace = true;
         else if (a == "--help" || a == "-h") {
             usage();
             return 0;
@@ -61,7 +66,8 @@ int main(int argc, char** argv) {
     wendra::World world;
     world.random().setSeed(seed);
     if (!assets.empty()) world.assets().setRoot(assets);
-    if (!settings.empty()) world.setSettings(std::make_shared<wendra::SettingsStore>(std::filesystem::path(settings)));
+    if (!settings.empty())
+        world.setSettings(std::make_shared<wendra::SettingsStore>(std::filesystem::path(settings)));
 
     wendra::ScriptRunner runner(world, std::cout, std::cerr);
     runner.setTrace(trace);

@@ -14,7 +14,8 @@ TEST(Math, EulerAnglesRoundTripAndFollowZxyOrder) {
     for (auto& c : cases) {
         Vec3 back = math::eulerAngles(math::euler(c.euler));
         Quat a = math::euler(c.euler), b = math::euler(back);
-        EXPECT_LT(math::angleBetween(a, b), 0.01f) << formatValue(Value(c.euler)) << " -> " << formatValue(Value(back));
+        EXPECT_LT(math::angleBetween(a, b), 0.01f)
+            << formatValue(Value(c.euler)) << " -> " << formatValue(Value(back));
     }
     // Yaw 90 turns forward into right; pitch 90 turns forward down (x right, y up, z forward).
     EXPECT_NEAR(glm::length(math::euler({0, 90, 0}) * Vec3(0, 0, 1) - Vec3(1, 0, 0)), 0, 1e-5);
@@ -60,7 +61,8 @@ TEST(Values, PrintInTheStableFormat) {
         {Value(RefValue{}), "null"},
         {Value(ValueList{Value(1), Value("a")}), "[1, \"a\"]"},
     };
-    for (auto& c : cases) EXPECT_EQ(formatValue(c.v), c.text);
+    for (auto& c : cases)
+        EXPECT_EQ(formatValue(c.v), c.text);
 }
 
 TEST(RandomSource, IsSeededUniformAndHalfOpen) {
@@ -72,7 +74,8 @@ TEST(RandomSource, IsSeededUniformAndHalfOpen) {
     }
     EXPECT_EQ(xs, ys);
     bool differs = false;
-    for (int i = 0; i < 50; ++i) differs |= c.range(1, 33) != xs[std::size_t(i)];
+    for (int i = 0; i < 50; ++i)
+        differs |= c.range(1, 33) != xs[std::size_t(i)];
     EXPECT_TRUE(differs);
     int counts[4] = {};
     for (int i = 0; i < 40000; ++i) {
@@ -81,9 +84,11 @@ TEST(RandomSource, IsSeededUniformAndHalfOpen) {
         ASSERT_LT(v, 5);
         ++counts[v - 1];
     }
-    for (int n : counts) EXPECT_NEAR(n, 10000, 400);
+    for (int n : counts)
+        EXPECT_NEAR(n, 10000, 400);
     EXPECT_EQ(a.range(3, 3), 3) << "an empty range gives its start";
-    for (int i = 0; i < 1000; ++i) EXPECT_LE(glm::length(a.insideUnitSphere()), 1.0f);
+    for (int i = 0; i < 1000; ++i)
+        EXPECT_LE(glm::length(a.insideUnitSphere()), 1.0f);
 }
 
 } // namespace

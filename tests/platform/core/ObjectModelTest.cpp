@@ -133,7 +133,7 @@ TEST_F(ObjectModel, InstantiateCopiesHierarchyFieldsAndRemapsInnerReferences) {
     auto& p = tpl.addComponent<Probe>();
     p.speed = 3.5f;
     p.label = "marker";
-    p.partner = &inner;            // inside the copied hierarchy: must point at the copy
+    p.partner = &inner; // inside the copied hierarchy: must point at the copy
     p.others = {Ref<GameObject>(outside), Ref<GameObject>(tpl)};
     auto& innerProbe = inner.addComponent<Probe>();
     p.partnerProbe = &innerProbe;
@@ -203,12 +203,13 @@ TEST_F(ObjectModel, UsingANullReferenceReportsOnceAndDoesNotCrash) {
     GameObject& o = make("GameController");
     auto& p = add<Probe>(o);
     p.partnerProbe.setSite(world.internSite("GameController.Probe.partnerProbe"));
-    p.partnerProbe->speed = 4;           // lands on a stand-in
+    p.partnerProbe->speed = 4; // lands on a stand-in
     p.partnerProbe->label = "x";
     p.partner->setName("ghost");
     auto lines = events();
     int faults = 0;
-    for (auto& l : lines) faults += l.find("null reference used: GameController.Probe.partnerProbe") != std::string::npos;
+    for (auto& l : lines)
+        faults += l.find("null reference used: GameController.Probe.partnerProbe") != std::string::npos;
     EXPECT_EQ(faults, 1);
     EXPECT_EQ(world.find("ghost"), nullptr) << "the stand-in is never part of the scene";
 }

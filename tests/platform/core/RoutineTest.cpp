@@ -26,7 +26,8 @@ public:
         }
     }
     Routine fixedSteps(int n) {
-        for (int i = 0; i < n; ++i) co_await nextFixedStep();
+        for (int i = 0; i < n; ++i)
+            co_await nextFixedStep();
         trace.push_back("fixed");
     }
     Routine parent() {
@@ -95,7 +96,8 @@ TEST_F(Routines, StoppingMidWaitAndWaitingOnAnotherRoutine) {
     seconds(1);
     slow.stop();
     frames(1);
-    EXPECT_EQ(seq.trace, (std::vector<std::string>{"waited"})) << "a stopped routine has ended for its waiters";
+    EXPECT_EQ(seq.trace, (std::vector<std::string>{"waited"}))
+        << "a stopped routine has ended for its waiters";
     seconds(2);
     EXPECT_EQ(seq.trace, (std::vector<std::string>{"waited"})) << "the stopped routine never resumes";
 }

@@ -73,7 +73,8 @@ TEST_F(SceneFiles, LoadsObjectsFieldsReferencesAndPrefabs) {
     EXPECT_EQ(lamp->count, 3);
     EXPECT_TRUE(lamp->on);
     EXPECT_EQ(lamp->tint, (Color{1, 0, 0, 0.5f}));
-    EXPECT_EQ(lamp->target.get(), world.findByPath("Player/Head")) << "a reference forward in the file resolves";
+    EXPECT_EQ(lamp->target.get(), world.findByPath("Player/Head"))
+        << "a reference forward in the file resolves";
     EXPECT_EQ(lamp->speaker.get(), world.find("Player")->getComponent<AudioSource>());
     ASSERT_EQ(lamp->switches.size(), 2u);
     EXPECT_EQ(lamp->switches[1].get(), world.findByPath("door1/Leaf"));
@@ -106,14 +107,17 @@ TEST_F(SceneFiles, AFaultyFileIsRejectedWholeWithEveryFaultNamed) {
                 "Lamp": {"intensity": "bright", "colour": [1, 1, 1], "target": "Nobody", "hum": "no-such-clip"},
                 "EnemyAIWendraTypo": {}}},
             {"name": "Player", "layer": 40}
-        ]})", "Scene.json");
+        ]})",
+                 "Scene.json");
         FAIL() << "the scene loaded";
     } catch (const SceneError& e) {
         std::string all = e.what();
         for (const char* want :
-             {"Scene.json: GameController: Lamp.intensity: expected a number", "GameController: Lamp.colour: unknown field",
-              "GameController: Lamp.target: no object at path \"Nobody\"", "no audio clip named \"no-such-clip\"",
-              "unknown component type \"EnemyAIWendraTypo\"", "Player: layer: expected an integer 0..31"})
+             {"Scene.json: GameController: Lamp.intensity: expected a number",
+              "GameController: Lamp.colour: unknown field",
+              "GameController: Lamp.target: no object at path \"Nobody\"",
+              "no audio clip named \"no-such-clip\"", "unknown component type \"EnemyAIWendraTypo\"",
+              "Player: layer: expected an integer 0..31"})
             EXPECT_NE(all.find(want), std::string::npos) << "missing: " << want << "\nin:\n" << all;
         EXPECT_EQ(e.faults().size(), 6u);
     }
@@ -137,7 +141,8 @@ TEST_F(SceneFiles, AnEmptyReferenceReadsNullAndItsFirstUseIsReportedOnce) {
     lamp->speaker->setVolume(0.2f);
     lamp->speaker->setVolume(0.3f);
     int reports = 0;
-    for (auto& l : events()) reports += l.find("null reference used: GameController.Lamp.speaker") != std::string::npos;
+    for (auto& l : events())
+        reports += l.find("null reference used: GameController.Lamp.speaker") != std::string::npos;
     EXPECT_EQ(reports, 1);
 }
 
