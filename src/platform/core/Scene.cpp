@@ -57,7 +57,7 @@ struct Loader {
 
     struct Pending {
         Component* component;
-        const Json* spec;
+        const Json* entry;
         std::string objectPath;
     };
     std::vector<Pending> pending;
@@ -227,8 +227,8 @@ struct Loader {
                 fault(path, "unknown component type \"" + type + "\"");
                 continue;
             }
-            auto one = [&](const Json& spec, bool mergeThis) {
-                if (!spec.is_object()) {
+            auto one = [&](const Json& entry, bool mergeThis) {
+                if (!entry.is_object()) {
                     fault(path, type + ": expected an object of field values");
                     return;
                 }
@@ -242,11 +242,11 @@ struct Loader {
                     c = &o.addComponent(info->make());
                     created.push_back(c);
                 }
-                pending.push_back({c, &spec, path});
+                pending.push_back({c, &entry, path});
             };
             if (it.value().is_array()) {
-                for (auto& spec : it.value())
-                    one(spec, false);
+                for (auto& entry : it.value())
+                    one(entry, false);
             } else {
                 one(it.value(), merge);
             }
@@ -336,7 +336,7 @@ struct Loader {
             Component& c = *p.component;
             Fields f;
             c.describe(f);
-            for (auto it = p.spec->begin(); it != p.spec->end(); ++it) {
+            for (auto it = p.entry->begin(); it != p.entry->end(); ++it) {
                 const std::string& key = it.key();
                 std::string at = std::string(c.typeName()) + "." + key;
                 if (key == "enabled") {
