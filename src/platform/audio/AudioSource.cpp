@@ -4,21 +4,28 @@
 #include "platform/core/World.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace wendra {
 
 WENDRA_REGISTER_COMPONENT(AudioSource);
+
+namespace {
+// Frame times summed over a clip fall a hair short of its length; within this it has ended.
+constexpr double kEndSlack = 1e-5;
+} // namespace
 
 void AudioSource::describe(Fields& f) {
     WENDRA_FIELDS(f, clip, volume, pitch, loop, playOnAwake, spatialBlend, minDistance, maxDistance,
                   ignoreListenerPause);
     f.op("Play", [this] { play(); });
     f.op("Stop", [this] { stop(); });
+    f.op("play", [this] { play(); });
+    f.op("stop", [this] { stop(); });
+    f.op("pause", [this] { pause(); });
+    f.op("unPause", [this] { unPause(); });
     f.prop("isPlaying", [this] { return Value(isPlaying()); });
-}
-
-void AudioSource::setVolume(float v) {
-    volume = std::clamp(v, 0.0f, 1.0f);
+    f.prop("time", [this] { return Value(float(time())); });
 }
 
 void AudioSource::onEnable() {
@@ -27,11 +34,12 @@ void AudioSource::onEnable() {
 
 void AudioSource::onDisable() {
     playing_ = false;
+    paused_ = false;
+    position_ = 0;
     oneShots_.clear();
 }
 
 void AudioSource::play(bool log) {
-    volume = std::clamp(volume, 0.0f, 1.0f);
     if (!clip) {
         world().reportFault("AudioSource on " + objectPath(&gameObject()) + " played without a clip");
         return;
@@ -46,6 +54,7 @@ void AudioSource::stop() {
     playing_ = false;
     paused_ = false;
     position_ = 0;
+    oneShots_.clear();
 }
 
 void AudioSource::pause() {
@@ -60,7 +69,7 @@ void AudioSource::playOneShot(const AudioClipRef& c, float volumeScale) {
         world().reportFault("AudioSource on " + objectPath(&gameObject()) + ": one-shot without a clip");
         return;
     }
-    oneShots_.push_back({c, std::clamp(volumeScale, 0.0f, 1.0f), 0});
+    oneShots_.push_back({c, Fraction::clamp(volumeScale), 0});
     world().log().add(world().time().time, "sound " + objectPath(&gameObject()) + " " + c->name);
 }
 
@@ -69,15 +78,14 @@ bool AudioSource::isPlaying() const {
 }
 
 void AudioSource::advance(float realDt, bool listenerPaused) {
-    volume = std::clamp(volume, 0.0f, 1.0f);
     if (listenerPaused && !ignoreListenerPause) return;
-    float step = realDt * std::max(pitch, 0.0f);
+    const double step = double(realDt) * std::fabs(pitch);
     if (playing_ && !paused_ && clip) {
         position_ += step;
-        if (position_ >= clip->length) {
+        if (position_ >= clip->length - kEndSlack) {
             if (loop && clip->length > 0) {
-                while (position_ >= clip->length)
-                    position_ -= clip->length;
+                position_ = std::fmod(position_, double(clip->length));
+                if (position_ >= clip->length - kEndSlack) position_ = 0;
             } else {
                 playing_ = false;
                 position_ = 0;
@@ -86,7 +94,7 @@ void AudioSource::advance(float realDt, bool listenerPaused) {
     }
     for (auto& s : oneShots_)
         s.position += step;
-    std::erase_if(oneShots_, [](const OneShot& s) { return s.position >= s.clip->length; });
+    std::erase_if(oneShots_, [](const OneShot& s) { return s.position >= s.clip->length - kEndSlack; });
 }
 
 } // namespace wendra

@@ -8,7 +8,9 @@
 #include "platform/input/Input.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/settings/SettingsStore.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/PlayerControl.h"
+#include "platform/ui/ScreenTexture.h"
 #include "platform/ui/UiSystem.h"
 
 #include <charconv>
@@ -606,16 +608,13 @@ struct ScriptRunner::Impl {
             if (!b->playerTap()) ignored(t);
             return;
         }
-        if (Component* s = o->getComponent("ScreenTexture")) {
+        if (auto* s = o->getComponent<ScreenTexture>()) {
             if (!o->activeInHierarchy() || !s->enabled()) {
                 ignored(t);
                 return;
             }
-            Fields f;
-            s->describe(f);
-            const FieldSlot* r = f.findField("rect");
-            if (!r || !r->type->get(r->ptr).is<Rect>()) fail(t + ": screen texture without a rect");
-            Vec2 p = centre(r->type->get(r->ptr).as<Rect>());
+            // Where the texture is drawn and hit, its object's screen position included.
+            Vec2 p = centre(s->screenRect());
             world.input().feedTouch(7, TouchPhase::Began, p, 1);
             step(1);
             world.input().feedTouch(7, TouchPhase::Ended, p, 1);
@@ -631,22 +630,7 @@ struct ScriptRunner::Impl {
     }
 
     void pointer(const std::string& t, bool down) {
-        GameObject* o = target(t);
-        if (!o->activeInHierarchy()) {
-            ignored(t);
-            return;
-        }
-        if (Component* b = o->getComponent("Button")) {
-            Fields f;
-            b->describe(f);
-            const FieldSlot* i = f.findField("interactable");
-            if (!b->enabled() || (i && i->type->get(i->ptr).is<bool>() && !i->type->get(i->ptr).as<bool>())) {
-                ignored(t);
-                return;
-            }
-        }
-        for (auto& c : o->components())
-            if (!c->destroyed() && c->enabled()) down ? c->onPointerDown() : c->onPointerUp();
+        if (!Button::sendPointer(*target(t), down)) ignored(t);
     }
 
     bool stickDown = false;
