@@ -9,10 +9,18 @@
 namespace wendra {
 namespace {
 
+// Turns its object a little each frame: real transform work, as most props and doors do.
 class Spinner : public Component {
     WENDRA_COMPONENT(Spinner)
 public:
     void update(float dt) override { transform().rotate(Vec3(0, 1, 0), 30 * dt, Space::World); }
+};
+// Counts time: the cost of being called, and nothing else.
+class Ticker : public Component {
+    WENDRA_COMPONENT(Ticker)
+public:
+    void update(float dt) override { elapsed += dt; }
+    float elapsed = 0;
 };
 class Drifter : public Component {
     WENDRA_COMPONENT(Drifter)
@@ -34,16 +42,22 @@ public:
     int blinks = 0;
 };
 WENDRA_REGISTER_COMPONENT(Spinner);
+WENDRA_REGISTER_COMPONENT(Ticker);
 WENDRA_REGISTER_COMPONENT(Drifter);
 WENDRA_REGISTER_COMPONENT(Blinker);
 
-void BM_ThousandObjectsTenSeconds(benchmark::State& state) {
+// With rotate, the per-frame component turns its transform; without, it only counts time,
+// which leaves the loop's own cost.
+template <bool rotate> void BM_ThousandObjectsTenSeconds(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto world = std::make_unique<World>();
         for (int i = 0; i < 1000; ++i) {
             GameObject& o = world->createObject("Prop" + std::to_string(i));
-            o.addComponent<Spinner>();
+            if constexpr (rotate)
+                o.addComponent<Spinner>();
+            else
+                o.addComponent<Ticker>();
             o.addComponent<Drifter>();
             o.addComponent<Blinker>();
         }
@@ -60,7 +74,13 @@ void BM_ThousandObjectsTenSeconds(benchmark::State& state) {
     getrusage(RUSAGE_SELF, &ru);
     state.counters["max_rss_MB"] = double(ru.ru_maxrss) / 1024.0;
 }
-BENCHMARK(BM_ThousandObjectsTenSeconds)
+BENCHMARK_TEMPLATE(BM_ThousandObjectsTenSeconds, false)
+    ->Name("loop_only")
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_TEMPLATE(BM_ThousandObjectsTenSeconds, true)
+    ->Name("rotating_props")
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

@@ -6,8 +6,10 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace wendra {
 
@@ -73,6 +75,19 @@ public:
     bool awoken() const { return awoken_; }
     bool destroyed() const { return destroyed_; }
 
+    // Which per-step hooks a type overrides, so the loop visits only those components.
+    enum Hook : std::uint8_t { kUpdate = 1, kFixedUpdate = 2, kLateUpdate = 4, kAllHooks = 7 };
+    template <class T> static constexpr std::uint8_t hooksOf() {
+        std::uint8_t m = 0;
+        if constexpr (!std::is_same_v<decltype(&T::update), void (Component::*)(float)>) m |= kUpdate;
+        if constexpr (!std::is_same_v<decltype(&T::fixedUpdate), void (Component::*)(float)>)
+            m |= kFixedUpdate;
+        if constexpr (!std::is_same_v<decltype(&T::lateUpdate), void (Component::*)(float)>) m |= kLateUpdate;
+        return m;
+    }
+    void setHooks(std::uint8_t hooks) { hooks_ = hooks; }
+    std::uint8_t hooks() const { return hooks_; }
+
 protected:
     // Set in the constructor of a component that draws immediate-mode GUI, so that the GUI
     // pass visits only those.
@@ -89,6 +104,7 @@ private:
     bool started_ = false;
     bool enabledCalled_ = false; // onEnable has run without a matching onDisable
     bool destroyed_ = false;
+    std::uint8_t hooks_ = kAllHooks; // unknown types get every call
 };
 
 // Declares the registered type name inside a component class.

@@ -72,12 +72,14 @@ bool GameObject::keptAcrossLoads() const {
     return r.gameObject().keep_;
 }
 
-void GameObject::removeComponent(Component* c) {
+std::unique_ptr<Component> GameObject::removeComponent(Component* c) {
     auto it = std::find_if(components_.begin(), components_.end(), [c](auto& p) { return p.get() == c; });
-    if (it == components_.end()) return;
+    if (it == components_.end()) return nullptr;
     (*it)->life_->object = nullptr;
     (*it)->life_->component = nullptr;
+    std::unique_ptr<Component> out = std::move(*it);
     components_.erase(it);
+    return out;
 }
 
 } // namespace wendra

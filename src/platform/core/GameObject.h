@@ -54,7 +54,7 @@ public:
 private:
     friend class World;
     friend class Transform;
-    void removeComponent(Component* c);
+    std::unique_ptr<Component> removeComponent(Component* c);
 
     World* world_;
     std::string name_;
@@ -73,7 +73,9 @@ private:
 };
 
 template <class T> T& GameObject::addComponent() {
-    return static_cast<T&>(addComponent(std::make_unique<T>()));
+    auto c = std::make_unique<T>();
+    c->setHooks(Component::hooksOf<T>());
+    return static_cast<T&>(addComponent(std::move(c)));
 }
 
 template <class T> T* GameObject::getComponent() const {

@@ -1,6 +1,8 @@
 #pragma once
 // Component types by their registered names: scenes, copies and scripts create and find
 // components through it.
+#include "platform/core/Component.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -25,7 +27,12 @@ public:
     template <class T> bool add(std::string name) {
         ComponentInfo info;
         info.name = std::move(name);
-        if constexpr (!std::is_abstract_v<T>) info.make = [] { return std::make_unique<T>(); };
+        if constexpr (!std::is_abstract_v<T>)
+            info.make = []() -> std::unique_ptr<Component> {
+                auto c = std::make_unique<T>();
+                c->setHooks(Component::hooksOf<T>());
+                return c;
+            };
         info.isInstance = [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; };
         return add(std::move(info));
     }

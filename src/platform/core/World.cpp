@@ -196,6 +196,9 @@ void World::registerComponent(Component& c) {
     if (dynamic_cast<Transform*>(&c)) return;
     if (c.object_->template_) return;
     behaviours_.push_back(&c);
+    if (c.hooks_ & Component::kUpdate) updateList_.push_back(&c);
+    if (c.hooks_ & Component::kFixedUpdate) fixedList_.push_back(&c);
+    if (c.hooks_ & Component::kLateUpdate) lateList_.push_back(&c);
     if (c.receivesGUI_) guiComponents_.push_back(&c);
     for (auto& s : systems_)
         s->componentAdded(c);
@@ -375,7 +378,7 @@ void World::destroy(Component& component) {
         reportFault("a transform cannot be removed from " + objectPath(&component.gameObject()));
         return;
     }
-    componentDestroyQueue_.push_back(&component);
+    componentDestroyQueue_.push_back(component.lifeline());
 }
 
 void World::destroyImmediate(GameObject& object) {
@@ -402,26 +405,24 @@ void World::processDestroys() {
     }
     auto comps = std::move(componentDestroyQueue_);
     componentDestroyQueue_.clear();
-    for (Component* c : comps) {
-        // Lifeline check: the owner may have gone in the same frame.
-        bool alive = false;
-        for (auto& o : objects_)
-            if (!o->destroyed_ && o.get() == c->object_) alive = true;
-        if (alive && !c->destroyed_) removeComponentNow(*c);
-    }
+    for (auto& life : comps)
+        if (Component* c = life->component; c && !c->destroyed_) removeComponentNow(*c);
     while (!destroyQueue_.empty()) {
         auto queue = std::move(destroyQueue_);
         destroyQueue_.clear();
         for (GameObject* o : queue)
             destroyNow(*o);
     }
-    if (behavioursDirty_) {
-        std::erase(behaviours_, nullptr);
-        std::erase(pendingStart_, nullptr);
-        std::erase(guiComponents_, nullptr);
-        std::erase_if(objects_, [](const auto& o) { return o->destroyed_; });
-        behavioursDirty_ = false;
-    }
+    if (behavioursDirty_) compactLists();
+}
+
+void World::compactLists() {
+    auto gone = [](Component* c) { return c == nullptr || c->destroyed_; };
+    for (auto* list : {&behaviours_, &updateList_, &fixedList_, &lateList_, &pendingStart_, &guiComponents_})
+        std::erase_if(*list, gone);
+    graveyard_.clear();
+    std::erase_if(objects_, [](const auto& o) { return o->destroyed_; });
+    behavioursDirty_ = false;
 }
 
 void World::removeComponentNow(Component& c) {
@@ -434,11 +435,8 @@ void World::removeComponentNow(Component& c) {
     for (auto& s : systems_)
         s->componentRemoved(c);
     c.destroyed_ = true;
-    std::replace(behaviours_.begin(), behaviours_.end(), &c, static_cast<Component*>(nullptr));
-    std::replace(guiComponents_.begin(), guiComponents_.end(), &c, static_cast<Component*>(nullptr));
-    std::replace(pendingStart_.begin(), pendingStart_.end(), &c, static_cast<Component*>(nullptr));
     behavioursDirty_ = true;
-    c.object_->removeComponent(&c);
+    graveyard_.push_back(c.object_->removeComponent(&c));
 }
 
 void World::destroyNow(GameObject& o) {
@@ -455,11 +453,6 @@ void World::destroyNow(GameObject& o) {
         for (auto& s : systems_)
             s->componentRemoved(*c);
         c->destroyed_ = true;
-        std::replace(behaviours_.begin(), behaviours_.end(), c.get(), static_cast<Component*>(nullptr));
-        if (c->receivesGUI_)
-            std::replace(guiComponents_.begin(), guiComponents_.end(), c.get(),
-                         static_cast<Component*>(nullptr));
-        std::replace(pendingStart_.begin(), pendingStart_.end(), c.get(), static_cast<Component*>(nullptr));
         c->life_->object = nullptr;
         c->life_->component = nullptr;
     }
@@ -478,11 +471,7 @@ void World::clearScene() {
     for (GameObject* r : std::vector<GameObject*>(roots_))
         if (!r->keep_) destroyNow(*r);
     delayed_.clear();
-    std::erase(behaviours_, nullptr);
-    std::erase(pendingStart_, nullptr);
-    std::erase(guiComponents_, nullptr);
-    std::erase_if(objects_, [](const auto& o) { return o->destroyed_; });
-    behavioursDirty_ = false;
+    compactLists();
 }
 
 // ---------------------------------------------------------------- faults
@@ -607,18 +596,18 @@ void World::step(double realDt) {
     clock_.time = time_.time;
 
     runPendingStarts();
-    const std::size_t n = behaviours_.size();
+    const std::size_t n = updateList_.size();
     for (std::size_t i = 0; i < n; ++i) {
-        Component* c = behaviours_[i];
-        if (c && c->enabled_ && c->started_ && c->object_->activeInHierarchy_) c->update(dt);
+        Component* c = updateList_[i];
+        if (c->enabled_ && c->started_ && !c->destroyed_ && c->object_->activeInHierarchy_) c->update(dt);
     }
     scheduler_.resumeFrame();
     for (auto& s : systems_)
         s->frame(*this, dt, float(realDt));
-    const std::size_t m = behaviours_.size();
+    const std::size_t m = lateList_.size();
     for (std::size_t i = 0; i < m; ++i) {
-        Component* c = behaviours_[i];
-        if (c && c->enabled_ && c->started_ && c->object_->activeInHierarchy_) c->lateUpdate(dt);
+        Component* c = lateList_[i];
+        if (c->enabled_ && c->started_ && !c->destroyed_ && c->object_->activeInHierarchy_) c->lateUpdate(dt);
     }
     ui_->guiPass();
     processDestroys();

@@ -153,7 +153,7 @@ private:
     void removeComponentNow(Component& c);
     void indexAdd(GameObject& o);
     void indexRemove(GameObject& o);
-    void callSafely(Component& c, void (*hook)(Component&));
+    void compactLists();
 
     Time time_;
     Scheduler::Clock clock_;
@@ -177,10 +177,12 @@ private:
     std::unordered_map<std::string, std::vector<GameObject*>> byName_;
     std::unordered_map<std::string, std::vector<GameObject*>> byTag_;
     std::vector<Component*> behaviours_; // every component but transforms, creation order
+    std::vector<Component*> updateList_, fixedList_, lateList_; // those with the hook, same order
+    std::vector<std::unique_ptr<Component>> graveyard_;         // removed components, freed after compaction
     std::vector<Component*> pendingStart_;
     std::vector<Component*> guiComponents_;
     std::vector<GameObject*> destroyQueue_;
-    std::vector<Component*> componentDestroyQueue_;
+    std::vector<detail::LifelinePtr> componentDestroyQueue_;
     struct DelayedDestroy {
         detail::LifelinePtr target;
         double at;
