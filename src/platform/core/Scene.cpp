@@ -585,6 +585,7 @@ void SceneManager::loadSceneFile(const std::filesystem::path& file, const std::s
 void SceneManager::finishLoad(const std::string& name, int index, const std::vector<GameObject*>& roots) {
     current_ = name;
     currentIndex_ = index;
+    ++loads_;
     world_.time().timeSinceSceneLoad = 0;
     world_.log().add(world_.time().time, "scene " + name);
     world_.activateLoaded(roots);

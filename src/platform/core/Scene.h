@@ -41,6 +41,7 @@ public:
     const std::string& currentName() const { return current_; }
     int currentIndex() const { return currentIndex_; }
     bool hasPendingLoad() const { return !pending_.empty(); }
+    int loadCount() const { return loads_; } // scenes loaded so far; facilities rebuild per scene
 
 private:
     void finishLoad(const std::string& name, int index, const std::vector<GameObject*>& roots);
@@ -51,6 +52,7 @@ private:
     std::string pending_;
     std::string current_;
     int currentIndex_ = -1;
+    int loads_ = 0;
 };
 
 // Builds the objects of a scene or prefab document. Scenes name references by absolute object

@@ -3,6 +3,8 @@
 #include "platform/animation/Animation.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/bodies/Physics.h"
+#include "platform/navmesh/Navigation.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/World.h"
 #include "platform/ui/Image.h"
@@ -64,6 +66,9 @@ public:
 } // namespace
 
 void installDefaultSystems(World& world) {
+    // Physics first in each fixed step, so agents and game code see this step's bodies.
+    world.addSystem(std::make_unique<PhysicsSystem>());
+    world.addSystem(std::make_unique<NavigationSystem>());
     // Animation first: a sound an animation event starts is heard from this frame on.
     world.addSystem(std::make_unique<AnimationFrameSystem>());
     world.addSystem(std::make_unique<AnimatorFrameSystem>());

@@ -1,0 +1,85 @@
+#include "platform/bodies/Collider.h"
+
+#include "platform/bodies/Physics.h"
+#include "platform/bodies/Rigidbody.h"
+#include "platform/core/Registry.h"
+
+namespace wendra {
+
+// "Collider" names any collider in scripts and look-ups; it is not a shape of its own.
+[[maybe_unused]] static const bool kColliderKind = ComponentRegistry::instance().add(
+    ComponentInfo{"Collider", {}, [](const Component* c) { return dynamic_cast<const Collider*>(c) != nullptr; }});
+WENDRA_REGISTER_COMPONENT(BoxCollider);
+WENDRA_REGISTER_COMPONENT(SphereCollider);
+WENDRA_REGISTER_COMPONENT(CapsuleCollider);
+WENDRA_REGISTER_COMPONENT(MeshCollider);
+
+void Collider::describe(Fields& f) { WENDRA_FIELDS(f, isTrigger, center); }
+
+void Collider::onEnable() { PhysicsSystem::of(world()).setEnabled(*this, true); }
+void Collider::onDisable() { PhysicsSystem::of(world()).setEnabled(*this, false); }
+void Collider::onDestroy() { PhysicsSystem::of(world()).remove(*this); }
+
+void Collider::setTrigger(bool trigger) {
+    isTrigger = trigger;
+    PhysicsSystem::of(world()).refreshTrigger(*this);
+}
+
+Collider::ShapeKey Collider::shapeKey() const {
+    Vec3 s = transform().lossyScale();
+    return {center.x, center.y, center.z, float(gameObject().layer()), s.x, s.y, s.z, 0, 0, 0};
+}
+Collider::ShapeKey BoxCollider::shapeKey() const {
+    ShapeKey k = Collider::shapeKey();
+    k[7] = size.x, k[8] = size.y, k[9] = size.z;
+    return k;
+}
+Collider::ShapeKey SphereCollider::shapeKey() const {
+    ShapeKey k = Collider::shapeKey();
+    k[7] = radius;
+    return k;
+}
+Collider::ShapeKey CapsuleCollider::shapeKey() const {
+    ShapeKey k = Collider::shapeKey();
+    k[7] = radius, k[8] = height;
+    return k;
+}
+Collider::ShapeKey MeshCollider::shapeKey() const {
+    ShapeKey k = Collider::shapeKey();
+    k[7] = convex ? 1.0f : 0.0f;
+    k[8] = float(std::hash<std::string>{}(mesh) % 1000003);
+    return k;
+}
+
+Rigidbody* Collider::attachedRigidbody() const { return body ? body : gameObject().getComponentInParent<Rigidbody>(); }
+
+void BoxCollider::describe(Fields& f) {
+    Collider::describe(f);
+    WENDRA_FIELDS(f, size);
+}
+
+void SphereCollider::describe(Fields& f) {
+    Collider::describe(f);
+    WENDRA_FIELDS(f, radius);
+}
+
+void CapsuleCollider::describe(Fields& f) {
+    Collider::describe(f);
+    WENDRA_FIELDS(f, radius, height);
+}
+
+void MeshCollider::describe(Fields& f) {
+    Collider::describe(f);
+    WENDRA_FIELDS(f, mesh, convex);
+}
+
+void MeshCollider::setConvex(bool c) {
+    if (c == convex) return;
+    convex = c;
+    // A changed shape is a new collider; a body above it picks it up when convex.
+    auto& ps = PhysicsSystem::of(world());
+    ps.remove(*this);
+    if (isActiveAndEnabled()) ps.build(*this);
+}
+
+} // namespace wendra

@@ -1,0 +1,101 @@
+#pragma once
+// Colliders of the engine: a shape on an object, static unless a Rigidbody above it carries it.
+// The physics system builds them in the physics world when they are enabled and keeps their
+// poses in step with their transforms.
+#include "platform/core/Component.h"
+
+#include <array>
+#include <cstdint>
+
+namespace wendra {
+
+class Rigidbody;
+class GameObject;
+
+// What a non-trigger touch reports to both sides.
+struct Collision {
+    Collider* collider = nullptr; // the other side
+    GameObject* gameObject = nullptr;
+    Rigidbody* rigidbody = nullptr;
+    Vec3 point{0};
+    Vec3 normal{0};
+    float relativeSpeed = 0;
+};
+
+class Collider : public Component {
+    WENDRA_COMPONENT(Collider)
+public:
+    void describe(Fields& f) override;
+    void onEnable() override;
+    void onDisable() override;
+    void onDestroy() override;
+
+    bool isTrigger = false;
+    Vec3 center{0};
+
+    void setTrigger(bool trigger);
+    Rigidbody* attachedRigidbody() const;
+
+    // ---- physics system bookkeeping ----
+    struct Slot {
+        std::uint32_t index = 0xFFFFFFFFu, generation = 0;
+        bool valid() const { return index != 0xFFFFFFFFu; }
+    } slot;
+    std::uint64_t physicsId = 0;
+    std::uint64_t knownPose = ~0ull; // transform version last pushed
+    Rigidbody* body = nullptr;       // the body it was built on
+    bool builtTrigger = false;
+    bool built() const { return slot.valid(); }
+
+    // The shape as the physics world takes it; a plain Collider has none (it is only a kind).
+    enum class Shape { None, Box, Sphere, Capsule, Mesh, Mover };
+    virtual Shape shape() const { return Shape::None; }
+    // The numbers the built shape was made from; a change (a size set after adding the
+    // component, a new layer) rebuilds it at the next step or query.
+    using ShapeKey = std::array<float, 10>;
+    virtual ShapeKey shapeKey() const;
+    ShapeKey builtKey{};
+};
+
+class BoxCollider : public Collider {
+    WENDRA_COMPONENT(BoxCollider)
+public:
+    void describe(Fields& f) override;
+    Shape shape() const override { return Shape::Box; }
+    ShapeKey shapeKey() const override;
+    Vec3 size{1};
+};
+
+class SphereCollider : public Collider {
+    WENDRA_COMPONENT(SphereCollider)
+public:
+    void describe(Fields& f) override;
+    Shape shape() const override { return Shape::Sphere; }
+    ShapeKey shapeKey() const override;
+    float radius = 0.5f;
+};
+
+class CapsuleCollider : public Collider {
+    WENDRA_COMPONENT(CapsuleCollider)
+public:
+    void describe(Fields& f) override;
+    Shape shape() const override { return Shape::Capsule; }
+    ShapeKey shapeKey() const override;
+    float radius = 0.5f;
+    float height = 2;
+};
+
+// A collider in the form of a mesh: one of the engine's primitives ("cube", "plane", "quad",
+// "wedge"), as the greybox house is made of them. Convex meshes may ride on bodies.
+class MeshCollider : public Collider {
+    WENDRA_COMPONENT(MeshCollider)
+public:
+    void describe(Fields& f) override;
+    Shape shape() const override { return Shape::Mesh; }
+    ShapeKey shapeKey() const override;
+    std::string mesh = "cube";
+    bool convex = false;
+    void setConvex(bool c);
+};
+
+} // namespace wendra

@@ -1,0 +1,87 @@
+#pragma once
+// Everything Detour needs at run time for one built mesh: the tile cache with its layers, the
+// navigation mesh it keeps up to date, and the query object shared by paths and agents. Built whole
+// or not at all, so a failed rebuild leaves the previous mesh in service.
+#include "platform/navigation/NavGeometry.h"
+#include "platform/navigation/NavSettings.h"
+#include "platform/navigation/NavTypes.h"
+#include "platform/navigation/internal/PassThroughCompressor.h"
+#include "platform/navigation/internal/PortalGraph.h"
+#include "platform/navigation/internal/WalkableFlagsProcess.h"
+
+#include <DetourNavMesh.h>
+#include <DetourNavMeshQuery.h>
+#include <DetourTileCache.h>
+#include <DetourTileCacheBuilder.h>
+#include <memory>
+#include <vector>
+
+namespace wendra::nav::internal {
+
+struct NavMeshFree {
+    void operator()(dtNavMesh* p) const { dtFreeNavMesh(p); }
+};
+struct NavMeshQueryFree {
+    void operator()(dtNavMeshQuery* p) const { dtFreeNavMeshQuery(p); }
+};
+struct TileCacheFree {
+    void operator()(dtTileCache* p) const { dtFreeTileCache(p); }
+};
+
+class NavMeshRuntime {
+public:
+    // Obstacle requests handed to the tile cache before it is made to catch up. Each request rebuilds
+    // at most DT_MAX_TOUCHED_TILES tiles and the cache drops rebuilds past 64 queued, so eight is safe.
+    static constexpr int kRequestsPerBatch = 8;
+    static constexpr int kObstacleSlack = kRequestsPerBatch;
+
+    // Throws NavError when the geometry yields no walkable surface or Detour refuses the data.
+    NavMeshRuntime(const NavGeometry& geometry, const NavSettings& settings);
+    NavMeshRuntime(const NavMeshRuntime&) = delete;
+    NavMeshRuntime& operator=(const NavMeshRuntime&) = delete;
+
+    dtNavMesh& mesh() { return *mesh_; }
+    dtTileCache& cache() { return *cache_; }
+    dtNavMeshQuery& query() const { return *query_; }
+    const dtQueryFilter& filter() const { return filter_; }
+    const NavMeshInfo& info() const { return info_; }
+
+    // Polygon under or nearest to a point within the half extents; 0 when there is none.
+    dtPolyRef nearestPoly(const float* point, const float* halfExtents, float* nearest) const;
+
+    // Plans a corridor from start to goal, both on the mesh, into path (at most maxPath polygons) and
+    // returns its length, 0 when no path exists. When the goal cannot be reached the corridor leads to
+    // the reachable point closest to it; end receives where the corridor ends in either case.
+    int planPath(dtPolyRef startRef, const float* start, dtPolyRef goalRef, const float* goal,
+                 dtPolyRef* path, int maxPath, float* end, bool* partial) const;
+
+    // Corners of the path along the corridor planned last, from start to its end.
+    void straightenLastPath(const float* start, const float* end, std::vector<glm::vec3>& corners) const {
+        graph_.straighten(start, end, corners);
+    }
+
+    // Tile-cache layers an obstacle with these bounds would have to rebuild.
+    int tilesTouched(const float* bmin, const float* bmax) const;
+
+    // Queues tile rebuilds for pending obstacle requests and runs them to the end, so the mesh is
+    // current when this returns. Throws NavError if the cache does not settle.
+    void settle();
+
+    int countPolygons() const;
+
+private:
+    // Declared before the cache: the cache keeps pointers to them until it is destroyed.
+    dtTileCacheAlloc allocator_;
+    PassThroughCompressor compressor_;
+    WalkableFlagsProcess meshProcess_;
+    std::unique_ptr<dtTileCache, TileCacheFree> cache_;
+    std::unique_ptr<dtNavMesh, NavMeshFree> mesh_;
+    std::unique_ptr<dtNavMeshQuery, NavMeshQueryFree> query_;
+    dtQueryFilter filter_;
+    // Searched by const queries; only its scratch space changes then.
+    mutable PortalGraph graph_;
+    NavMeshInfo info_;
+    float climb_ = 0.0f;
+};
+
+} // namespace wendra::nav::internal

@@ -1,0 +1,28 @@
+#include "platform/navigation/internal/PassThroughCompressor.h"
+
+#include <cstring>
+
+namespace wendra::nav::internal {
+
+int PassThroughCompressor::maxCompressedSize(const int bufferSize) {
+    return bufferSize;
+}
+
+dtStatus PassThroughCompressor::compress(const unsigned char* buffer, const int bufferSize,
+                                         unsigned char* compressed, const int maxCompressedSize,
+                                         int* compressedSize) {
+    if (bufferSize > maxCompressedSize) return DT_FAILURE | DT_BUFFER_TOO_SMALL;
+    std::memcpy(compressed, buffer, static_cast<std::size_t>(bufferSize));
+    *compressedSize = bufferSize;
+    return DT_SUCCESS;
+}
+
+dtStatus PassThroughCompressor::decompress(const unsigned char* compressed, const int compressedSize,
+                                           unsigned char* buffer, const int maxBufferSize, int* bufferSize) {
+    if (compressedSize > maxBufferSize) return DT_FAILURE | DT_BUFFER_TOO_SMALL;
+    std::memcpy(buffer, compressed, static_cast<std::size_t>(compressedSize));
+    *bufferSize = compressedSize;
+    return DT_SUCCESS;
+}
+
+} // namespace wendra::nav::internal
