@@ -28,10 +28,16 @@ std::uint8_t CharacterMover::move(Vec3 displacement) {
     return flags;
 }
 
-bool CharacterMover::isGrounded() const { return mover && mover->isGrounded(); }
-Vec3 CharacterMover::velocity() const { return mover ? mover->velocity() : Vec3(0); }
+bool CharacterMover::isGrounded() const {
+    return mover && mover->isGrounded();
+}
+Vec3 CharacterMover::velocity() const {
+    return mover ? mover->velocity() : Vec3(0);
+}
 
-bool CharacterMover::fits(float h, Vec3 c) const { return !mover || mover->fits(h, c); }
+bool CharacterMover::fits(float h, Vec3 c) const {
+    return !mover || mover->fits(h, c);
+}
 
 bool CharacterMover::setHeight(float h) {
     if (mover && !mover->setHeight(h)) return false;

@@ -7,18 +7,26 @@
 namespace wendra {
 
 // "Collider" names any collider in scripts and look-ups; it is not a shape of its own.
-[[maybe_unused]] static const bool kColliderKind = ComponentRegistry::instance().add(
-    ComponentInfo{"Collider", {}, [](const Component* c) { return dynamic_cast<const Collider*>(c) != nullptr; }});
+[[maybe_unused]] static const bool kColliderKind = ComponentRegistry::instance().add(ComponentInfo{
+    "Collider", {}, [](const Component* c) { return dynamic_cast<const Collider*>(c) != nullptr; }});
 WENDRA_REGISTER_COMPONENT(BoxCollider);
 WENDRA_REGISTER_COMPONENT(SphereCollider);
 WENDRA_REGISTER_COMPONENT(CapsuleCollider);
 WENDRA_REGISTER_COMPONENT(MeshCollider);
 
-void Collider::describe(Fields& f) { WENDRA_FIELDS(f, isTrigger, center); }
+void Collider::describe(Fields& f) {
+    WENDRA_FIELDS(f, isTrigger, center);
+}
 
-void Collider::onEnable() { PhysicsSystem::of(world()).setEnabled(*this, true); }
-void Collider::onDisable() { PhysicsSystem::of(world()).setEnabled(*this, false); }
-void Collider::onDestroy() { PhysicsSystem::of(world()).remove(*this); }
+void Collider::onEnable() {
+    PhysicsSystem::of(world()).setEnabled(*this, true);
+}
+void Collider::onDisable() {
+    PhysicsSystem::of(world()).setEnabled(*this, false);
+}
+void Collider::onDestroy() {
+    PhysicsSystem::of(world()).remove(*this);
+}
 
 void Collider::setTrigger(bool trigger) {
     isTrigger = trigger;
@@ -51,7 +59,9 @@ Collider::ShapeKey MeshCollider::shapeKey() const {
     return k;
 }
 
-Rigidbody* Collider::attachedRigidbody() const { return body ? body : gameObject().getComponentInParent<Rigidbody>(); }
+Rigidbody* Collider::attachedRigidbody() const {
+    return body ? body : gameObject().getComponentInParent<Rigidbody>();
+}
 
 void BoxCollider::describe(Fields& f) {
     Collider::describe(f);

@@ -12,31 +12,43 @@ namespace wendra {
 
 namespace {
 
-physics::ColliderHandle handle(const Collider::Slot& s) { return {s.index, s.generation}; }
-physics::BodyHandle handle(const Rigidbody::Slot& s) { return {s.index, s.generation}; }
-physics::JointHandle handle(const HingeJoint::Slot& s) { return {s.index, s.generation}; }
+physics::ColliderHandle handle(const Collider::Slot& s) {
+    return {s.index, s.generation};
+}
+physics::BodyHandle handle(const Rigidbody::Slot& s) {
+    return {s.index, s.generation};
+}
+physics::JointHandle handle(const HingeJoint::Slot& s) {
+    return {s.index, s.generation};
+}
 
-physics::Pose poseOf(const Transform& t) { return {t.position(), t.rotation()}; }
+physics::Pose poseOf(const Transform& t) {
+    return {t.position(), t.rotation()};
+}
 
 // The engine's primitive meshes, in their own axes, sized as the renderer draws them.
 void primitive(const std::string& name, std::vector<glm::vec3>& v, std::vector<std::uint32_t>& idx) {
     if (name == "plane" || name == "quad") {
         float h = name == "plane" ? 5.0f : 0.5f;
-        if (name == "plane") v = {{-h, 0, -h}, {h, 0, -h}, {h, 0, h}, {-h, 0, h}};
-        else v = {{-h, -h, 0}, {h, -h, 0}, {h, h, 0}, {-h, h, 0}};
-        idx = name == "plane" ? std::vector<std::uint32_t>{0, 2, 1, 0, 3, 2} : std::vector<std::uint32_t>{0, 1, 2, 0, 2, 3};
+        if (name == "plane")
+            v = {{-h, 0, -h}, {h, 0, -h}, {h, 0, h}, {-h, 0, h}};
+        else
+            v = {{-h, -h, 0}, {h, -h, 0}, {h, h, 0}, {-h, h, 0}};
+        idx = name == "plane" ? std::vector<std::uint32_t>{0, 2, 1, 0, 3, 2}
+                              : std::vector<std::uint32_t>{0, 1, 2, 0, 2, 3};
         return;
     }
     if (name == "wedge") {
         // A ramp rising toward +z: floor, back wall, slope and two sides.
-        v = {{-0.5f, -0.5f, -0.5f}, {0.5f, -0.5f, -0.5f}, {0.5f, -0.5f, 0.5f}, {-0.5f, -0.5f, 0.5f},
-             {-0.5f, 0.5f, 0.5f},   {0.5f, 0.5f, 0.5f}};
+        v = {{-0.5f, -0.5f, -0.5f}, {0.5f, -0.5f, -0.5f}, {0.5f, -0.5f, 0.5f},
+             {-0.5f, -0.5f, 0.5f},  {-0.5f, 0.5f, 0.5f},  {0.5f, 0.5f, 0.5f}};
         idx = {0, 1, 2, 0, 2, 3, 3, 2, 5, 3, 5, 4, 0, 4, 5, 0, 5, 1, 0, 3, 4, 1, 5, 2};
         return;
     }
     v = {{-0.5f, -0.5f, -0.5f}, {0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, -0.5f}, {-0.5f, 0.5f, -0.5f},
          {-0.5f, -0.5f, 0.5f},  {0.5f, -0.5f, 0.5f},  {0.5f, 0.5f, 0.5f},  {-0.5f, 0.5f, 0.5f}};
-    idx = {0, 2, 1, 0, 3, 2, 4, 5, 6, 4, 6, 7, 0, 1, 5, 0, 5, 4, 3, 7, 6, 3, 6, 2, 0, 4, 7, 0, 7, 3, 1, 2, 6, 1, 6, 5};
+    idx = {0, 2, 1, 0, 3, 2, 4, 5, 6, 4, 6, 7, 0, 1, 5, 0, 5, 4,
+           3, 7, 6, 3, 6, 2, 0, 4, 7, 0, 7, 3, 1, 2, 6, 1, 6, 5};
 }
 
 } // namespace
@@ -52,17 +64,22 @@ PhysicsSystem::~PhysicsSystem() {
 PhysicsSystem& PhysicsSystem::of(World& world) {
     auto* s = world.system<PhysicsSystem>();
     if (!s) throw std::logic_error("this world has no physics");
+    s->world_ = &world;
     return *s;
 }
 
-physics::PhysicsWorld& PhysicsSystem::backend() { return *backend_; }
+physics::PhysicsWorld& PhysicsSystem::backend() {
+    return *backend_;
+}
 
 Collider* PhysicsSystem::colliderById(std::uint64_t id) const {
     auto it = colliders_.find(id);
     return it == colliders_.end() ? nullptr : it->second;
 }
 
-Rigidbody* PhysicsSystem::bodyOf(Collider& c) const { return c.body; }
+Rigidbody* PhysicsSystem::bodyOf(Collider& c) const {
+    return c.body;
+}
 
 void PhysicsSystem::build(Rigidbody& b) {
     if (b.slot.valid()) return;
@@ -112,8 +129,14 @@ void PhysicsSystem::build(Collider& c) {
     } else {
         physics::ColliderDesc d;
         switch (c.shape()) {
-        case Collider::Shape::Box: d.shape = physics::ShapeKind::Box; d.halfExtents = glm::max(static_cast<BoxCollider&>(c).size * 0.5f, Vec3(1e-3f)); break;
-        case Collider::Shape::Sphere: d.shape = physics::ShapeKind::Sphere; d.radius = std::max(static_cast<SphereCollider&>(c).radius, 1e-3f); break;
+        case Collider::Shape::Box:
+            d.shape = physics::ShapeKind::Box;
+            d.halfExtents = glm::max(static_cast<BoxCollider&>(c).size * 0.5f, Vec3(1e-3f));
+            break;
+        case Collider::Shape::Sphere:
+            d.shape = physics::ShapeKind::Sphere;
+            d.radius = std::max(static_cast<SphereCollider&>(c).radius, 1e-3f);
+            break;
         case Collider::Shape::Capsule: {
             auto& cc = static_cast<CapsuleCollider&>(c);
             d.shape = physics::ShapeKind::Capsule;
@@ -128,7 +151,8 @@ void PhysicsSystem::build(Collider& c) {
             d.convex = mc.convex;
             break;
         }
-        default: return;
+        default:
+            return;
         }
         d.center = c.center;
         d.scale = t.lossyScale();
@@ -249,9 +273,12 @@ void PhysicsSystem::remove(HingeJoint& j) {
 }
 
 void PhysicsSystem::componentRemoved(Component& component) {
-    if (auto* c = dynamic_cast<Collider*>(&component)) remove(*c);
-    else if (auto* b = dynamic_cast<Rigidbody*>(&component)) remove(*b);
-    else if (auto* j = dynamic_cast<HingeJoint*>(&component)) remove(*j);
+    if (auto* c = dynamic_cast<Collider*>(&component))
+        remove(*c);
+    else if (auto* b = dynamic_cast<Rigidbody*>(&component))
+        remove(*b);
+    else if (auto* j = dynamic_cast<HingeJoint*>(&component))
+        remove(*j);
 }
 
 void PhysicsSystem::objectDeactivated(GameObject&) {}
@@ -261,8 +288,10 @@ void PhysicsSystem::ignoreCollision(Collider& a, Collider& b, bool ignore) {
     build(b);
     if (!a.built() || !b.built()) return;
     auto key = std::minmax(a.physicsId, b.physicsId);
-    if (ignore) ignored_.insert(key);
-    else ignored_.erase(key);
+    if (ignore)
+        ignored_.insert(key);
+    else
+        ignored_.erase(key);
     backend_->ignoreCollision(handle(a.slot), handle(b.slot), ignore);
     if (ignore) {
         auto key1 = std::make_pair(a.physicsId, b.physicsId), key2 = std::make_pair(b.physicsId, a.physicsId);
@@ -284,13 +313,15 @@ void PhysicsSystem::syncPoses() {
             continue;
         }
         if (c->isTrigger != c->builtTrigger) retrigger.push_back(c);
-        if (auto* m = dynamic_cast<CharacterMover*>(c); m && m->mover) {
+        if (c->shape() != Collider::Shape::Mover) continue;
+        if (auto* m = static_cast<CharacterMover*>(c); m->mover) {
             if (m->height != m->mover->height() || m->center != m->mover->center() ||
                 m->radius != m->mover->radius())
                 m->applyShape();
         }
     }
-    for (Collider* c : retrigger) refreshTrigger(*c);
+    for (Collider* c : retrigger)
+        refreshTrigger(*c);
     for (Collider* c : rebuild) {
         remove(*c);
         build(*c);
@@ -302,9 +333,9 @@ void PhysicsSystem::syncPoses() {
         std::uint64_t v = c->transform().version();
         if (v == c->knownPose) continue;
         c->knownPose = v;
-        if (auto* m = dynamic_cast<CharacterMover*>(c)) {
+        if (c->shape() == Collider::Shape::Mover) {
             // Moving the player's object by hand is a teleport.
-            m->mover->setPosition(c->transform().position());
+            static_cast<CharacterMover*>(c)->mover->setPosition(c->transform().position());
         } else {
             backend_->setColliderPose(handle(c->slot), poseOf(c->transform()));
         }
@@ -313,8 +344,10 @@ void PhysicsSystem::syncPoses() {
         std::uint64_t v = b->transform().version();
         if (v == b->knownPose) continue;
         b->knownPose = v;
-        if (b->kinematic_) backend_->moveKinematic(handle(b->slot), poseOf(b->transform()));
-        else backend_->setBodyPose(handle(b->slot), poseOf(b->transform()));
+        if (b->kinematic_)
+            backend_->moveKinematic(handle(b->slot), poseOf(b->transform()));
+        else
+            backend_->setBodyPose(handle(b->slot), poseOf(b->transform()));
     }
 }
 
@@ -334,7 +367,8 @@ void PhysicsSystem::afterMove(CharacterMover& m, bool reportHits) {
         h.moveLength = hit.moveLength;
         if (!h.collider) continue;
         std::vector<Component*> targets;
-        for (auto& comp : m.gameObject().components()) targets.push_back(comp.get());
+        for (auto& comp : m.gameObject().components())
+            targets.push_back(comp.get());
         for (Component* t : targets)
             if (!t->destroyed()) t->onControllerColliderHit(h);
     }
@@ -344,12 +378,16 @@ void PhysicsSystem::sendTrigger(int kind, Collider& trigger, Collider& other) {
     auto tell = [kind](GameObject& to, Collider& about) {
         if (!to.activeInHierarchy()) return;
         std::vector<Component*> targets;
-        for (auto& comp : to.components()) targets.push_back(comp.get());
+        for (auto& comp : to.components())
+            targets.push_back(comp.get());
         for (Component* t : targets) {
             if (t->destroyed()) continue;
-            if (kind == 0) t->onTriggerEnter(about);
-            else if (kind == 1) t->onTriggerStay(about);
-            else t->onTriggerExit(about);
+            if (kind == 0)
+                t->onTriggerEnter(about);
+            else if (kind == 1)
+                t->onTriggerStay(about);
+            else
+                t->onTriggerExit(about);
         }
     };
     Ref<Collider> o(other), tr(trigger);
@@ -387,9 +425,11 @@ void PhysicsSystem::fixedStep(World& world, float dt) {
     // Trigger enter, stay and exit, once per step per pair, in a fixed order.
     std::set<std::pair<std::uint64_t, std::uint64_t>> now;
     for (const auto& tp : backend_->triggerPairs())
-        if (colliderById(tp.triggerUserId) && colliderById(tp.otherUserId)) now.insert({tp.triggerUserId, tp.otherUserId});
+        if (colliderById(tp.triggerUserId) && colliderById(tp.otherUserId))
+            now.insert({tp.triggerUserId, tp.otherUserId});
     std::vector<std::pair<std::uint64_t, std::uint64_t>> exits, enters, stays;
-    for (auto& p : pairs_) (now.count(p) ? stays : exits).push_back(p);
+    for (auto& p : pairs_)
+        (now.count(p) ? stays : exits).push_back(p);
     for (auto& p : now)
         if (!pairs_.count(p)) enters.push_back(p);
     pairs_ = now;
@@ -411,7 +451,8 @@ void PhysicsSystem::fixedStep(World& world, float dt) {
         auto tell = [&](Collider& to, Collider& other, Vec3 normal) {
             Collision c{&other, &other.gameObject(), other.body, ce.point, normal, ce.relativeSpeed};
             std::vector<Component*> targets;
-            for (auto& comp : to.gameObject().components()) targets.push_back(comp.get());
+            for (auto& comp : to.gameObject().components())
+                targets.push_back(comp.get());
             for (Component* t : targets)
                 if (!t->destroyed()) t->onCollisionEnter(c);
         };
@@ -420,11 +461,22 @@ void PhysicsSystem::fixedStep(World& world, float dt) {
     }
 }
 
-std::optional<RaycastHit> PhysicsSystem::raycast(Vec3 origin, Vec3 direction, float maxDistance, std::uint32_t mask,
-                                                 bool hitTriggers) {
+void PhysicsSystem::syncForQuery() {
+    // Queries see the world as of this frame: one sync per frame and fixed step is enough, and
+    // a view ray cast by every component each frame stays cheap.
+    if (!world_) return;
+    auto stamp = std::make_pair(world_->time().frameCount, world_->time().fixedStepCount);
+    if (stamp == queryStamp_) return;
+    queryStamp_ = stamp;
     syncPoses();
-    auto hit = backend_->raycast(origin, direction, maxDistance, mask,
-                                 hitTriggers ? physics::QueryTriggers::Collide : physics::QueryTriggers::Ignore);
+}
+
+std::optional<RaycastHit> PhysicsSystem::raycast(Vec3 origin, Vec3 direction, float maxDistance,
+                                                 std::uint32_t mask, bool hitTriggers) {
+    syncForQuery();
+    auto hit =
+        backend_->raycast(origin, direction, maxDistance, mask,
+                          hitTriggers ? physics::QueryTriggers::Collide : physics::QueryTriggers::Ignore);
     if (!hit) return std::nullopt;
     Collider* c = colliderById(hit->userId);
     if (!c) return std::nullopt;
@@ -432,9 +484,9 @@ std::optional<RaycastHit> PhysicsSystem::raycast(Vec3 origin, Vec3 direction, fl
 }
 
 std::optional<RaycastHit> PhysicsSystem::linecast(Vec3 from, Vec3 to, std::uint32_t mask, bool hitTriggers) {
-    syncPoses();
-    auto hit = backend_->linecast(from, to, mask,
-                                  hitTriggers ? physics::QueryTriggers::Collide : physics::QueryTriggers::Ignore);
+    syncForQuery();
+    auto hit = backend_->linecast(
+        from, to, mask, hitTriggers ? physics::QueryTriggers::Collide : physics::QueryTriggers::Ignore);
     if (!hit) return std::nullopt;
     Collider* c = colliderById(hit->userId);
     if (!c) return std::nullopt;

@@ -64,6 +64,7 @@ public:
     // Pushes moved transforms into the physics world; queries do it first so that they see
     // where things are now.
     void syncPoses();
+    void syncForQuery();
     void afterMove(CharacterMover& m, bool reportHits = true);
 
     // Every (trigger, other) pair overlapping now, by physics id.
@@ -81,6 +82,7 @@ private:
     std::set<std::pair<std::uint64_t, std::uint64_t>> pairs_;
     std::set<std::pair<std::uint64_t, std::uint64_t>> ignored_; // kept across rebuilds of either side
     Vec3 gravity_{0, -9.81f, 0};
+    std::pair<std::uint64_t, std::uint64_t> queryStamp_{~0ull, ~0ull};
 };
 
 // Shorthands for game code.
@@ -89,7 +91,8 @@ inline std::optional<RaycastHit> raycast(World& w, Vec3 origin, Vec3 direction, 
                                          std::uint32_t layerMask = kAllLayers) {
     return PhysicsSystem::of(w).raycast(origin, direction, maxDistance, layerMask);
 }
-inline std::optional<RaycastHit> linecast(World& w, Vec3 from, Vec3 to, std::uint32_t layerMask = kAllLayers) {
+inline std::optional<RaycastHit> linecast(World& w, Vec3 from, Vec3 to,
+                                          std::uint32_t layerMask = kAllLayers) {
     return PhysicsSystem::of(w).linecast(from, to, layerMask);
 }
 inline void ignoreCollision(World& w, Collider& a, Collider& b, bool ignore = true) {

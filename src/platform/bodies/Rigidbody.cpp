@@ -10,22 +10,32 @@ WENDRA_REGISTER_COMPONENT(Rigidbody);
 WENDRA_REGISTER_COMPONENT(HingeJoint);
 
 namespace {
-physics::BodyHandle handle(const Rigidbody::Slot& s) { return {s.index, s.generation}; }
-physics::ForceMode mode(ForceMode m) { return static_cast<physics::ForceMode>(static_cast<int>(m)); }
+physics::BodyHandle handle(const Rigidbody::Slot& s) {
+    return {s.index, s.generation};
+}
+physics::ForceMode mode(ForceMode m) {
+    return static_cast<physics::ForceMode>(static_cast<int>(m));
+}
 } // namespace
 
 void Rigidbody::describe(Fields& f) {
     WENDRA_FIELDS(f, mass, useGravity, drag, angularDrag, continuous);
     f.field("isKinematic", kinematic_);
-    f.prop("velocity", [this] { return Value(velocity()); }, [this](const Value& v) -> std::string {
-        if (!v.is<Vec3>()) return "expected (x, y, z)";
-        setVelocity(v.as<Vec3>());
-        return {};
-    });
+    f.prop(
+        "velocity", [this] { return Value(velocity()); },
+        [this](const Value& v) -> std::string {
+            if (!v.is<Vec3>()) return "expected (x, y, z)";
+            setVelocity(v.as<Vec3>());
+            return {};
+        });
 }
 
-void Rigidbody::onEnable() { PhysicsSystem::of(world()).build(*this); }
-void Rigidbody::onDestroy() { PhysicsSystem::of(world()).remove(*this); }
+void Rigidbody::onEnable() {
+    PhysicsSystem::of(world()).build(*this);
+}
+void Rigidbody::onDestroy() {
+    PhysicsSystem::of(world()).remove(*this);
+}
 
 void Rigidbody::setKinematic(bool k) {
     kinematic_ = k;
@@ -58,8 +68,14 @@ void Rigidbody::addForceAtPosition(Vec3 force, Vec3 point, ForceMode m) {
     ps.backend().addForceAtPosition(handle(slot), force, point, mode(m));
 }
 
-void HingeJoint::describe(Fields& f) { WENDRA_FIELDS(f, anchor, axis, useLimits, minAngle, maxAngle); }
-void HingeJoint::start() { PhysicsSystem::of(world()).build(*this); }
-void HingeJoint::onDestroy() { PhysicsSystem::of(world()).remove(*this); }
+void HingeJoint::describe(Fields& f) {
+    WENDRA_FIELDS(f, anchor, axis, useLimits, minAngle, maxAngle);
+}
+void HingeJoint::start() {
+    PhysicsSystem::of(world()).build(*this);
+}
+void HingeJoint::onDestroy() {
+    PhysicsSystem::of(world()).remove(*this);
+}
 
 } // namespace wendra

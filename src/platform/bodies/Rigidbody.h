@@ -16,7 +16,7 @@ public:
 
     float mass = 1;
     bool useGravity = true;
-    float drag = 0;         // 1/s
+    float drag = 0; // 1/s
     float angularDrag = 0.05f;
     bool continuous = false; // fast, small bodies (arrows)
 
@@ -46,7 +46,7 @@ public:
     void start() override;
     void onDestroy() override;
 
-    Vec3 anchor{0};       // in the body's own axes
+    Vec3 anchor{0}; // in the body's own axes
     Vec3 axis{1, 0, 0};
     bool useLimits = false;
     float minAngle = -90, maxAngle = 90;

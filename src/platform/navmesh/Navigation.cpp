@@ -43,20 +43,28 @@ nav::ObstacleBox boxOf(const NavObstacle& o) {
 
 void NavAgent::describe(Fields& f) {
     WENDRA_FIELDS(f, speed, acceleration, angularSpeed, stoppingDistance, updateRotation);
-    f.prop("destination", [this] { return Value(destination()); }, [this](const Value& v) -> std::string {
-        if (!v.is<Vec3>()) return "expected (x, y, z)";
-        setDestination(v.as<Vec3>());
-        return {};
-    });
+    f.prop(
+        "destination", [this] { return Value(destination()); },
+        [this](const Value& v) -> std::string {
+            if (!v.is<Vec3>()) return "expected (x, y, z)";
+            setDestination(v.as<Vec3>());
+            return {};
+        });
     f.prop("velocity", [this] { return Value(velocity()); });
     f.prop("remainingDistance", [this] { return Value(remainingDistance()); });
     f.prop("pathPending", [this] { return Value(pathPending()); });
     f.prop("isOnNavMesh", [this] { return Value(isOnNavMesh()); });
 }
 
-void NavAgent::onEnable() { NavigationSystem::of(world()).agentChanged(*this); }
-void NavAgent::onDisable() { NavigationSystem::of(world()).agentChanged(*this); }
-void NavAgent::onDestroy() { NavigationSystem::of(world()).removeAgent(*this); }
+void NavAgent::onEnable() {
+    NavigationSystem::of(world()).agentChanged(*this);
+}
+void NavAgent::onDisable() {
+    NavigationSystem::of(world()).agentChanged(*this);
+}
+void NavAgent::onDestroy() {
+    NavigationSystem::of(world()).removeAgent(*this);
+}
 
 bool NavAgent::setDestination(Vec3 d) {
     destination_ = d;
@@ -74,17 +82,20 @@ void NavAgent::resetPath() {
 
 Vec3 NavAgent::velocity() const {
     if (!id) return Vec3(0);
-    return const_cast<NavAgent*>(this)->world().system<NavigationSystem>()->backend().agentVelocity(nav::AgentId{id});
+    return const_cast<NavAgent*>(this)->world().system<NavigationSystem>()->backend().agentVelocity(
+        nav::AgentId{id});
 }
 
 float NavAgent::remainingDistance() const {
     if (!id) return 0;
-    return const_cast<NavAgent*>(this)->world().system<NavigationSystem>()->backend().remainingDistance(nav::AgentId{id});
+    return const_cast<NavAgent*>(this)->world().system<NavigationSystem>()->backend().remainingDistance(
+        nav::AgentId{id});
 }
 
 bool NavAgent::pathPending() const {
     if (!id) return wantsDestination;
-    return const_cast<NavAgent*>(this)->world().system<NavigationSystem>()->backend().pathPending(nav::AgentId{id});
+    return const_cast<NavAgent*>(this)->world().system<NavigationSystem>()->backend().pathPending(
+        nav::AgentId{id});
 }
 
 bool NavAgent::hasPath() const {
@@ -95,7 +106,8 @@ bool NavAgent::hasPath() const {
 
 bool NavAgent::isOnNavMesh() const {
     if (!id) return false;
-    return const_cast<NavAgent*>(this)->world().system<NavigationSystem>()->backend().agentOnMesh(nav::AgentId{id});
+    return const_cast<NavAgent*>(this)->world().system<NavigationSystem>()->backend().agentOnMesh(
+        nav::AgentId{id});
 }
 
 bool NavAgent::warp(Vec3 position) {
@@ -108,10 +120,18 @@ bool NavAgent::warp(Vec3 position) {
 
 // ---------------------------------------------------------------- obstacle
 
-void NavObstacle::describe(Fields& f) { WENDRA_FIELDS(f, size, center, carving); }
-void NavObstacle::onEnable() { NavigationSystem::of(world()).obstacleChanged(*this); }
-void NavObstacle::onDisable() { NavigationSystem::of(world()).obstacleChanged(*this); }
-void NavObstacle::onDestroy() { NavigationSystem::of(world()).removeObstacle(*this); }
+void NavObstacle::describe(Fields& f) {
+    WENDRA_FIELDS(f, size, center, carving);
+}
+void NavObstacle::onEnable() {
+    NavigationSystem::of(world()).obstacleChanged(*this);
+}
+void NavObstacle::onDisable() {
+    NavigationSystem::of(world()).obstacleChanged(*this);
+}
+void NavObstacle::onDestroy() {
+    NavigationSystem::of(world()).removeObstacle(*this);
+}
 
 // ---------------------------------------------------------------- system
 
@@ -125,7 +145,9 @@ NavigationSystem& NavigationSystem::of(World& world) {
     return *s;
 }
 
-bool NavigationSystem::hasMesh() const { return nav_->hasMesh(); }
+bool NavigationSystem::hasMesh() const {
+    return nav_->hasMesh();
+}
 
 void NavigationSystem::componentAdded(Component& c) {
     world_ = &c.world();
@@ -153,8 +175,10 @@ void NavigationSystem::ensureMesh(World& world) {
 void NavigationSystem::rebuildMesh(World& world) {
     world_ = &world;
     builtForLoad_ = world.scenes().loadCount();
-    for (NavAgent* a : agents_) a->id = 0;
-    for (NavObstacle* o : obstacles_) o->id = 0;
+    for (NavAgent* a : agents_)
+        a->id = 0;
+    for (NavObstacle* o : obstacles_)
+        o->id = 0;
     auto settings = nav_->settings();
     nav_ = std::make_unique<nav::NavWorld>();
     // Walkable geometry: solid colliders that never move by physics; doors (objects with an
@@ -168,12 +192,15 @@ void NavigationSystem::rebuildMesh(World& world) {
             if (!c->enabled() || c->isTrigger) continue;
             const Transform& t = o->transform();
             if (auto* b = dynamic_cast<BoxCollider*>(c)) {
-                geo.addBox(t.transformPoint(b->center), glm::abs(b->size * 0.5f * t.lossyScale()), t.rotation());
-            } else if (auto* m = dynamic_cast<MeshCollider*>(c); m && (m->mesh == "plane" || m->mesh == "quad")) {
+                geo.addBox(t.transformPoint(b->center), glm::abs(b->size * 0.5f * t.lossyScale()),
+                           t.rotation());
+            } else if (auto* m = dynamic_cast<MeshCollider*>(c);
+                       m && (m->mesh == "plane" || m->mesh == "quad")) {
                 float h = m->mesh == "plane" ? 5.0f : 0.5f;
-                std::vector<glm::vec3> v = m->mesh == "plane"
-                                               ? std::vector<glm::vec3>{{-h, 0, -h}, {h, 0, -h}, {h, 0, h}, {-h, 0, h}}
-                                               : std::vector<glm::vec3>{{-h, -h, 0}, {h, -h, 0}, {h, h, 0}, {-h, h, 0}};
+                std::vector<glm::vec3> v =
+                    m->mesh == "plane"
+                        ? std::vector<glm::vec3>{{-h, 0, -h}, {h, 0, -h}, {h, 0, h}, {-h, 0, h}}
+                        : std::vector<glm::vec3>{{-h, -h, 0}, {h, -h, 0}, {h, h, 0}, {-h, h, 0}};
                 std::vector<std::uint32_t> idx{0, 1, 2, 0, 2, 3};
                 geo.addMesh(v, idx, t.localToWorld() * glm::translate(glm::mat4(1), m->center));
             } else if (auto* mc = dynamic_cast<MeshCollider*>(c)) {
@@ -251,7 +278,8 @@ void NavigationSystem::fixedStep(World& world, float dt) {
             nav_->setObstacleCarving(id, o->carving);
             o->builtCarving = o->carving;
         }
-        if (o->size != o->builtSize || o->center != o->builtCenter || o->transform().version() != o->knownPose) {
+        if (o->size != o->builtSize || o->center != o->builtCenter ||
+            o->transform().version() != o->knownPose) {
             nav::ObstacleBox b = boxOf(*o);
             nav_->setObstaclePose(id, b.centre, b.yawDegrees);
             nav_->setObstacleHalfExtents(id, b.halfExtents);

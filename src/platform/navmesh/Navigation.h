@@ -21,11 +21,11 @@ public:
     void onDisable() override;
     void onDestroy() override;
 
-    float speed = 3.5f;          // m/s
-    float acceleration = 8;      // m/s^2
-    float angularSpeed = 120;    // degrees/s
-    float stoppingDistance = 0;  // m
-    bool updateRotation = true;  // the agent turns its object toward where it walks
+    float speed = 3.5f;         // m/s
+    float acceleration = 8;     // m/s^2
+    float angularSpeed = 120;   // degrees/s
+    float stoppingDistance = 0; // m
+    bool updateRotation = true; // the agent turns its object toward where it walks
 
     Vec3 destination() const { return destination_; }
     bool setDestination(Vec3 d);
@@ -52,7 +52,7 @@ public:
     void onDisable() override;
     void onDestroy() override;
 
-    Vec3 size{1};       // box, in the object's axes before scaling
+    Vec3 size{1}; // box, in the object's axes before scaling
     Vec3 center{0};
     bool carving = true; // a closed door carves; an open one does not
 

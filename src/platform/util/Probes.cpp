@@ -9,29 +9,35 @@ namespace wendra {
 WENDRA_REGISTER_COMPONENT(TriggerProbe);
 WENDRA_REGISTER_COMPONENT(MoverWalker);
 
-void TriggerProbe::describe(Fields& f) { WENDRA_FIELDS(f, enters, stays, exits, inside, last, logEvents); }
+void TriggerProbe::describe(Fields& f) {
+    WENDRA_FIELDS(f, enters, stays, exits, inside, last, logEvents);
+}
 
 void TriggerProbe::onTriggerEnter(Collider& other) {
     ++enters;
     ++inside;
     last = &other.gameObject();
     if (logEvents)
-        world().log().add(world().time().time,
-                          "trigger " + objectPath(&gameObject()) + " enter " + objectPath(&other.gameObject()));
+        world().log().add(world().time().time, "trigger " + objectPath(&gameObject()) + " enter " +
+                                                   objectPath(&other.gameObject()));
 }
 
-void TriggerProbe::onTriggerStay(Collider&) { ++stays; }
+void TriggerProbe::onTriggerStay(Collider&) {
+    ++stays;
+}
 
 void TriggerProbe::onTriggerExit(Collider& other) {
     ++exits;
     --inside;
     last = &other.gameObject();
     if (logEvents)
-        world().log().add(world().time().time,
-                          "trigger " + objectPath(&gameObject()) + " exit " + objectPath(&other.gameObject()));
+        world().log().add(world().time().time, "trigger " + objectPath(&gameObject()) + " exit " +
+                                                   objectPath(&other.gameObject()));
 }
 
-void MoverWalker::describe(Fields& f) { WENDRA_FIELDS(f, target, speed, stopWithin, arrived, fallSpeed); }
+void MoverWalker::describe(Fields& f) {
+    WENDRA_FIELDS(f, target, speed, stopWithin, arrived, fallSpeed);
+}
 
 void MoverWalker::fixedUpdate(float dt) {
     auto* mover = gameObject().getComponent<CharacterMover>();

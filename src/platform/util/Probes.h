@@ -17,9 +17,9 @@ public:
     void onTriggerExit(Collider& other) override;
 
     int enters = 0, stays = 0, exits = 0;
-    int inside = 0;             // colliders inside now
-    Ref<GameObject> last;       // the last one to enter or leave
-    bool logEvents = true;      // "trigger <this> enter|exit <other>" in the event log
+    int inside = 0;        // colliders inside now
+    Ref<GameObject> last;  // the last one to enter or leave
+    bool logEvents = true; // "trigger <this> enter|exit <other>" in the event log
 };
 
 // Walks the CharacterMover on its object toward a target each fixed step, with gravity, and
@@ -31,10 +31,10 @@ public:
     void fixedUpdate(float dt) override;
 
     Ref<Transform> target;
-    float speed = 3;            // m/s along the ground
-    float stopWithin = 0.2f;    // m, measured flat
+    float speed = 3;         // m/s along the ground
+    float stopWithin = 0.2f; // m, measured flat
     bool arrived = false;
-    float fallSpeed = 0;        // m/s, grows with gravity while in the air
+    float fallSpeed = 0; // m/s, grows with gravity while in the air
 };
 
 } // namespace wendra

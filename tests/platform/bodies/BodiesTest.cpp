@@ -66,8 +66,13 @@ TEST_F(Bodies, TriggerLifeCycleGivesOneExitForEveryWayOut) {
         {"deactivating the crate", [&] { crate.setActive(false); }, [&] { crate.setActive(true); }},
         {"disabling the zone's collider", [&] { zone.getComponent<BoxCollider>()->setEnabled(false); },
          [&] { zone.getComponent<BoxCollider>()->setEnabled(true); }},
-        {"moving the crate away", [&] { crate.transform().setPosition({10, 1, 0}); },
-         [&] { crate.transform().setPosition({0, 1, 0}); }},
+        {"moving the crate away",
+         [&] {
+             crate.transform().setPosition({10, 1, 0});
+         },
+         [&] {
+             crate.transform().setPosition({0, 1, 0});
+         }},
     };
     for (auto& w : ways) {
         seen.calls.clear();
@@ -76,7 +81,8 @@ TEST_F(Bodies, TriggerLifeCycleGivesOneExitForEveryWayOut) {
         EXPECT_EQ(seen.calls, (std::vector<std::string>{"exit Crate"})) << w.what;
         w.in();
         frames(3);
-        EXPECT_EQ(seen.calls, (std::vector<std::string>{"exit Crate", "enter Crate"})) << w.what << ", then back";
+        EXPECT_EQ(seen.calls, (std::vector<std::string>{"exit Crate", "enter Crate"}))
+            << w.what << ", then back";
     }
     seen.calls.clear();
     world.destroy(crate);
@@ -147,14 +153,16 @@ TEST_F(Bodies, TheMoverSlidesAlongWallsClimbsStepsAndStandsOnlyWhereThereIsRoom)
     mover.center = {0, 1.38f, 0};
     auto& seen = add<Witness>(player);
     frames(3);
-    for (int i = 0; i < 40; ++i) mover.move({0.05f, -0.05f, 0.1f}); // into the wall at a slant
+    for (int i = 0; i < 40; ++i)
+        mover.move({0.05f, -0.05f, 0.1f}); // into the wall at a slant
     EXPECT_LT(player.transform().position().z, 3 - 0.1f - 0.4f + 0.01f) << "the wall holds";
     EXPECT_GT(player.transform().position().x, 1.5f) << "it slides along";
     EXPECT_FALSE(seen.hits.empty());
     EXPECT_EQ(seen.hits.front() == "Wall" || seen.hits.front() == "Floor", true);
 
     player.transform().setPosition({2, 0.1f, 0}); // a warp
-    for (int i = 0; i < 60; ++i) mover.move({0.05f, -0.05f, 0});
+    for (int i = 0; i < 60; ++i)
+        mover.move({0.05f, -0.05f, 0});
     EXPECT_NEAR(player.transform().position().y, 0.25f, 0.1f) << "up onto the step";
     EXPECT_TRUE(mover.isGrounded());
 
@@ -163,7 +171,8 @@ TEST_F(Bodies, TheMoverSlidesAlongWallsClimbsStepsAndStandsOnlyWhereThereIsRoom)
     EXPECT_TRUE(mover.setHeight(1.8f)) << "crouching always fits";
     EXPECT_FALSE(mover.setHeight(2.76f)) << "standing under a 2.2 m ceiling does not";
     EXPECT_FLOAT_EQ(mover.height, 1.8f);
-    for (int i = 0; i < 60; ++i) mover.move({0.1f, -0.05f, 0}); // out from under it
+    for (int i = 0; i < 60; ++i)
+        mover.move({0.1f, -0.05f, 0}); // out from under it
     EXPECT_TRUE(mover.setHeight(2.76f));
 }
 
@@ -191,7 +200,8 @@ TEST(BodiesDeterminism, TheSameSceneGivesBitIdenticalPoses) {
         };
         mk("Floor", {0, -0.5f, 0}, {20, 1, 20}, false)->transform().setEulerAngles({0, 0, 0});
         std::vector<GameObject*> crates;
-        for (int i = 0; i < 8; ++i) crates.push_back(mk("Crate", {i * 0.3f, 1.0f + i * 0.7f, 0.1f * i}, {0.5f, 0.5f, 0.5f}, true));
+        for (int i = 0; i < 8; ++i)
+            crates.push_back(mk("Crate", {i * 0.3f, 1.0f + i * 0.7f, 0.1f * i}, {0.5f, 0.5f, 0.5f}, true));
         w.runSeconds(3, 1.0 / 60);
         std::vector<float> out;
         for (auto* c : crates) {
