@@ -184,31 +184,41 @@ std::vector<std::string> Assets::loadCatalogues() {
         }
         return true;
     };
-    Json j;
-    auto audioFile = root_ / "audio" / "clips.json";
-    if (readJson(audioFile, j)) {
-        if (!j.is_object())
-            errors.push_back(audioFile.string() + ": expected an object of clip names");
-        else
-            for (auto it = j.begin(); it != j.end(); ++it) {
-                AudioClip c;
-                c.name = it.key();
-                const Json& v = it.value();
-                if (v.is_number()) {
-                    c.length = v.get<float>();
-                } else if (v.is_object() && v.contains("length") && v["length"].is_number()) {
-                    c.length = v["length"].get<float>();
-                    c.kind = v.value("kind", "");
-                    c.file = v.value("file", "");
-                } else {
-                    errors.push_back(audioFile.string() + ": " + it.key() +
-                                     ": expected a length or {\"length\": ...}");
-                    continue;
-                }
-                addAudioClip(std::move(c));
-            }
-    }
+    // Every catalogue under audio/ (one per part of the game, so they can grow apart), in name order.
     std::error_code ec;
+    std::vector<std::filesystem::path> audioFiles;
+    if (std::filesystem::is_directory(root_ / "audio", ec))
+        for (auto& e : std::filesystem::directory_iterator(root_ / "audio", ec))
+            if (e.path().extension() == ".json") audioFiles.push_back(e.path());
+    std::sort(audioFiles.begin(), audioFiles.end());
+    for (auto& audioFile : audioFiles) {
+        Json j;
+        if (!readJson(audioFile, j)) continue;
+        if (!j.is_object()) {
+            errors.push_back(audioFile.string() + ": expected an object of clip names");
+            continue;
+        }
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            AudioClip c;
+            c.name = it.key();
+            const Json& v = it.value();
+            if (v.is_number()) {
+                c.length = v.get<float>();
+            } else if (v.is_object() && v.contains("length") && v["length"].is_number()) {
+                c.length = v["length"].get<float>();
+                c.kind = v.value("kind", "");
+                c.file = v.value("file", "");
+            } else {
+                errors.push_back(audioFile.string() + ": " + it.key() + ": expected a length or {\"length\": ...}");
+                continue;
+            }
+            if (audio_.count(c.name)) {
+                errors.push_back(audioFile.string() + ": " + it.key() + ": a clip of that name is declared twice");
+                continue;
+            }
+            addAudioClip(std::move(c));
+        }
+    }
     auto animDir = root_ / "animation";
     if (std::filesystem::is_directory(animDir, ec)) {
         std::vector<std::filesystem::path> files;
