@@ -41,6 +41,8 @@ Assets::Assets() : root_(defaultAssetsRoot()) {}
 void Assets::setRoot(std::filesystem::path root) {
     root_ = std::move(root);
     cataloguesLoaded_ = false;
+    audio_.clear();
+    animation_.clear();
 }
 
 AudioClipRef Assets::audioClip(const std::string& name) {
