@@ -54,11 +54,7 @@ const FieldType& FieldTypeOf<AnimationClipRef>::get() {
             c = std::move(read);
             return {};
         };
-        t.copy = [](void* d, const void* s) {
-            *static_cast<AnimationClipRef*>(d) = *static_cast<const AnimationClipRef*>(s);
-        };
-        t.remap = nullptr;
-        t.setSite = [](void*, const FieldSite*) {};
+        copiedByValue<AnimationClipRef>(t);
         return t;
     }();
     return t;

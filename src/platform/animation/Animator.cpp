@@ -128,11 +128,7 @@ const FieldType& FieldTypeOf<Animator::State>::get() {
             if (err.empty()) *static_cast<Animator::State*>(p) = s;
             return err;
         };
-        t.copy = [](void* d, const void* s) {
-            *static_cast<Animator::State*>(d) = *static_cast<const Animator::State*>(s);
-        };
-        t.remap = nullptr;
-        t.setSite = [](void*, const FieldSite*) {};
+        copiedByValue<Animator::State>(t);
         return t;
     }();
     return t;

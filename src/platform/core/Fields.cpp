@@ -62,9 +62,7 @@ FieldType plain(std::string name, FieldKind kind, Value (*get)(const void*),
     t.kind = kind;
     t.get = get;
     t.set = set;
-    t.copy = &copyPlain<T>;
-    t.remap = nullptr;
-    t.setSite = [](void*, const FieldSite*) {};
+    copiedByValue<T>(t);
     return t;
 }
 

@@ -52,6 +52,14 @@ struct FieldType {
     std::string refTypeName;
 };
 
+// Makes a field type copy its value by assignment and hold no references: the case of every
+// field type but references and lists.
+template <class T> void copiedByValue(FieldType& t) {
+    t.copy = [](void* d, const void* s) { *static_cast<T*>(d) = *static_cast<const T*>(s); };
+    t.remap = nullptr;
+    t.setSite = [](void*, const FieldSite*) {};
+}
+
 // Specialised for every type a field may have; Ref<T> and std::vector<T> are in GameObject.h.
 template <class T> struct FieldTypeOf;
 template <class T> const FieldType& fieldType() {

@@ -54,9 +54,7 @@ template <NamedEnum E> struct FieldTypeOf<E> {
                 *static_cast<E*>(p) = parsed;
                 return {};
             };
-            t.copy = [](void* d, const void* s) { *static_cast<E*>(d) = *static_cast<const E*>(s); };
-            t.remap = nullptr;
-            t.setSite = [](void*, const FieldSite*) {};
+            copiedByValue<E>(t);
             return t;
         }();
         return t;

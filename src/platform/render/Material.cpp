@@ -121,11 +121,7 @@ const FieldType& FieldTypeOf<Material>::get() {
             if (!v.is<std::string>()) return "expected a material \"shader=...; color=(r, g, b, a); ...\"";
             return parseMaterial(v.as<std::string>(), *static_cast<Material*>(p));
         };
-        t.copy = [](void* d, const void* s) {
-            *static_cast<Material*>(d) = *static_cast<const Material*>(s);
-        };
-        t.remap = nullptr;
-        t.setSite = [](void*, const FieldSite*) {};
+        copiedByValue<Material>(t);
         return t;
     }();
     return t;

@@ -13,11 +13,7 @@ const FieldType& FieldTypeOf<Fraction>::get() {
             *static_cast<Fraction*>(p) = float(v.number());
             return {};
         };
-        t.copy = [](void* d, const void* s) {
-            *static_cast<Fraction*>(d) = *static_cast<const Fraction*>(s);
-        };
-        t.remap = nullptr;
-        t.setSite = [](void*, const FieldSite*) {};
+        copiedByValue<Fraction>(t);
         return t;
     }();
     return t;
