@@ -1,0 +1,32 @@
+#include "app/ClickPlayButton.h"
+
+#include "app/Wiring.h"
+#include "platform/core/Registry.h"
+#include "platform/system/Ads.h"
+
+namespace wendra {
+
+WENDRA_REGISTER_COMPONENT(ClickPlayButton);
+
+void ClickPlayButton::describe(Fields& f) {
+    WENDRA_FIELDS(f, allButtons, ljudHolder, OptionButtons, Menubackground, optionbackground, buttonPressed,
+                  buttonsounds, btn1);
+    WENDRA_OPS(f, TaskOnClick);
+}
+
+void ClickPlayButton::start() {
+    app::listenToClicks(btn1, *this, &ClickPlayButton::TaskOnClick);
+}
+
+void ClickPlayButton::TaskOnClick() {
+    if (buttonPressed) return;
+    buttonPressed = true;
+    Menubackground->setActive(false);
+    optionbackground->setActive(true);
+    allButtons->setActive(false);
+    OptionButtons->setActive(true);
+    app::playMenuClick(ljudHolder, *this);
+    world().ads().hideBanner();
+}
+
+} // namespace wendra

@@ -1,0 +1,19 @@
+#pragma once
+// The touch-area menu's quit button.
+#include "platform/core/Component.h"
+
+namespace wendra {
+
+class QuitApp : public Component {
+    WENDRA_COMPONENT(QuitApp)
+public:
+    void describe(Fields& f) override;
+    void update(float dt) override;
+
+    Ref<GameObject> ljudHolder; // carries soundEffectsMenu
+
+    // Runs once for every finger that lifts off this object's screen texture.
+    void pressed();
+};
+
+} // namespace wendra

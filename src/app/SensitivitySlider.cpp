@@ -1,0 +1,38 @@
+#include "app/SensitivitySlider.h"
+
+#include "app/SettingsKeys.h"
+#include "app/Wiring.h"
+#include "platform/core/Registry.h"
+#include "platform/settings/SettingsStore.h"
+#include "platform/ui/UiSystem.h"
+
+namespace wendra {
+
+WENDRA_REGISTER_COMPONENT(SensitivitySlider);
+
+void SensitivitySlider::describe(Fields& f) {
+    WENDRA_FIELDS(f, hSliderValue, style, style1, defaultRect, gui, scriptC, savedValue);
+}
+
+void SensitivitySlider::start() {
+    scriptC = app::componentOn<saveSensitivityData>(savedValue, *this, "savedValue");
+    SettingsStore& store = world().settings();
+    if (store.getInt(keys::slideData) == 0) {
+        store.setInt(keys::slideData, app::kDefaultSensitivity);
+        hSliderValue = float(app::kDefaultSensitivity);
+    } else {
+        hSliderValue = float(store.getInt(keys::slideData));
+    }
+}
+
+void SensitivitySlider::update(float) {
+    if (scriptC) scriptC->sliderValue = hSliderValue;
+}
+
+void SensitivitySlider::onGUI(Gui& g) {
+    const float w = float(world().ui().screenWidth / 2), h = float(world().ui().screenHeight / 2);
+    hSliderValue = g.horizontalSlider({kX * w, h, kWidth * w, kHeight * h}, hSliderValue,
+                                      app::kMinSensitivity, app::kMaxSensitivity);
+}
+
+} // namespace wendra

@@ -1,0 +1,18 @@
+#include "app/setGameQuality.h"
+
+#include "app/SettingsKeys.h"
+#include "platform/core/Registry.h"
+#include "platform/core/World.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/settings/SettingsStore.h"
+
+namespace wendra {
+
+WENDRA_REGISTER_COMPONENT(setGameQuality);
+
+void setGameQuality::start() {
+    if (auto level = app::qualityOfStoredGraphics(world().settings().getInt(keys::graphSettings)))
+        world().render().setQualityLevel(*level, true);
+}
+
+} // namespace wendra

@@ -1,0 +1,13 @@
+#pragma once
+// Applies the stored graphics quality when its scene starts.
+#include "platform/core/Component.h"
+
+namespace wendra {
+
+class setGameQuality : public Component {
+    WENDRA_COMPONENT(setGameQuality)
+public:
+    void start() override;
+};
+
+} // namespace wendra
