@@ -1,0 +1,48 @@
+#pragma once
+// The desktop's own options and the key bindings, in one small text file beside the game's
+// settings: $WENDRA_DESKTOP, else $XDG_CONFIG_HOME/wendra/desktop.txt, else
+// ~/.config/wendra/desktop.txt. The game never rewrites it once it exists: a line the player
+// got wrong is reported with its line number, ignored, and left in the file for them to fix.
+#include "platform/desktop/KeyBindings.h"
+#include "platform/settings/SettingsPath.h"
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace wendra {
+
+struct DesktopOptions {
+    int width = 1280; // window size in points when not full screen
+    int height = 720;
+    bool fullscreen = false;
+    bool vsync = true;
+    int frameCap = 60;              // frames per second at most: 30, 60, or 0 for no cap
+    bool pauseWhenUnfocused = true; // the game holds still while another window has the focus
+    bool captions = false;          // short captions for the sounds that matter
+    float mouseSensitivity = 1;     // on top of the game's own look sensitivity
+    bool invertMouseY = false;
+    KeyBindings bindings = KeyBindings::defaults();
+
+    // Whether a key name is one the keyboard layer knows (SDL's names); empty accepts any.
+    using KeyNameCheck = std::function<bool(std::string_view)>;
+
+    // Reads options over the defaults. Each faulty line adds "FILE:LINE: what is wrong" to
+    // `errors` and changes nothing. A file that lists any "key" (or "pad") line replaces the
+    // default keys (or buttons) with its own; "target" lines replace one action's targets.
+    static DesktopOptions parse(std::string_view text, const std::string& fileName, std::vector<std::string>& errors,
+                                const KeyNameCheck& knownKey = {});
+    // The file the game writes when there is none yet: every option and binding at its default.
+    static std::string defaultText();
+    static std::optional<std::filesystem::path> defaultPath(const EnvironmentLookup& env);
+
+    // Loads the file, writing the default one first when it does not exist. Trouble reading or
+    // writing it is an error in `errors`; the options are the defaults then.
+    static DesktopOptions load(const std::filesystem::path& file, std::vector<std::string>& errors,
+                               const KeyNameCheck& knownKey = {});
+};
+
+} // namespace wendra

@@ -1,0 +1,115 @@
+#include "platform/desktop/OcclusionBuffer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace wendra {
+
+namespace {
+
+constexpr float kNear = 0.05f; // occluders are cut off this far ahead of the eye
+
+const std::array<Vec3, 8> kCorners{{{-0.5f, -0.5f, -0.5f},
+                                    {0.5f, -0.5f, -0.5f},
+                                    {0.5f, 0.5f, -0.5f},
+                                    {-0.5f, 0.5f, -0.5f},
+                                    {-0.5f, -0.5f, 0.5f},
+                                    {0.5f, -0.5f, 0.5f},
+                                    {0.5f, 0.5f, 0.5f},
+                                    {-0.5f, 0.5f, 0.5f}}};
+
+// The twelve triangles of the unit cube, by corner.
+const std::array<std::array<int, 3>, 12> kFaces{{{0, 1, 2}, {0, 2, 3}, {4, 6, 5}, {4, 7, 6}, {0, 4, 5}, {0, 5, 1},
+                                                  {3, 2, 6}, {3, 6, 7}, {0, 3, 7}, {0, 7, 4}, {1, 5, 6}, {1, 6, 2}}};
+
+} // namespace
+
+OcclusionBuffer::OcclusionBuffer(int width, int height)
+    : width_(std::max(width, 4)), height_(std::max(height, 4)), depth_(std::size_t(width_ * height_), 0.0f) {}
+
+void OcclusionBuffer::begin(const glm::mat4& viewProjection) {
+    viewProjection_ = viewProjection;
+    std::fill(depth_.begin(), depth_.end(), 0.0f);
+}
+
+void OcclusionBuffer::addOccluder(const glm::mat4& model) {
+    glm::mat4 m = viewProjection_ * model;
+    std::array<Vec4, 8> clip;
+    for (std::size_t i = 0; i < 8; ++i)
+        clip[i] = m * Vec4(kCorners[i], 1);
+    for (auto& f : kFaces)
+        triangle(clip[std::size_t(f[0])], clip[std::size_t(f[1])], clip[std::size_t(f[2])]);
+}
+
+void OcclusionBuffer::triangle(Vec4 a, Vec4 b, Vec4 c) {
+    // Cut against the near plane, then to cells: a triangle crossing it becomes one or two.
+    std::array<Vec4, 4> poly{};
+    int n = 0;
+    std::array<Vec4, 3> in{a, b, c};
+    for (int i = 0; i < 3; ++i) {
+        Vec4 p = in[std::size_t(i)], q = in[std::size_t((i + 1) % 3)];
+        bool pin = p.w >= kNear, qin = q.w >= kNear;
+        if (pin) poly[std::size_t(n++)] = p;
+        if (pin != qin) {
+            float t = (kNear - p.w) / (q.w - p.w);
+            poly[std::size_t(n++)] = p + (q - p) * t;
+        }
+    }
+    if (n < 3) return;
+    auto toCell = [&](Vec4 v) {
+        float inv = 1.0f / v.w;
+        return Vec3((v.x * inv * 0.5f + 0.5f) * float(width_), (v.y * inv * 0.5f + 0.5f) * float(height_), inv);
+    };
+    Vec3 p0 = toCell(poly[0]);
+    for (int i = 1; i + 1 < n; ++i)
+        rasterise(p0, toCell(poly[std::size_t(i)]), toCell(poly[std::size_t(i + 1)]));
+}
+
+void OcclusionBuffer::rasterise(Vec3 a, Vec3 b, Vec3 c) {
+    float area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+    if (std::fabs(area) < 1e-6f) return;
+    int x0 = std::max(0, int(std::floor(std::min({a.x, b.x, c.x}))));
+    int x1 = std::min(width_ - 1, int(std::ceil(std::max({a.x, b.x, c.x}))));
+    int y0 = std::max(0, int(std::floor(std::min({a.y, b.y, c.y}))));
+    int y1 = std::min(height_ - 1, int(std::ceil(std::max({a.y, b.y, c.y}))));
+    float inv = 1.0f / area;
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) {
+            // Cell centres only: an occluder hides a cell it covers the middle of.
+            float px = float(x) + 0.5f, py = float(y) + 0.5f;
+            float w0 = ((b.x - px) * (c.y - py) - (b.y - py) * (c.x - px)) * inv;
+            float w1 = ((c.x - px) * (a.y - py) - (c.y - py) * (a.x - px)) * inv;
+            float w2 = 1 - w0 - w1;
+            if (w0 < 0 || w1 < 0 || w2 < 0) continue;
+            float z = w0 * a.z + w1 * b.z + w2 * c.z;
+            float& d = depth_[std::size_t(y * width_ + x)];
+            d = std::max(d, z);
+        }
+}
+
+bool OcclusionBuffer::hidden(const glm::mat4& model, Vec3 lo, Vec3 hi) const {
+    glm::mat4 m = viewProjection_ * model;
+    float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f, nearest = 0;
+    for (int i = 0; i < 8; ++i) {
+        Vec3 corner{i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z};
+        Vec4 v = m * Vec4(corner, 1);
+        if (v.w < kNear) return false;
+        float inv = 1.0f / v.w;
+        float x = (v.x * inv * 0.5f + 0.5f) * float(width_), y = (v.y * inv * 0.5f + 0.5f) * float(height_);
+        minX = std::min(minX, x), maxX = std::max(maxX, x);
+        minY = std::min(minY, y), maxY = std::max(maxY, y);
+        nearest = std::max(nearest, inv);
+    }
+    // One cell more all round: the occluders were drawn by their cell centres, so a sliver of
+    // an object may show in a cell whose middle is covered.
+    int x0 = std::max(0, int(std::floor(minX)) - 1), x1 = std::min(width_ - 1, int(std::floor(maxX)) + 1);
+    int y0 = std::max(0, int(std::floor(minY)) - 1), y1 = std::min(height_ - 1, int(std::floor(maxY)) + 1);
+    if (x0 > x1 || y0 > y1) return false;
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x)
+            if (depth_[std::size_t(y * width_ + x)] <= nearest) return false;
+    return true;
+}
+
+} // namespace wendra

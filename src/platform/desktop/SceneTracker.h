@@ -1,0 +1,53 @@
+#pragma once
+// Keeps the live components the desktop draws and hears, in creation order, so a frame walks
+// short lists instead of the whole world. Added to a world before its first scene loads.
+#include "platform/core/World.h"
+
+#include <functional>
+#include <vector>
+
+namespace wendra {
+
+class Renderer;
+class Light;
+class Particles;
+class Camera;
+class AudioSource;
+class ScreenTexture;
+
+class SceneTracker final : public WorldSystem {
+public:
+    void componentAdded(Component& c) override;
+    void componentRemoved(Component& c) override;
+    // Runs at the end of the systems' frame step: where a driver that does not own the loop
+    // (a script run) gets to show the frame.
+    void frame(World& world, float dt, float realDt) override;
+
+    std::function<void(World&, float dt, float realDt)> onFrame;
+
+    const std::vector<Renderer*>& renderers() const { return renderers_; }
+    const std::vector<Light*>& lights() const { return lights_; }
+    const std::vector<Particles*>& particles() const { return particles_; }
+    const std::vector<Camera*>& cameras() const { return cameras_; }
+    const std::vector<AudioSource*>& audioSources() const { return audioSources_; }
+    const std::vector<ScreenTexture*>& screenTextures() const { return screenTextures_; }
+
+    // The camera the picture comes from: of the enabled cameras on shown objects, the one of
+    // highest depth (it would be drawn last, over the others); the main camera wins a tie.
+    Camera* viewCamera(World& world) const;
+
+    // The tracker a world was given, or null.
+    static SceneTracker* of(World& world) { return world.system<SceneTracker>(); }
+    // Adds one to the world unless it has one already.
+    static SceneTracker& install(World& world);
+
+private:
+    std::vector<Renderer*> renderers_;
+    std::vector<Light*> lights_;
+    std::vector<Particles*> particles_;
+    std::vector<Camera*> cameras_;
+    std::vector<AudioSource*> audioSources_;
+    std::vector<ScreenTexture*> screenTextures_;
+};
+
+} // namespace wendra

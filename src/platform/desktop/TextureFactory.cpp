@@ -1,0 +1,451 @@
+#include "platform/desktop/TextureFactory.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <cstdint>
+
+namespace wendra {
+
+namespace {
+
+std::uint32_t hash32(std::uint32_t x) {
+    x ^= x >> 16;
+    x *= 0x7feb352dU;
+    x ^= x >> 15;
+    x *= 0x846ca68bU;
+    x ^= x >> 16;
+    return x;
+}
+
+std::uint32_t hashName(std::string_view s) {
+    std::uint32_t h = 2166136261U;
+    for (char c : s)
+        h = (h ^ std::uint8_t(c)) * 16777619U;
+    return hash32(h);
+}
+
+// Value noise on a lattice that wraps every `period` cells, so the texture tiles.
+struct Noise {
+    std::uint32_t seed;
+    float lattice(int x, int y, int period) const {
+        x = ((x % period) + period) % period;
+        y = ((y % period) + period) % period;
+        return float(hash32(seed ^ hash32(std::uint32_t(x) * 73856093U ^ std::uint32_t(y) * 19349663U)) &
+                     0xffffff) /
+               float(0xffffff);
+    }
+    // u, v in 0..1 across the texture.
+    float value(float u, float v, int period) const {
+        float x = u * float(period), y = v * float(period);
+        int xi = int(std::floor(x)), yi = int(std::floor(y));
+        float fx = x - float(xi), fy = y - float(yi);
+        fx = fx * fx * (3 - 2 * fx);
+        fy = fy * fy * (3 - 2 * fy);
+        float a = lattice(xi, yi, period), b = lattice(xi + 1, yi, period);
+        float c = lattice(xi, yi + 1, period), d = lattice(xi + 1, yi + 1, period);
+        return (a + (b - a) * fx) * (1 - fy) + (c + (d - c) * fx) * fy;
+    }
+    float fbm(float u, float v, int basePeriod, int octaves) const {
+        float sum = 0, amp = 0.5f, norm = 0;
+        int period = basePeriod;
+        for (int i = 0; i < octaves; ++i) {
+            sum += value(u, v, period) * amp;
+            norm += amp;
+            amp *= 0.5f;
+            period *= 2;
+        }
+        return sum / norm;
+    }
+};
+
+struct Rgb {
+    float r, g, b;
+};
+Rgb mix(Rgb a, Rgb b, float t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
+}
+Rgb scale(Rgb a, float k) {
+    return {a.r * k, a.g * k, a.b * k};
+}
+std::uint8_t byte(float v) {
+    return std::uint8_t(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+float fract(float v) {
+    return v - std::floor(v);
+}
+float smoothstep(float a, float b, float x) {
+    float t = std::clamp((x - a) / (b - a), 0.0f, 1.0f);
+    return t * t * (3 - 2 * t);
+}
+
+std::string lower(std::string_view s) {
+    std::string out(s);
+    for (char& c : out)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+template <class F> void fill(PixelImage& img, F&& shade) {
+    for (int y = 0; y < img.height; ++y)
+        for (int x = 0; x < img.width; ++x) {
+            float u = (float(x) + 0.5f) / float(img.width), v = (float(y) + 0.5f) / float(img.height);
+            auto [c, a] = shade(u, v);
+            img.set(x, y, byte(c.r), byte(c.g), byte(c.b), byte(a));
+        }
+}
+
+struct Shaded {
+    Rgb c;
+    float a = 1;
+};
+
+PixelImage wood(const Noise& n, int size) {
+    PixelImage img(size, size);
+    const int planks = 4;
+    fill(img, [&](float u, float v) {
+        int plank = int(v * planks);
+        float inPlank = fract(v * planks);
+        // Each plank is its own board: shifted grain, its own shade, staggered end joints.
+        float shift = n.lattice(plank, 7, 64) * 10;
+        float grain = n.fbm(u * 0.25f + shift, inPlank * 0.05f + float(plank) * 0.3f, 8, 4);
+        float rings = fract((u * 3 + grain * 4 + shift) * 2.5f);
+        rings = smoothstep(0.0f, 0.15f, rings) * (1 - smoothstep(0.55f, 0.95f, rings));
+        Rgb dark{0.20f, 0.11f, 0.06f}, light{0.42f, 0.26f, 0.14f};
+        Rgb c = mix(dark, light, 0.35f + 0.4f * rings + 0.25f * grain);
+        c = scale(c, 0.8f + 0.35f * n.lattice(plank, 3, 64));
+        float seam = std::min(inPlank, 1 - inPlank);
+        if (seam < 0.025f) c = scale(c, 0.45f);
+        float joint = fract(u + n.lattice(plank, 11, 64));
+        if (joint < 0.006f || joint > 0.994f) c = scale(c, 0.5f);
+        return Shaded{c};
+    });
+    return img;
+}
+
+PixelImage wallpaper(const Noise& n, int size, Rgb base) {
+    PixelImage img(size, size);
+    fill(img, [&](float u, float v) {
+        float stripe = 0.5f + 0.5f * std::cos(u * 2 * 3.14159265f * 6);
+        // A small repeating flourish between the stripes.
+        float cu = fract(u * 6) - 0.5f, cv = fract(v * 6) - 0.5f;
+        float flower = 1 - smoothstep(0.08f, 0.16f, std::sqrt(cu * cu + cv * cv * 0.5f));
+        float stain = n.fbm(u, v, 3, 4);
+        Rgb c = scale(base, 0.85f + 0.12f * stripe);
+        c = mix(c, scale(base, 0.55f), flower * 0.6f);
+        // Age: damp patches and a darker skirting of grime.
+        c = scale(c, 0.75f + 0.35f * stain);
+        c = mix(c, Rgb{0.18f, 0.15f, 0.10f}, smoothstep(0.62f, 0.85f, stain) * 0.4f);
+        return Shaded{c};
+    });
+    return img;
+}
+
+PixelImage concrete(const Noise& n, int size) {
+    PixelImage img(size, size);
+    fill(img, [&](float u, float v) {
+        float big = n.fbm(u, v, 4, 5);
+        float speck = n.value(u, v, 128);
+        Rgb c = scale(Rgb{0.46f, 0.46f, 0.45f}, 0.7f + 0.45f * big);
+        if (speck > 0.93f) c = scale(c, 0.7f);
+        if (speck < 0.05f) c = scale(c, 1.15f);
+        // Hairline cracks where the noise crosses a level, only in a few places.
+        float crack = std::fabs(n.fbm(u + 0.37f, v, 6, 4) - 0.5f);
+        if (crack < 0.004f && n.value(u, v, 3) > 0.6f) c = scale(c, 0.7f);
+        return Shaded{c};
+    });
+    return img;
+}
+
+PixelImage grass(const Noise& n, int size) {
+    PixelImage img(size, size);
+    fill(img, [&](float u, float v) {
+        float patch = n.fbm(u, v, 4, 4);
+        float blades = n.value(u * 1.0f, v * 0.25f, 96) * 0.5f + n.value(u, v, 64) * 0.5f;
+        Rgb c = mix(Rgb{0.07f, 0.14f, 0.05f}, Rgb{0.20f, 0.32f, 0.10f}, blades);
+        c = mix(c, Rgb{0.22f, 0.20f, 0.10f}, smoothstep(0.6f, 0.8f, patch) * 0.6f);
+        return Shaded{c};
+    });
+    return img;
+}
+
+PixelImage brick(const Noise& n, int size) {
+    PixelImage img(size, size);
+    fill(img, [&](float u, float v) {
+        const int rows = 8, cols = 4;
+        int row = int(v * rows);
+        float bu = u * cols + (row % 2 ? 0.5f : 0.0f);
+        int col = int(std::floor(bu));
+        float fu = fract(bu), fv = fract(v * rows);
+        bool mortar = fu < 0.04f || fv < 0.08f;
+        float tone = n.lattice(col, row, 64);
+        Rgb c = mortar ? Rgb{0.35f, 0.33f, 0.30f} : mix(Rgb{0.32f, 0.11f, 0.07f}, Rgb{0.48f, 0.20f, 0.12f}, tone);
+        c = scale(c, 0.8f + 0.3f * n.fbm(u, v, 16, 3));
+        return Shaded{c};
+    });
+    return img;
+}
+
+PixelImage tiles(const Noise& n, int size) {
+    PixelImage img(size, size);
+    fill(img, [&](float u, float v) {
+        const int count = 6;
+        float fu = fract(u * count), fv = fract(v * count);
+        bool grout = fu < 0.05f || fv < 0.05f;
+        Rgb c = grout ? Rgb{0.25f, 0.24f, 0.22f}
+                      : scale(Rgb{0.62f, 0.64f, 0.60f}, 0.85f + 0.15f * n.lattice(int(u * count), int(v * count), 64));
+        c = mix(c, Rgb{0.3f, 0.27f, 0.2f}, smoothstep(0.55f, 0.8f, n.fbm(u, v, 4, 4)) * 0.5f);
+        return Shaded{c};
+    });
+    return img;
+}
+
+PixelImage metal(const Noise& n, int size) {
+    PixelImage img(size, size);
+    fill(img, [&](float u, float v) {
+        float brushed = n.value(u * 0.05f, v, 128);
+        float rust = smoothstep(0.55f, 0.75f, n.fbm(u, v, 4, 5));
+        Rgb c = scale(Rgb{0.42f, 0.43f, 0.45f}, 0.8f + 0.3f * brushed);
+        c = mix(c, Rgb{0.35f, 0.17f, 0.07f}, rust * 0.7f);
+        return Shaded{c};
+    });
+    return img;
+}
+
+PixelImage gravel(const Noise& n, int size) {
+    PixelImage img(size, size);
+    fill(img, [&](float u, float v) {
+        float stones = n.value(u, v, 48);
+        float fine = n.value(u, v, 128);
+        Rgb c = mix(Rgb{0.22f, 0.20f, 0.17f}, Rgb{0.50f, 0.47f, 0.42f}, stones * 0.7f + fine * 0.3f);
+        if (stones < 0.2f) c = scale(c, 0.6f);
+        return Shaded{c};
+    });
+    return img;
+}
+
+PixelImage fabric(const Noise& n, int size, Rgb base) {
+    PixelImage img(size, size);
+    fill(img, [&](float u, float v) {
+        float warp = 0.5f + 0.5f * std::sin(u * 2 * 3.14159265f * 64);
+        float weft = 0.5f + 0.5f * std::sin(v * 2 * 3.14159265f * 64);
+        Rgb c = scale(base, 0.75f + 0.15f * warp + 0.15f * weft);
+        c = scale(c, 0.8f + 0.3f * n.fbm(u, v, 4, 3));
+        return Shaded{c};
+    });
+    return img;
+}
+
+PixelImage water(const Noise& n, int size) {
+    PixelImage img(size, size);
+    fill(img, [&](float u, float v) {
+        float w = n.fbm(u, v, 4, 5);
+        Rgb c = mix(Rgb{0.02f, 0.06f, 0.07f}, Rgb{0.10f, 0.20f, 0.22f}, w);
+        return Shaded{c, 0.85f};
+    });
+    return img;
+}
+
+PixelImage roof(const Noise& n, int size) {
+    PixelImage img(size, size);
+    fill(img, [&](float u, float v) {
+        const int rows = 8;
+        int row = int(v * rows);
+        float fv = fract(v * rows);
+        float bu = u * 8 + (row % 2 ? 0.5f : 0.0f);
+        float fu = fract(bu);
+        Rgb c = scale(Rgb{0.18f, 0.16f, 0.15f}, 0.7f + 0.3f * fv + 0.2f * n.lattice(int(bu), row, 64));
+        if (fu < 0.05f) c = scale(c, 0.5f);
+        return Shaded{c};
+    });
+    return img;
+}
+
+PixelImage dirt(const Noise& n, int size) {
+    PixelImage img(size, size);
+    fill(img, [&](float u, float v) {
+        float d = n.fbm(u, v, 6, 5);
+        return Shaded{mix(Rgb{0.12f, 0.08f, 0.05f}, Rgb{0.30f, 0.22f, 0.14f}, d)};
+    });
+    return img;
+}
+
+PixelImage mottled(const Noise& n, int size, Rgb base) {
+    PixelImage img(size, size);
+    fill(img, [&](float u, float v) {
+        float m = n.fbm(u, v, 4, 5);
+        return Shaded{scale(base, 0.7f + 0.5f * m)};
+    });
+    return img;
+}
+
+// Interface shapes are white with an alpha shape and a soft edge, drawn at their own size.
+PixelImage shape(TextureStyle style, int size, const Noise& n) {
+    PixelImage img(size, size);
+    fill(img, [&](float u, float v) {
+        float x = u * 2 - 1, y = v * 2 - 1;
+        float r = std::sqrt(x * x + y * y);
+        float edge = 2.0f / float(size);
+        float a = 1;
+        float shade = 1;
+        switch (style) {
+        case TextureStyle::Circle:
+            a = 1 - smoothstep(1 - edge * 2, 1, r);
+            shade = 0.85f + 0.15f * v;
+            break;
+        case TextureStyle::Ring:
+            a = (1 - smoothstep(1 - edge * 2, 1, r)) * smoothstep(0.78f - edge * 2, 0.78f, r);
+            break;
+        case TextureStyle::RoundedPanel: {
+            float k = 0.25f;
+            float dx = std::max(std::fabs(x) - (1 - k), 0.0f), dy = std::max(std::fabs(y) - (1 - k), 0.0f);
+            float d = std::sqrt(dx * dx + dy * dy);
+            a = 1 - smoothstep(k - edge * 2, k, d);
+            // Lit from above, as a raised key would be.
+            shade = 0.78f + 0.22f * v;
+            break;
+        }
+        case TextureStyle::Arrow: {
+            // Points up: a triangle head over a stem.
+            bool head = y > -0.1f && y < 0.9f && std::fabs(x) < (0.9f - y) * 0.9f;
+            bool stem = y <= -0.1f && y > -0.9f && std::fabs(x) < 0.22f;
+            a = head || stem ? 1.0f : 0.0f;
+            break;
+        }
+        case TextureStyle::Blood: {
+            float splat = n.fbm(u, v, 4, 4) - r * 0.45f;
+            a = smoothstep(0.2f, 0.26f, splat);
+            shade = 0.7f + 0.3f * n.value(u, v, 32);
+            break;
+        }
+        default:
+            break;
+        }
+        return Shaded{Rgb{shade, shade, shade}, a};
+    });
+    return img;
+}
+
+bool has(const std::string& s, std::initializer_list<const char*> words) {
+    for (const char* w : words)
+        if (s.find(w) != std::string::npos) return true;
+    return false;
+}
+
+} // namespace
+
+TextureStyle TextureFactory::styleFor(std::string_view name) {
+    std::string s = lower(name);
+    // Interface shapes first: "joystickRing" is a ring, not a metal joystick.
+    if (has(s, {"ring", "halo"})) return TextureStyle::Ring;
+    if (has(s, {"circle", "knob", "joystick", "dot", "prick", "orb", "thumb"})) return TextureStyle::Circle;
+    if (has(s, {"arrow"})) return TextureStyle::Arrow;
+    if (has(s, {"blood", "blod"})) return TextureStyle::Blood;
+    if (has(s, {"button", "knapp", "panel", "btn"})) return TextureStyle::RoundedPanel;
+    if (has(s, {"white", "black", "svart", "solid", "fade", "blank", "screen"})) return TextureStyle::Solid;
+    if (has(s, {"wallpaper", "tapet"})) return TextureStyle::Wallpaper;
+    if (has(s, {"wood", "plank", "parkett", "oak", "pine", "trä", "board", "door", "dorr"}))
+        return TextureStyle::Wood;
+    if (has(s, {"grass", "gras", "gräs", "lawn", "hedge"})) return TextureStyle::Grass;
+    if (has(s, {"brick", "tegel"})) return TextureStyle::Brick;
+    if (has(s, {"tile", "kakel", "klinker"})) return TextureStyle::Tiles;
+    if (has(s, {"metal", "iron", "steel", "rust", "jarn", "järn", "chrome"})) return TextureStyle::Metal;
+    if (has(s, {"gravel", "grus", "stones"})) return TextureStyle::Gravel;
+    if (has(s, {"fabric", "cloth", "carpet", "matta", "bed", "sheet", "curtain", "sofa", "textil"}))
+        return TextureStyle::Fabric;
+    if (has(s, {"water", "vatten", "pond", "lake"})) return TextureStyle::Water;
+    if (has(s, {"roof", "tak", "shingle"})) return TextureStyle::Roof;
+    if (has(s, {"dirt", "mud", "jord", "soil", "earth", "ground"})) return TextureStyle::Dirt;
+    if (has(s, {"concrete", "betong", "cement", "stone", "sten", "plaster", "wall", "vagg", "vägg", "floor",
+                 "golv", "ceiling"}))
+        return TextureStyle::Concrete;
+    return TextureStyle::Mottled;
+}
+
+bool TextureFactory::isInterfaceShape(TextureStyle style) {
+    switch (style) {
+    case TextureStyle::Circle:
+    case TextureStyle::Ring:
+    case TextureStyle::RoundedPanel:
+    case TextureStyle::Arrow:
+    case TextureStyle::Blood:
+    case TextureStyle::Solid:
+        return true;
+    default:
+        return false;
+    }
+}
+
+PixelImage TextureFactory::make(std::string_view name, int size) {
+    size = std::clamp(size, 4, 2048);
+    std::uint32_t h = hashName(name);
+    Noise n{h};
+    TextureStyle style = styleFor(name);
+    // Muted colours from the name: a dark house has no bright surfaces.
+    Rgb tint{0.25f + 0.35f * float(h & 0xff) / 255.0f, 0.22f + 0.3f * float((h >> 8) & 0xff) / 255.0f,
+             0.2f + 0.3f * float((h >> 16) & 0xff) / 255.0f};
+    switch (style) {
+    case TextureStyle::Wood:
+        return wood(n, size);
+    case TextureStyle::Wallpaper: {
+        static const std::array<Rgb, 4> papers{
+            {{0.45f, 0.38f, 0.28f}, {0.30f, 0.36f, 0.30f}, {0.42f, 0.30f, 0.30f}, {0.34f, 0.33f, 0.40f}}};
+        return wallpaper(n, size, papers[h % papers.size()]);
+    }
+    case TextureStyle::Concrete:
+        return concrete(n, size);
+    case TextureStyle::Grass:
+        return grass(n, size);
+    case TextureStyle::Brick:
+        return brick(n, size);
+    case TextureStyle::Tiles:
+        return tiles(n, size);
+    case TextureStyle::Metal:
+        return metal(n, size);
+    case TextureStyle::Gravel:
+        return gravel(n, size);
+    case TextureStyle::Fabric:
+        return fabric(n, size, tint);
+    case TextureStyle::Water:
+        return water(n, size);
+    case TextureStyle::Roof:
+        return roof(n, size);
+    case TextureStyle::Dirt:
+        return dirt(n, size);
+    case TextureStyle::Solid: {
+        PixelImage img(size, size);
+        std::string s = lower(name);
+        std::uint8_t v = has(s, {"black", "svart"}) ? 0 : 255;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x)
+                img.set(x, y, v, v, v, 255);
+        return img;
+    }
+    case TextureStyle::Circle:
+    case TextureStyle::Ring:
+    case TextureStyle::RoundedPanel:
+    case TextureStyle::Arrow:
+    case TextureStyle::Blood:
+        return shape(style, size, n);
+    case TextureStyle::Mottled:
+        break;
+    }
+    return mottled(n, size, tint);
+}
+
+PixelImage TextureFactory::makeSprite(std::string_view name, int size) {
+    PixelImage img = make(name, size);
+    if (isInterfaceShape(styleFor(name))) return img;
+    const float k = 0.12f, edge = 2.0f / float(img.width);
+    for (int y = 0; y < img.height; ++y)
+        for (int x = 0; x < img.width; ++x) {
+            float u = ((float(x) + 0.5f) / float(img.width)) * 2 - 1, v = ((float(y) + 0.5f) / float(img.height)) * 2 - 1;
+            float dx = std::max(std::fabs(u) - (1 - k), 0.0f), dy = std::max(std::fabs(v) - (1 - k), 0.0f);
+            float a = 1 - smoothstep(k - edge * 2, k, std::sqrt(dx * dx + dy * dy));
+            img.at(x, y)[3] = byte(a * float(img.at(x, y)[3]) / 255.0f);
+        }
+    return img;
+}
+
+} // namespace wendra

@@ -1,0 +1,105 @@
+#include "platform/desktop/UiScene.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScreenTexture.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+
+#include <algorithm>
+
+namespace wendra {
+
+namespace {
+
+template <class T> T* enabledOn(GameObject& o) {
+    for (T* c : o.getComponents<T>())
+        if (c->enabled()) return c;
+    return nullptr;
+}
+
+void walk(GameObject& o, GameObject* control, std::vector<UiElement>& out) {
+    if (!o.activeInHierarchy() || o.destroyed()) return;
+    if (auto* layout = o.getComponent<RectTransform>()) {
+        UiElement e;
+        e.object = &o;
+        e.layout = layout;
+        e.rect = layout->screenRect();
+        e.image = enabledOn<Image>(o);
+        e.text = enabledOn<Text>(o);
+        e.button = enabledOn<Button>(o);
+        e.toggle = enabledOn<Toggle>(o);
+        e.dropdown = enabledOn<Dropdown>(o);
+        if (e.isControl()) control = &o;
+        e.control = control;
+        out.push_back(e);
+    }
+    for (Transform* child : o.transform().children())
+        walk(child->gameObject(), control, out);
+}
+
+} // namespace
+
+std::vector<UiElement> UiScene::collect(World& world) {
+    std::vector<UiElement> out;
+    for (GameObject* root : world.roots())
+        walk(*root, nullptr, out);
+    return out;
+}
+
+std::vector<ScreenTexture*> UiScene::legacyTextures(const std::vector<ScreenTexture*>& tracked) {
+    std::vector<ScreenTexture*> out;
+    for (ScreenTexture* s : tracked)
+        if (s->isActiveAndEnabled() && !s->gameObject().isTemplate()) out.push_back(s);
+    std::stable_sort(out.begin(), out.end(), [](ScreenTexture* a, ScreenTexture* b) {
+        return a->transform().position().z < b->transform().position().z;
+    });
+    return out;
+}
+
+UiScene::Hit UiScene::pick(const std::vector<UiElement>& elements, Vec2 point) {
+    for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
+        if (!it->rect.contains(point)) continue;
+        if (it->control) return {it->control, false};
+        if (it->image && it->image->alpha() >= 0.01f) return {nullptr, true};
+    }
+    return {};
+}
+
+const UiElement* UiScene::find(const std::vector<UiElement>& elements, const GameObject* object) {
+    for (const UiElement& e : elements)
+        if (e.object == object) return &e;
+    return nullptr;
+}
+
+std::vector<Rect> UiScene::dropdownEntries(const Rect& box, int count, int screenHeight) {
+    std::vector<Rect> out;
+    const float h = std::max(box.height, 16.0f);
+    bool below = box.y - h * float(count) >= 0 || box.y + box.height + h * float(count) > float(screenHeight);
+    for (int i = 0; i < count; ++i) {
+        float y = below ? box.y - h * float(i + 1) : box.y + box.height + h * float(count - 1 - i);
+        out.push_back({box.x, y, box.width, h});
+    }
+    return out;
+}
+
+Rect UiScene::guiToScreen(const Rect& gui, int screenHeight) {
+    return {gui.x, float(screenHeight) - gui.y - gui.height, gui.width, gui.height};
+}
+
+float UiScene::sliderThumbWidth(const Rect& track, int screenWidth) {
+    return std::min(std::max(track.height * 0.8f, float(screenWidth) * 0.03f), track.width * 0.5f);
+}
+
+float UiScene::sliderValueAt(const Rect& track, float min, float max, float x, int screenWidth) {
+    float thumb = sliderThumbWidth(track, screenWidth);
+    float span = std::max(track.width - thumb, 1.0f);
+    float t = std::clamp((x - track.x - thumb * 0.5f) / span, 0.0f, 1.0f);
+    return min + (max - min) * t;
+}
+
+} // namespace wendra

@@ -1,0 +1,755 @@
+#include "platform/desktop/internal/SceneRenderer.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+#include "platform/desktop/ParticleField.h"
+#include "platform/desktop/SceneTracker.h"
+#include "platform/desktop/internal/GlTextures.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/Renderer.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cctype>
+#include <epoxy/gl.h>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+namespace wendra {
+
+namespace {
+
+constexpr int kMaxLights = 8;
+constexpr int kShadowSize = 1024;
+
+// The scene's shaders come in variants by the number of lights that reach an object, so every
+// light loop has a constant trip count: software rasterisers pay dearly for dynamic indexing.
+const char* kLitVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+layout(location = 4) in vec3 aEmission;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+uniform mat3 uNormalMatrix;
+uniform vec3 uObjectScale;
+uniform int uMapping;
+uniform vec4 uUvTransform;
+uniform vec3 uCameraPosition;
+uniform vec4 uFog; // start, end, on
+#if SHADOW
+uniform mat4 uShadowMatrix;
+out vec4 vShadow;
+#endif
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+out float vFog;
+flat out vec4 vColor;
+flat out vec3 vEmission;
+void main() {
+    // A little of the colour drained out: the house is old and it is night.
+    float grey = dot(aColor.rgb, vec3(0.3, 0.59, 0.11));
+    vColor = vec4(mix(vec3(grey), aColor.rgb, 0.85) * vec3(0.97, 0.98, 1.03), aColor.a);
+    vEmission = aEmission;
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    // Fog by the vertex: how much of the surface's own colour survives the distance.
+    float dist = length(world.xyz - uCameraPosition);
+    vFog = uFog.z > 0.5 ? clamp((uFog.y - dist) / max(uFog.y - uFog.x, 1e-3), 0.0, 1.0) : 1.0;
+    vWorld = world.xyz;
+    vNormal = uNormalMatrix * aNormal;
+    vec2 uv = aUv;
+    if (uMapping == 1) {
+        // Boxes take their texture by the metre, so a long wall does not stretch one plank.
+        vec3 p = aPosition * uObjectScale * 0.5;
+        vec3 n = abs(aNormal);
+        uv = n.x > 0.5 ? p.zy : (n.y > 0.5 ? p.xz : p.xy);
+    } else if (uMapping == 2) {
+        uv = aUv * uObjectScale.xz * 5.0;
+    }
+    vUv = uv * uUvTransform.xy + uUvTransform.zw;
+#if SHADOW
+    vShadow = uShadowMatrix * world;
+#endif
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* kLitFragment = R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+in float vFog;
+flat in vec4 vColor;
+flat in vec3 vEmission;
+#if SHADOW
+in vec4 vShadow;
+uniform sampler2DShadow uShadowMap;
+#endif
+uniform sampler2D uTexture;
+uniform int uLit;
+uniform vec3 uAmbient;
+uniform vec3 uCameraPosition;
+uniform vec3 uFogColor;
+uniform vec2 uViewportInverse;
+#if LIGHTS > 0
+uniform vec4 uLightPosition[LIGHTS];  // xyz and 1, or minus the direction and 0 for the sun
+uniform vec4 uLightDirection[LIGHTS]; // xyz forward, w: cosine of the half cone (-2 for all round)
+uniform vec4 uLightColor[LIGHTS];     // rgb times intensity, w: 1 / range squared (0 for the sun)
+uniform float uLightEdge[LIGHTS];     // 1 / the cosine span of a spot's soft edge
+#endif
+out vec4 fragColor;
+
+void main() {
+    vec4 albedo = texture(uTexture, vUv) * vColor;
+    vec3 color = albedo.rgb;
+    if (uLit == 1) {
+        vec3 light = uAmbient;
+#if LIGHTS > 0
+        vec3 n = normalize(vNormal);
+        if (!gl_FrontFacing) n = -n;
+#if SPECULAR
+        vec3 toEye = normalize(uCameraPosition - vWorld);
+        vec3 highlight = vec3(0.0);
+#endif
+        for (int i = 0; i < LIGHTS; ++i) {
+            // No branches: a software rasteriser runs both sides of every one. Directional
+            // lights have w 0 and their direction reversed in xyz, and no fall-off; point
+            // lights have a cone that covers everything.
+            vec3 d = uLightPosition[i].xyz - vWorld * uLightPosition[i].w;
+            float d2 = max(dot(d, d), 1e-8);
+            vec3 toLight = d * inversesqrt(d2);
+            float window = max(1.0 - d2 * uLightColor[i].w, 0.0);
+            float t = clamp((dot(-toLight, uLightDirection[i].xyz) - uLightDirection[i].w) * uLightEdge[i], 0.0, 1.0);
+            float falloff = window * window * t * t * (3.0 - 2.0 * t);
+#if SHADOW
+            // The shadowed light always comes first.
+            if (i == 0) {
+                vec3 p = vShadow.xyz / vShadow.w;
+                if (vShadow.w > 0.0 && all(greaterThan(p, vec3(0.0))) && all(lessThan(p, vec3(1.0))))
+                    falloff *= texture(uShadowMap, vec3(p.xy, p.z - 0.0008));
+            }
+#endif
+            float ndl = max(dot(n, toLight), 0.0);
+            light += uLightColor[i].rgb * (ndl * falloff);
+#if SPECULAR
+            vec3 h = normalize(toLight + toEye);
+            float sp = max(dot(n, h), 0.0);
+            sp *= sp;
+            sp *= sp;
+            sp *= sp; // the 8th power
+            highlight += uLightColor[i].rgb * (sp * sp * sp * 0.12 * falloff * step(0.0001, ndl));
+#endif
+        }
+#if SPECULAR
+        color = albedo.rgb * light + highlight;
+#else
+        color = albedo.rgb * light;
+#endif
+#else
+        color = albedo.rgb * light;
+#endif
+    }
+    color += vEmission;
+    color = mix(uFogColor, color, vFog);
+    // The corners of the picture sink into the dark.
+    vec2 q = gl_FragCoord.xy * uViewportInverse - 0.5;
+    color *= 1.0 - dot(q, q) * 0.9;
+    fragColor = vec4(color, albedo.a);
+}
+)";
+
+const char* kDepthVertex = R"(#version 330 core
+invariant gl_Position;
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* kDepthFragment = R"(#version 330 core
+void main() {}
+)";
+
+const char* kSpriteVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+const char* kSpriteFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    float r = length(vUv * 2.0 - 1.0);
+    float a = 1.0 - smoothstep(0.35, 1.0, r);
+    fragColor = vec4(vColor.rgb, vColor.a * a);
+}
+)";
+
+// z forward in the game, -z forward in GL's eye space.
+const glm::mat4 kFlipZ = glm::scale(glm::mat4(1), Vec3(1, 1, -1));
+
+glm::mat4 eyeFrom(Vec3 position, Quat rotation) {
+    return kFlipZ * glm::inverse(glm::translate(glm::mat4(1), position) * glm::mat4_cast(rotation));
+}
+
+struct Frustum {
+    std::array<Vec4, 6> planes;
+    explicit Frustum(const glm::mat4& m) {
+        glm::mat4 t = glm::transpose(m);
+        planes = {t[3] + t[0], t[3] - t[0], t[3] + t[1], t[3] - t[1], t[3] + t[2], t[3] - t[2]};
+        for (Vec4& p : planes)
+            p /= glm::length(Vec3(p));
+    }
+    bool sees(Vec3 c, float r) const {
+        for (const Vec4& p : planes)
+            if (glm::dot(Vec3(p), c) + p.w < -r) return false;
+        return true;
+    }
+};
+
+std::string lower(const std::string& s) {
+    std::string out = s;
+    for (char& c : out)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+float maxScale(const glm::mat4& m) {
+    return std::max({glm::length(Vec3(m[0])), glm::length(Vec3(m[1])), glm::length(Vec3(m[2]))});
+}
+
+} // namespace
+
+SceneRenderer::~SceneRenderer() {
+    if (batchVao_) glDeleteVertexArrays(1, &batchVao_);
+    if (batchVbo_) glDeleteBuffers(1, &batchVbo_);
+    if (batchIbo_) glDeleteBuffers(1, &batchIbo_);
+    if (spriteVao_) glDeleteVertexArrays(1, &spriteVao_);
+    if (spriteVbo_) glDeleteBuffers(1, &spriteVbo_);
+    if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
+    if (shadowTexture_) glDeleteTextures(1, &shadowTexture_);
+}
+
+GlShader* SceneRenderer::program(int lights, bool shadow, bool specular, std::string* error) {
+    int key = lights * 4 + (shadow ? 2 : 0) + (specular ? 1 : 0);
+    auto it = programs_.find(key);
+    if (it != programs_.end()) return it->second.get();
+    std::string defines = "#version 330 core\n#define LIGHTS " + std::to_string(lights) + "\n#define SHADOW " +
+                          (shadow ? "1" : "0") + "\n#define SPECULAR " + (specular ? "1" : "0") + "\n";
+    if (getenv("WENDRA_DEFS")) { std::string d = getenv("WENDRA_DEFS"); for (char& c : d) if (c == ',') c = '\n'; defines += d + "\n"; }
+    if (getenv("WENDRA_DUMP")) {
+        FILE* f = fopen(("/tmp/lit" + std::to_string(key) + ".vert").c_str(), "w"); fputs((defines + kLitVertex).c_str(), f); fclose(f);
+        f = fopen(("/tmp/lit" + std::to_string(key) + ".frag").c_str(), "w"); fputs((defines + kLitFragment).c_str(), f); fclose(f);
+    }
+    auto shader = std::make_unique<GlShader>();
+    std::string e = shader->build("scene (" + std::to_string(lights) + " lights)", (defines + kLitVertex).c_str(),
+                                  (defines + kLitFragment).c_str());
+    if (!e.empty()) {
+        if (error) *error = e;
+        return nullptr;
+    }
+    GlShader* raw = shader.get();
+    programs_.emplace(key, std::move(shader));
+    return raw;
+}
+
+std::string SceneRenderer::init() {
+    std::string error;
+    // The common variants now, so the first frames do not stall on compiling them.
+    for (int n = 0; n <= 2; ++n)
+        if (auto e = program(n, false, false, &error); !e) return error;
+    if (auto e = depth_.build("shadow", kDepthVertex, kDepthFragment); !e.empty()) return e;
+    if (auto e = sprite_.build("particle", kSpriteVertex, kSpriteFragment); !e.empty()) return e;
+    meshes_.create();
+    glGenVertexArrays(1, &spriteVao_);
+    glGenBuffers(1, &spriteVbo_);
+    glBindVertexArray(spriteVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, spriteVbo_);
+    const GLsizei stride = 9 * sizeof(float);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(5 * sizeof(float)));
+    glBindVertexArray(0);
+    glGenVertexArrays(1, &batchVao_);
+    glGenBuffers(1, &batchVbo_);
+    glGenBuffers(1, &batchIbo_);
+    glBindVertexArray(batchVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, batchVbo_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, batchIbo_);
+    using V = SceneBatcher::Vertex;
+    const GLsizei vs = sizeof(V);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, vs, reinterpret_cast<void*>(offsetof(V, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, vs, reinterpret_cast<void*>(offsetof(V, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, vs, reinterpret_cast<void*>(offsetof(V, uv)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, vs, reinterpret_cast<void*>(offsetof(V, color)));
+    glEnableVertexAttribArray(4);
+    glVertexAttribPointer(4, 3, GL_FLOAT, GL_FALSE, vs, reinterpret_cast<void*>(offsetof(V, emission)));
+    glBindVertexArray(0);
+    // Always there, so the shadow sampler is valid on every level.
+    ensureShadowTarget();
+    return {};
+}
+
+void SceneRenderer::ensureShadowTarget() {
+    if (shadowFbo_) return;
+    glGenTextures(1, &shadowTexture_);
+    glBindTexture(GL_TEXTURE_2D, shadowTexture_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowSize, kShadowSize, 0, GL_DEPTH_COMPONENT, GL_FLOAT,
+                 nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glGenFramebuffers(1, &shadowFbo_);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture_, 0);
+    glDrawBuffer(GL_NONE);
+    glReadBuffer(GL_NONE);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+SceneRenderer::View SceneRenderer::makeView(World& world, const SceneTracker& tracker, float aspect) const {
+    View v;
+    if (Camera* cam = tracker.viewCamera(world)) {
+        const Transform& t = cam->transform();
+        v.position = t.position();
+        Quat rot = t.rotation();
+        v.forward = rot * Vec3(0, 0, 1);
+        v.right = rot * Vec3(1, 0, 0);
+        v.up = rot * Vec3(0, 1, 0);
+        v.nearPlane = std::max(cam->nearClipPlane, 0.01f);
+        v.farPlane = std::max(cam->farClipPlane, v.nearPlane + 0.01f);
+        v.view = eyeFrom(v.position, rot);
+        v.projection = glm::perspective(glm::radians(std::clamp(cam->fieldOfView, 1.0f, 179.0f)), aspect,
+                                        v.nearPlane, v.farPlane);
+        v.clear = cam->backgroundColor;
+        return v;
+    }
+    // No camera in the scene: stand back from everything there is to see, looking at its middle.
+    Vec3 lo(1e30f), hi(-1e30f);
+    bool any = false;
+    for (Renderer* r : tracker.renderers()) {
+        if (!r->isActiveAndEnabled() || r->mesh == MeshKind::None) continue;
+        Vec3 p = r->transform().position();
+        lo = glm::min(lo, p);
+        hi = glm::max(hi, p);
+        any = true;
+    }
+    Vec3 centre = any ? (lo + hi) * 0.5f : Vec3(0);
+    float extent = any ? std::max(glm::length(hi - lo), 4.0f) : 10.0f;
+    v.position = centre + Vec3(0, extent * 0.5f, -extent * 0.9f);
+    Quat rot = math::lookRotation(centre - v.position);
+    v.forward = rot * Vec3(0, 0, 1);
+    v.right = rot * Vec3(1, 0, 0);
+    v.up = rot * Vec3(0, 1, 0);
+    v.farPlane = extent * 6;
+    v.view = eyeFrom(v.position, rot);
+    v.projection = glm::perspective(glm::radians(60.0f), aspect, v.nearPlane, v.farPlane);
+    return v;
+}
+
+std::vector<SceneRenderer::LightPick> SceneRenderer::pickLights(const SceneTracker& tracker, const View& view,
+                                                                int maxLights) const {
+    Frustum frustum(view.projection * view.view);
+    std::vector<LightPick> picks;
+    for (Light* l : tracker.lights()) {
+        if (!l->isActiveAndEnabled() || l->gameObject().isTemplate() || l->intensity <= 0) continue;
+        const Transform& t = l->transform();
+        Vec3 pos = t.position(), fwd = t.forward();
+        LightPick p;
+        p.range = std::max(l->range, 0.01f);
+        p.angle = std::clamp(l->spotAngle, 1.0f, 179.0f);
+        p.spot = l->kind == LightKind::Spot;
+        p.directional = l->kind == LightKind::Directional;
+        p.intensity = l->intensity;
+        float outer = std::cos(p.angle * 0.5f * math::kDeg2Rad);
+        // The soft edge takes the outer third of the cone.
+        float inner = std::cos(p.angle * 0.5f * 0.66f * math::kDeg2Rad);
+        p.edge = p.spot ? 1.0f / std::max(inner - outer, 1e-4f) : 1.0f;
+        p.position = p.directional ? Vec4(-fwd, 0) : Vec4(pos, 1);
+        p.direction = Vec4(fwd, p.spot ? outer : -2.0f);
+        p.color = Vec4(l->color.r * l->intensity, l->color.g * l->intensity, l->color.b * l->intensity,
+                       p.directional ? 0.0f : 1.0f / (p.range * p.range));
+        if (p.directional) {
+            p.score = -1e9f;
+        } else {
+            if (!frustum.sees(pos, p.range)) continue;
+            // The nearest first; a light the camera stands in (the torch) before any other.
+            p.score = glm::length(pos - view.position) - p.range;
+        }
+        picks.push_back(p);
+    }
+    std::stable_sort(picks.begin(), picks.end(), [](const LightPick& a, const LightPick& b) { return a.score < b.score; });
+    // Objects choose their own few from these.
+    std::size_t keep = std::size_t(std::max(maxLights, 1)) * 4;
+    if (picks.size() > keep) picks.resize(keep);
+    return picks;
+}
+
+int SceneRenderer::lightsFor(const std::vector<LightPick>& lights, int shadowed, Vec3 centre, float radius,
+                             int maxLights, int* chosen) const {
+    struct Candidate {
+        int index;
+        float weight;
+    };
+    std::array<Candidate, 64> found{};
+    int count = 0;
+    for (std::size_t i = 0; i < lights.size() && count < int(found.size()); ++i) {
+        const LightPick& l = lights[i];
+        float weight;
+        if (l.directional) {
+            weight = 1e6f * l.intensity;
+        } else {
+            Vec3 v = centre - Vec3(l.position);
+            float dist = glm::length(v);
+            if (dist > l.range + radius) continue;
+            if (l.spot && dist > radius) {
+                // Outside the cone by more than the object's own angular size: unlit by it.
+                float off = std::acos(std::clamp(glm::dot(v / dist, Vec3(l.direction)), -1.0f, 1.0f));
+                if (off - std::asin(std::min(radius / dist, 1.0f)) > l.angle * 0.5f * math::kDeg2Rad) continue;
+            }
+            float x = std::max(dist - radius, 0.0f) / l.range;
+            weight = l.intensity * (1 - x * x) / (1 + 8 * x * x);
+        }
+        if (int(i) == shadowed) weight = 1e9f;
+        found[std::size_t(count++)] = {int(i), weight};
+    }
+    std::sort(found.begin(), found.begin() + count, [](const Candidate& a, const Candidate& b) { return a.weight > b.weight; });
+    int n = std::min(count, std::min(maxLights, kMaxLights));
+    for (int i = 0; i < n; ++i)
+        chosen[i] = found[std::size_t(i)].index;
+    return n;
+}
+
+void SceneRenderer::drawShadowMap(const LightPick& light) {
+    Vec3 pos(light.position);
+    Vec3 fwd(light.direction);
+    Quat rot = math::lookRotation(fwd, std::fabs(fwd.y) > 0.99f ? Vec3(0, 0, 1) : Vec3(0, 1, 0));
+    glm::mat4 lightViewProj = glm::perspective(glm::radians(std::min(light.angle + 10, 170.0f)), 1.0f, 0.05f,
+                                               light.range) *
+                              eyeFrom(pos, rot);
+    const glm::mat4 bias = glm::translate(glm::mat4(1), Vec3(0.5f)) * glm::scale(glm::mat4(1), Vec3(0.5f));
+    shadowMatrix_ = bias * lightViewProj;
+
+    // The torch stands at the camera, so what it can light is what the camera sees: the frame's
+    // batched geometry serves as the casters, in one draw.
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+    glViewport(0, 0, kShadowSize, kShadowSize);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(2.0f, 4.0f);
+    depth_.use();
+    glUniformMatrix4fv(depth_.uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(lightViewProj));
+    glUniformMatrix4fv(depth_.uniform("uModel"), 1, GL_FALSE, glm::value_ptr(glm::mat4(1)));
+    glBindVertexArray(batchVao_);
+    glDrawElements(GL_TRIANGLES, GLsizei(batchIndices_.size()), GL_UNSIGNED_INT, nullptr);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+SceneRenderer::Stats SceneRenderer::render(World& world, const SceneTracker& tracker, const ParticleField& particles,
+                                           int width, int height, const RenderQuality& quality) {
+    Stats stats;
+    GLint target = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
+    const float aspect = height > 0 ? float(width) / float(height) : 1.0f;
+    View view = makeView(world, tracker, aspect);
+    viewProjection_ = view.projection * view.view;
+    const RenderSettings& rs = world.render();
+    Frustum frustum(viewProjection_);
+
+    std::vector<Draw> opaque, blended;
+    for (Renderer* r : tracker.renderers()) {
+        if (r->mesh == MeshKind::None || !r->isActiveAndEnabled() || r->gameObject().isTemplate()) continue;
+        glm::mat4 model = r->transform().localToWorld();
+        Vec3 centre(model[3]);
+        if (!frustum.sees(centre, meshes_.radius(r->mesh) * maxScale(model))) {
+            ++stats.culled;
+            continue;
+        }
+        const Material& m = r->material();
+        std::string shader = lower(m.shader);
+        bool additive = shader.find("additive") != std::string::npos;
+        bool transparent = additive || m.renderQueue >= 2500 || m.color.a < 0.999f ||
+                           shader.find("transparent") != std::string::npos || shader.find("fade") != std::string::npos;
+        Draw d{r, model, glm::length(centre - view.position), transparent, additive};
+        (transparent ? blended : opaque).push_back(d);
+    }
+    // The big boxes (walls, floors) hide what is behind them from the rest.
+    occlusion_.begin(viewProjection_);
+    for (const Draw& d : opaque) {
+        if (d.renderer->mesh != MeshKind::Cube) continue;
+        Vec3 size{glm::length(Vec3(d.model[0])), glm::length(Vec3(d.model[1])), glm::length(Vec3(d.model[2]))};
+        int big = int(size.x >= 1.0f) + int(size.y >= 1.0f) + int(size.z >= 1.0f);
+        if (big >= 2) occlusion_.addOccluder(d.model);
+    }
+    auto bounds = [](MeshKind k, Vec3& lo, Vec3& hi) {
+        lo = Vec3(-0.5f), hi = Vec3(0.5f);
+        if (k == MeshKind::Capsule || k == MeshKind::Cylinder) lo.y = -1, hi.y = 1;
+        if (k == MeshKind::Plane) lo = Vec3(-5, 0, -5), hi = Vec3(5, 0, 5);
+        if (k == MeshKind::Quad) lo.z = hi.z = 0;
+    };
+    auto hidden = [&](const Draw& d) {
+        Vec3 lo, hi;
+        bounds(d.renderer->mesh, lo, hi);
+        if (!occlusion_.hidden(d.model, lo, hi)) return false;
+        ++stats.culled;
+        return true;
+    };
+    std::erase_if(opaque, hidden);
+    std::erase_if(blended, hidden);
+    std::stable_sort(blended.begin(), blended.end(), [](const Draw& a, const Draw& b) {
+        if (a.renderer->material().renderQueue != b.renderer->material().renderQueue)
+            return a.renderer->material().renderQueue < b.renderer->material().renderQueue;
+        return a.distance > b.distance;
+    });
+
+    std::vector<LightPick> lights = pickLights(tracker, view, quality.maxLights);
+    int shadowLight = -1;
+    if (quality.shadows)
+        for (std::size_t i = 0; i < lights.size(); ++i)
+            if (lights[i].spot) {
+                shadowLight = int(i);
+                break;
+            }
+
+    // What each object looks like to the shader: its variant, texture and the lights on it.
+    struct Look {
+        SceneBatcher::Key key;
+        bool lit = true;
+        Vec3 emission{0};
+    };
+    auto lookOf = [&](const Draw& d) {
+        const Material& m = d.renderer->material();
+        std::string shader = lower(m.shader);
+        Look look;
+        look.lit = shader.find("unlit") == std::string::npos && shader.find("self-illum") == std::string::npos;
+        Color e = m.hasColor("_EmissionColor") ? m.getColor("_EmissionColor") : Color{0, 0, 0, 1};
+        if (!look.lit && shader.find("self-illum") != std::string::npos) e = m.color;
+        look.emission = Vec3(e.r, e.g, e.b);
+        int n = look.lit ? lightsFor(lights, shadowLight, Vec3(d.model[3]),
+                                     meshes_.radius(d.renderer->mesh) * maxScale(d.model), quality.maxLights,
+                                     look.key.lights.data())
+                         : 0;
+        bool shadow = n > 0 && shadowLight >= 0 && look.key.lights[0] == shadowLight;
+        look.key.lightCount = n;
+        look.key.lit = look.lit;
+        look.key.program = n * 4 + (shadow ? 2 : 0) + (quality.specular && n > 0 ? 1 : 0);
+        look.key.texture = textures_.surface(m.mainTexture);
+        stats.lights = std::max(stats.lights, n);
+        return look;
+    };
+
+    batcher_.begin();
+    // Pixels across the screen per metre at unit distance, for choosing the level of detail.
+    const float pixelsPerUnit = float(height) * 0.5f * view.projection[1][1];
+    for (const Draw& d : opaque) {
+        Look look = lookOf(d);
+        float radius = meshes_.radius(d.renderer->mesh) * maxScale(d.model);
+        bool coarse = radius * pixelsPerUnit / std::max(d.distance, 0.01f) < 40;
+        batcher_.add(look.key, *d.renderer, d.model, d.renderer->material(), look.emission, d.distance, coarse);
+        ++stats.drawn;
+    }
+    std::vector<SceneBatcher::Batch*> batches = batcher_.finish(batchVertices_, batchIndices_);
+    glBindVertexArray(batchVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, batchVbo_);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(batchVertices_.size() * sizeof(SceneBatcher::Vertex)),
+                 batchVertices_.data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, batchIbo_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(batchIndices_.size() * sizeof(std::uint32_t)),
+                 batchIndices_.data(), GL_STREAM_DRAW);
+    stats.batches = int(batches.size());
+    if (getenv("WENDRA_TRIS")) fprintf(stderr, "tris %zu verts %zu\n", batchIndices_.size() / 3, batchVertices_.size());
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    if (shadowLight >= 0) {
+        drawShadowMap(lights[std::size_t(shadowLight)]);
+        stats.shadowed = true;
+    }
+
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
+    glViewport(0, 0, width, height);
+    Color clear = rs.fog ? rs.fogColor : view.clear;
+    glClearColor(clear.r, clear.g, clear.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shadowTexture_);
+    glActiveTexture(GL_TEXTURE0);
+
+    // Uniforms that hold for the whole frame, set once in each program the frame uses.
+    std::map<GlShader*, bool> prepared;
+    GlShader* current = nullptr;
+    auto use = [&](int programKey) -> GlShader* {
+        GlShader* sh = program(programKey / 4, (programKey & 2) != 0, (programKey & 1) != 0);
+        if (!sh) return nullptr;
+        if (sh != current) {
+            sh->use();
+            current = sh;
+        }
+        if (!prepared[sh]) {
+            prepared[sh] = true;
+            glUniformMatrix4fv(sh->uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection_));
+            glUniformMatrix4fv(sh->uniform("uShadowMatrix"), 1, GL_FALSE, glm::value_ptr(shadowMatrix_));
+            glUniform3f(sh->uniform("uCameraPosition"), view.position.x, view.position.y, view.position.z);
+            glUniform3f(sh->uniform("uAmbient"), rs.ambientLight.r, rs.ambientLight.g, rs.ambientLight.b);
+            glUniform4f(sh->uniform("uFog"), rs.fogStartDistance, rs.fogEndDistance, rs.fog ? 1.0f : 0.0f, 0);
+            glUniform3f(sh->uniform("uFogColor"), rs.fogColor.r, rs.fogColor.g, rs.fogColor.b);
+            glUniform2f(sh->uniform("uViewportInverse"), 1.0f / float(std::max(width, 1)),
+                        1.0f / float(std::max(height, 1)));
+            glUniform1i(sh->uniform("uTexture"), 0);
+            glUniform1i(sh->uniform("uShadowMap"), 1);
+        }
+        return sh;
+    };
+    auto setLights = [&](GlShader& sh, const SceneBatcher::Key& key) {
+        const int n = key.lightCount;
+        if (n == 0) return;
+        std::array<Vec4, kMaxLights> lp{}, ld{}, lc{};
+        std::array<float, kMaxLights> le{};
+        for (int i = 0; i < n; ++i) {
+            const LightPick& l = lights[std::size_t(key.lights[std::size_t(i)])];
+            lp[std::size_t(i)] = l.position;
+            ld[std::size_t(i)] = l.direction;
+            lc[std::size_t(i)] = l.color;
+            le[std::size_t(i)] = l.edge;
+        }
+        glUniform4fv(sh.uniform("uLightPosition"), n, glm::value_ptr(lp[0]));
+        glUniform4fv(sh.uniform("uLightDirection"), n, glm::value_ptr(ld[0]));
+        glUniform4fv(sh.uniform("uLightColor"), n, glm::value_ptr(lc[0]));
+        glUniform1fv(sh.uniform("uLightEdge"), n, le.data());
+    };
+    auto objectUniforms = [&](GlShader& sh, const glm::mat4& model, Vec3 scale, int mapping, Vec4 uv, bool lit) {
+        glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
+        glUniformMatrix4fv(sh.uniform("uModel"), 1, GL_FALSE, glm::value_ptr(model));
+        glUniformMatrix3fv(sh.uniform("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
+        glUniform3f(sh.uniform("uObjectScale"), scale.x, scale.y, scale.z);
+        glUniform1i(sh.uniform("uMapping"), mapping);
+        glUniform4f(sh.uniform("uUvTransform"), uv.x, uv.y, uv.z, uv.w);
+        glUniform1i(sh.uniform("uLit"), lit ? 1 : 0);
+    };
+
+    // Depth first, all of it in one draw: then every pixel is shaded once, by what is in front.
+    // Rooms seen through doorways overlap many times over, and shading is what costs.
+    int skip = getenv("WENDRA_SKIP") ? atoi(getenv("WENDRA_SKIP")) : 0;
+    if (skip & 2) blended.clear();
+    glBindVertexArray(batchVao_);
+    if (!batchIndices_.empty() && !(skip & 4)) {
+        depth_.use();
+        current = nullptr;
+        glUniformMatrix4fv(depth_.uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection_));
+        glUniformMatrix4fv(depth_.uniform("uModel"), 1, GL_FALSE, glm::value_ptr(glm::mat4(1)));
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        glDrawElements(GL_TRIANGLES, GLsizei(batchIndices_.size()), GL_UNSIGNED_INT, nullptr);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glDepthMask(GL_FALSE);
+    }
+    for (SceneBatcher::Batch* b : batches) {
+        if (skip & 8) break;
+        GlShader* sh = use(b->key.program);
+        if (!sh) continue;
+        setLights(*sh, b->key);
+        objectUniforms(*sh, glm::mat4(1), Vec3(1), 0, Vec4(1, 1, 0, 0), b->key.lit);
+        glBindTexture(GL_TEXTURE_2D, b->key.texture);
+        glDrawElements(GL_TRIANGLES, GLsizei(b->indices.size()), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(b->indexOffset * sizeof(std::uint32_t)));
+    }
+
+    glDepthMask(GL_TRUE);
+    // See-through things one at a time, far to near, over what is behind them.
+    if (!blended.empty()) {
+        glEnable(GL_BLEND);
+        glDepthMask(GL_FALSE);
+        for (const Draw& d : blended) {
+            glBlendFunc(GL_SRC_ALPHA, d.additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+            Look look = lookOf(d);
+            GlShader* sh = use(look.key.program);
+            if (!sh) continue;
+            setLights(*sh, look.key);
+            const Material& m = d.renderer->material();
+            Vec3 scale{glm::length(Vec3(d.model[0])), glm::length(Vec3(d.model[1])), glm::length(Vec3(d.model[2]))};
+            int mapping = d.renderer->mesh == MeshKind::Cube ? 1 : d.renderer->mesh == MeshKind::Plane ? 2 : 0;
+            objectUniforms(*sh, d.model, scale, mapping,
+                           Vec4(m.textureScale.x, m.textureScale.y, m.textureOffset.x, m.textureOffset.y), look.lit);
+            glVertexAttrib4f(3, m.color.r, m.color.g, m.color.b, m.color.a);
+            glVertexAttrib3f(4, look.emission.x, look.emission.y, look.emission.z);
+            glFrontFace(glm::determinant(d.model) < 0 ? GL_CCW : GL_CW);
+            glBindTexture(GL_TEXTURE_2D, look.key.texture);
+            meshes_.draw(d.renderer->mesh);
+            ++stats.drawn;
+        }
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+    }
+    if (!(skip & 1)) drawParticles(particles, view, stats.particles);
+    glFrontFace(GL_CCW);
+    glBindVertexArray(0);
+    return stats;
+}
+
+void SceneRenderer::drawParticles(const ParticleField& particles, const View& view, int& count) {
+    spriteVertices_.clear();
+    particles.forEach([&](const ParticleField::Particle& p, float fade) {
+        Vec3 r = view.right * (p.size * 0.5f), u = view.up * (p.size * 0.5f);
+        float a = p.color.a * std::clamp(fade * 1.5f, 0.0f, 1.0f);
+        auto vertex = [&](Vec3 pos, float s, float t) {
+            spriteVertices_.insert(spriteVertices_.end(), {pos.x, pos.y, pos.z, s, t, p.color.r, p.color.g, p.color.b, a});
+        };
+        Vec3 c = p.position;
+        vertex(c - r - u, 0, 0);
+        vertex(c + r - u, 1, 0);
+        vertex(c + r + u, 1, 1);
+        vertex(c - r - u, 0, 0);
+        vertex(c + r + u, 1, 1);
+        vertex(c - r + u, 0, 1);
+        ++count;
+    });
+    if (spriteVertices_.empty()) return;
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    sprite_.use();
+    glUniformMatrix4fv(sprite_.uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection_));
+    glBindVertexArray(spriteVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, spriteVbo_);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(spriteVertices_.size() * sizeof(float)), spriteVertices_.data(),
+                 GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, GLsizei(spriteVertices_.size() / 9));
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
+}
+
+} // namespace wendra

@@ -1,0 +1,94 @@
+#pragma once
+// The 3D picture: every shown renderer seen from the view camera, lit by the nearest lights,
+// fogged, the see-through ones blended back to front, the particles on top as soft sprites.
+#include "platform/core/Math.h"
+#include "platform/desktop/OcclusionBuffer.h"
+#include "platform/desktop/RenderQuality.h"
+#include "platform/desktop/internal/GlMeshes.h"
+#include "platform/desktop/internal/GlShader.h"
+#include "platform/desktop/internal/SceneBatcher.h"
+
+#include <glm/mat4x4.hpp>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace wendra {
+
+class World;
+class SceneTracker;
+class ParticleField;
+class GlTextures;
+class Renderer;
+
+class SceneRenderer {
+public:
+    explicit SceneRenderer(GlTextures& textures) : textures_(textures) {}
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    // Compiles the shaders and makes the meshes; an error text on failure.
+    std::string init();
+
+    struct Stats {
+        int drawn = 0, culled = 0, lights = 0, particles = 0, batches = 0;
+        bool shadowed = false;
+    };
+    // Draws into the bound framebuffer, which is width x height pixels, clearing it first.
+    Stats render(World& world, const SceneTracker& tracker, const ParticleField& particles, int width, int height,
+                 const RenderQuality& quality);
+
+    // The matrices of the last frame (GL's clip space), for tests that check where things land.
+    const glm::mat4& lastViewProjection() const { return viewProjection_; }
+
+private:
+    struct View {
+        glm::mat4 view{1}, projection{1};
+        Vec3 position{0}, forward{0, 0, 1}, right{1, 0, 0}, up{0, 1, 0};
+        float nearPlane = 0.3f, farPlane = 1000;
+        Color clear{0, 0, 0, 1};
+    };
+    struct LightPick {
+        Vec4 position, direction, color; // as the shader takes them
+        float edge = 1;
+        float score = 0;
+        bool spot = false, directional = false;
+        float range = 1, angle = 30, intensity = 1;
+    };
+    struct Draw {
+        Renderer* renderer;
+        glm::mat4 model;
+        float distance;
+        bool transparent, additive;
+    };
+
+    View makeView(World& world, const SceneTracker& tracker, float aspect) const;
+    std::vector<LightPick> pickLights(const SceneTracker& tracker, const View& view, int maxLights) const;
+    void drawShadowMap(const LightPick& light);
+    void drawParticles(const ParticleField& particles, const View& view, int& count);
+    void ensureShadowTarget();
+    // The program for this many lights, compiled on first use; null (and `error`) if it fails.
+    GlShader* program(int lights, bool shadow, bool specular, std::string* error = nullptr);
+    // The lights that reach an object, strongest first (the shadowed one, when it does, first).
+    int lightsFor(const std::vector<LightPick>& lights, int shadowed, Vec3 centre, float radius, int maxLights,
+                  int* chosen) const;
+
+    GlTextures& textures_;
+    GlMeshes meshes_;
+    std::map<int, std::unique_ptr<GlShader>> programs_;
+    GlShader depth_, sprite_;
+    unsigned spriteVao_ = 0, spriteVbo_ = 0;
+    unsigned batchVao_ = 0, batchVbo_ = 0, batchIbo_ = 0;
+    SceneBatcher batcher_;
+    OcclusionBuffer occlusion_;
+    std::vector<SceneBatcher::Vertex> batchVertices_;
+    std::vector<std::uint32_t> batchIndices_;
+    unsigned shadowFbo_ = 0, shadowTexture_ = 0;
+    glm::mat4 shadowMatrix_{1};
+    glm::mat4 viewProjection_{1};
+    std::vector<float> spriteVertices_;
+};
+
+} // namespace wendra

@@ -1,0 +1,108 @@
+#include "platform/desktop/internal/TextRenderer.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <algorithm>
+#include <cstdlib>
+#include <epoxy/gl.h>
+#include <filesystem>
+
+namespace wendra {
+
+namespace {
+constexpr unsigned long kKeepFrames = 240;
+}
+
+TextRenderer::~TextRenderer() {
+    for (auto& [k, t] : cache_)
+        glDeleteTextures(1, &t.id);
+    for (auto& [k, f] : fonts_)
+        if (f) TTF_CloseFont(f);
+    if (!fontFile_.empty()) TTF_Quit();
+}
+
+std::string TextRenderer::init() {
+    std::string file = WENDRA_FONT_FILE;
+    if (const char* env = std::getenv("WENDRA_FONT"); env && *env) file = env;
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec))
+        return "the interface font " + file + " is missing (install fonts-dejavu-core, or set WENDRA_FONT)";
+    if (TTF_WasInit() == 0 && TTF_Init() != 0) return std::string("text cannot be drawn: ") + TTF_GetError();
+    fontFile_ = file;
+    // The bold face sits beside the regular one in the DejaVu package; without it, regular serves.
+    std::filesystem::path bold = std::filesystem::path(file).parent_path() / "DejaVuSans-Bold.ttf";
+    boldFile_ = std::filesystem::exists(bold, ec) ? bold.string() : file;
+    return {};
+}
+
+_TTF_Font* TextRenderer::font(int size, bool bold) {
+    size = std::clamp(size, 4, 256);
+    auto key = std::make_pair(size, bold);
+    auto it = fonts_.find(key);
+    if (it != fonts_.end()) return it->second;
+    TTF_Font* f = TTF_OpenFont((bold ? boldFile_ : fontFile_).c_str(), size);
+    if (f) TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+    fonts_.emplace(key, f);
+    return f;
+}
+
+int TextRenderer::lineWidth(const std::string& text, int pixelSize, bool bold) {
+    if (text.empty() || fontFile_.empty()) return 0;
+    TTF_Font* f = font(pixelSize, bold);
+    int w = 0, h = 0;
+    if (!f || TTF_SizeUTF8(f, text.c_str(), &w, &h) != 0) return 0;
+    return w;
+}
+
+const TextRenderer::Texture* TextRenderer::get(const std::string& text, int pixelSize, int wrapWidth, int align,
+                                               bool bold) {
+    if (text.empty() || fontFile_.empty()) return nullptr;
+    auto key = std::make_tuple(text, pixelSize, std::max(wrapWidth, 0), align, bold);
+    auto it = cache_.find(key);
+    if (it != cache_.end()) {
+        it->second.lastUsed = frame_;
+        return &it->second;
+    }
+    TTF_Font* f = font(pixelSize, bold);
+    if (!f) return nullptr;
+    SDL_Color white{255, 255, 255, 255};
+    TTF_SetFontWrappedAlign(f, align == 1 ? TTF_WRAPPED_ALIGN_CENTER
+                               : align == 2 ? TTF_WRAPPED_ALIGN_RIGHT
+                                            : TTF_WRAPPED_ALIGN_LEFT);
+    SDL_Surface* s = wrapWidth > 0 ? TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), white, Uint32(wrapWidth))
+                                   : TTF_RenderUTF8_Blended(f, text.c_str(), white);
+    if (!s) return nullptr;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(s);
+    if (!rgba) return nullptr;
+    Texture t;
+    t.width = rgba->w;
+    t.height = rgba->h;
+    t.lastUsed = frame_;
+    glGenTextures(1, &t.id);
+    glBindTexture(GL_TEXTURE_2D, t.id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, rgba->pitch / 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width, t.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba->pixels);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    SDL_FreeSurface(rgba);
+    return &cache_.emplace(key, t).first->second;
+}
+
+void TextRenderer::endFrame() {
+    ++frame_;
+    for (auto it = cache_.begin(); it != cache_.end();) {
+        if (frame_ - it->second.lastUsed > kKeepFrames) {
+            glDeleteTextures(1, &it->second.id);
+            it = cache_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+} // namespace wendra

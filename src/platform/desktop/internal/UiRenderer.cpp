@@ -1,0 +1,263 @@
+#include "platform/desktop/internal/UiRenderer.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+#include "platform/desktop/SceneTracker.h"
+#include "platform/desktop/internal/GlTextures.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ScreenTexture.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/UiSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace wendra {
+
+namespace {
+
+const Color kAccent{0.86f, 0.72f, 0.48f, 1};
+const Color kPanel{0.07f, 0.06f, 0.06f, 0.88f};
+const Color kEdge{0.62f, 0.58f, 0.52f, 1};
+
+Color times(Color c, float k, float alpha = 1) {
+    return {std::min(c.r * k, 1.0f), std::min(c.g * k, 1.0f), std::min(c.b * k, 1.0f), c.a * alpha};
+}
+
+bool controlAccepts(GameObject& o) {
+    if (auto* b = o.getComponent<Button>(); b && b->enabled()) return b->accepts();
+    if (auto* t = o.getComponent<Toggle>(); t && t->enabled()) return t->accepts();
+    if (auto* d = o.getComponent<Dropdown>(); d && d->enabled()) return d->accepts();
+    return true;
+}
+
+Rect grow(Rect r, float by) {
+    return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by};
+}
+
+} // namespace
+
+std::string UiRenderer::init() {
+    if (auto e = batch_.init(); !e.empty()) return e;
+    textWarning_ = text_.init();
+    return {};
+}
+
+void UiRenderer::drawText(const std::string& text, Rect r, int size, int alignment, Color c, bool bold) {
+    if (text.empty() || c.a <= 0.001f) return;
+    // Alignments run upper left to lower right: the column is left, centre or right, the row top,
+    // middle or bottom.
+    int col = alignment % 3, rw = alignment / 3;
+    int wrap = text_.lineWidth(text, size, bold) > int(r.width) + 1 ? std::max(int(r.width), 8) : 0;
+    const TextRenderer::Texture* t = text_.get(text, size, wrap, col, bold);
+    if (!t) return;
+    float w = float(t->width), h = float(t->height);
+    float x = col == 0 ? r.x : col == 1 ? r.x + (r.width - w) * 0.5f : r.x + r.width - w;
+    float y = rw == 0 ? r.y + r.height - h : rw == 1 ? r.y + (r.height - h) * 0.5f : r.y;
+    // Whole pixels keep the glyphs sharp. Rows of the text picture run top first.
+    batch_.quad(t->id, {std::round(x), std::round(y), w, h}, c, {0, 1}, {1, 0});
+}
+
+void UiRenderer::drawImage(const UiElement& e, Color tint) {
+    const Image& img = *e.image;
+    Color c{img.color.r * tint.r, img.color.g * tint.g, img.color.b * tint.b, img.alpha() * tint.a};
+    unsigned tex = textures_.sprite(img.sprite);
+    float fill = img.fillAmount;
+    const Rect& r = e.rect;
+    if (fill >= 1) {
+        batch_.quad(tex, r, c);
+        return;
+    }
+    if (fill <= 0) return;
+    switch (img.fillMethod) {
+    case FillMethod::Horizontal:
+        batch_.quad(tex, {r.x, r.y, r.width * fill, r.height}, c, {0, 0}, {fill, 1});
+        break;
+    case FillMethod::Vertical:
+        batch_.quad(tex, {r.x, r.y, r.width, r.height * fill}, c, {0, 0}, {1, fill});
+        break;
+    case FillMethod::Radial360: {
+        // Clockwise from twelve o'clock, as a countdown ring fills.
+        Vec2 centre{r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+        Vec2 half{r.width * 0.5f, r.height * 0.5f};
+        auto edge = [&](float angle) {
+            Vec2 d{std::sin(angle), std::cos(angle)};
+            float t = std::min(std::fabs(d.x) > 1e-6f ? 1 / std::fabs(d.x) : 1e6f,
+                               std::fabs(d.y) > 1e-6f ? 1 / std::fabs(d.y) : 1e6f);
+            return d * t; // on the unit square's edge
+        };
+        const int segments = std::max(2, int(std::ceil(fill * 64)));
+        const float end = fill * 2 * math::kPi;
+        for (int i = 0; i < segments; ++i) {
+            Vec2 a = edge(end * float(i) / float(segments)), b = edge(end * float(i + 1) / float(segments));
+            batch_.triangle(tex, centre, centre + a * half, centre + b * half, {0.5f, 0.5f},
+                            (a + Vec2(1)) * 0.5f, (b + Vec2(1)) * 0.5f, c);
+        }
+        break;
+    }
+    }
+}
+
+void UiRenderer::drawToggle(const UiElement& e, bool dim) {
+    float side = std::min(std::min(e.rect.height, e.rect.width), 28.0f);
+    Rect box{e.rect.x + 2, e.rect.y + (e.rect.height - side) * 0.5f, side, side};
+    float a = dim ? 0.5f : 1.0f;
+    unsigned white = textures_.white();
+    batch_.quad(white, box, times(kPanel, 1, a));
+    batch_.outline(white, box, 2, times(kEdge, 1, a));
+    if (e.toggle->isOn()) batch_.quad(white, grow(box, -side * 0.25f), times(kAccent, dim ? 0.6f : 1.0f, a));
+}
+
+void UiRenderer::drawDropdown(const UiElement& e, bool dim, bool open) {
+    unsigned white = textures_.white();
+    float a = dim ? 0.5f : 1.0f;
+    if (!e.image) {
+        batch_.quad(white, e.rect, times(kPanel, 1, a));
+        batch_.outline(white, e.rect, 1.5f, times(open ? kAccent : kEdge, 1, a));
+    }
+    int size = std::clamp(int(e.rect.height * 0.5f), 10, 40);
+    float pad = std::max(8.0f, e.rect.height * 0.25f);
+    Rect label{e.rect.x + pad, e.rect.y, e.rect.width - pad * 2 - e.rect.height * 0.5f, e.rect.height};
+    drawText(e.dropdown->selectedText(), label, size, int(TextAlignment::MiddleLeft), Color{0.92f, 0.9f, 0.86f, a});
+    // A small downward triangle at the right.
+    float s = e.rect.height * 0.18f;
+    Vec2 c{e.rect.x + e.rect.width - pad - s, e.rect.y + e.rect.height * 0.5f};
+    batch_.triangle(white, {c.x - s, c.y + s * 0.5f}, {c.x + s, c.y + s * 0.5f}, {c.x, c.y - s * 0.6f}, {}, {}, {},
+                    times(kEdge, 1, a));
+}
+
+void UiRenderer::drawElement(const UiElement& e, const UiState& state, int screenWidth, int screenHeight) {
+    (void)screenWidth, (void)screenHeight;
+    GameObject* o = e.object;
+    bool isControl = e.isControl();
+    bool accepts = !isControl || controlAccepts(*o);
+    // A control's own picture shows what the pointer does to it.
+    Color tint{1, 1, 1, 1};
+    if (isControl) {
+        if (!accepts)
+            tint = {0.55f, 0.55f, 0.55f, 0.75f};
+        else if (state.pressed.get() == o)
+            tint = {0.68f, 0.66f, 0.64f, 1};
+        else if (state.hovered.get() == o || (state.showFocus && state.focused.get() == o))
+            tint = {1.18f, 1.15f, 1.1f, 1};
+    }
+    if (e.image) drawImage(e, tint);
+    if (e.toggle) drawToggle(e, !accepts);
+    if (e.dropdown) drawDropdown(e, !accepts, state.openDropdown.get() == o);
+    if (e.text) {
+        Rect r = e.rect;
+        // The check box sits at the toggle's left; a label laid over it moves to its right.
+        const UiElement* toggle = e.toggle ? &e : nullptr;
+        if (!toggle && e.control && e.control != o)
+            if (auto* t = e.control->getComponent<Toggle>(); t && t->enabled()) toggle = UiScene::find(*current_, e.control);
+        if (toggle) {
+            float side = std::min(std::min(toggle->rect.height, toggle->rect.width), 28.0f);
+            float clear = toggle->rect.x + 2 + side + 10;
+            if (r.x < clear) {
+                r.width -= clear - r.x;
+                r.x = clear;
+            }
+        }
+        Color c = e.text->color;
+        // Labels inside a control that cannot be used grey out with it.
+        if (e.control && e.control != o && !controlAccepts(*e.control)) c = times(c, 0.6f, 0.7f);
+        if (state.pressed.get() && state.pressed.get() == e.control) c = times(c, 0.8f);
+        drawText(e.text->text, r, std::max(e.text->fontSize, 1), int(e.text->alignment), c);
+    }
+}
+
+void UiRenderer::drawDropdownList(World& world, const UiState& state, const std::vector<UiElement>& elements,
+                                  int height) {
+    (void)world;
+    GameObject* open = state.openDropdown.get();
+    if (!open) return;
+    const UiElement* e = UiScene::find(elements, open);
+    if (!e || !e->dropdown) return;
+    auto entries = UiScene::dropdownEntries(e->rect, int(e->dropdown->options.size()), height);
+    unsigned white = textures_.white();
+    if (entries.empty()) return;
+    Rect all = entries.front();
+    for (const Rect& r : entries) {
+        all.y = std::min(all.y, r.y);
+        all.height = std::max(all.y + all.height, r.y + r.height) - all.y;
+    }
+    batch_.quad(white, grow(all, 2), Color{0, 0, 0, 0.6f});
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        bool lit = int(i) == state.highlight;
+        batch_.quad(white, entries[i], lit ? Color{0.28f, 0.22f, 0.16f, 0.97f} : Color{0.09f, 0.08f, 0.08f, 0.97f});
+        if (int(i) == e->dropdown->value())
+            batch_.quad(white, {entries[i].x, entries[i].y, 4, entries[i].height}, kAccent);
+        int size = std::clamp(int(entries[i].height * 0.5f), 10, 40);
+        float pad = std::max(8.0f, entries[i].height * 0.25f);
+        drawText(e->dropdown->options[i], {entries[i].x + pad, entries[i].y, entries[i].width - pad, entries[i].height},
+                 size, int(TextAlignment::MiddleLeft), lit ? Color{1, 0.95f, 0.85f, 1} : Color{0.85f, 0.83f, 0.8f, 1});
+    }
+    batch_.outline(white, all, 1.5f, kEdge);
+}
+
+void UiRenderer::drawSliders(World& world, const UiState& state, int width, int height) {
+    unsigned white = textures_.white();
+    for (auto& [path, s] : world.ui().drawnSliders) {
+        if (s.frame + 1 < world.time().frameCount) continue;
+        Rect track = UiScene::guiToScreen(s.rect, height);
+        float thumb = UiScene::sliderThumbWidth(track, width);
+        float t = s.max != s.min ? std::clamp((s.value - s.min) / (s.max - s.min), 0.0f, 1.0f) : 0.0f;
+        float x = track.x + (track.width - thumb) * t;
+        Rect bar{track.x, track.y + track.height * 0.35f, track.width, track.height * 0.3f};
+        batch_.quad(white, bar, kPanel);
+        batch_.quad(white, {bar.x, bar.y, x + thumb * 0.5f - bar.x, bar.height}, times(kAccent, 0.7f));
+        batch_.outline(white, bar, 1, kEdge);
+        bool active = state.draggedSlider == path || (state.showFocus && state.focusedSlider == path);
+        batch_.quad(textures_.sprite("thumbButton"), {x, track.y, thumb, track.height},
+                    active ? Color{1, 0.92f, 0.78f, 1} : Color{0.8f, 0.77f, 0.72f, 1});
+    }
+}
+
+void UiRenderer::drawCaptions(const std::vector<CaptionFeed::Line>& captions, int width, int height) {
+    if (captions.empty()) return;
+    int size = std::max(18, height / 30);
+    float lineHeight = float(size) * 1.5f;
+    float y = float(height) * 0.1f;
+    unsigned white = textures_.white();
+    for (auto it = captions.rbegin(); it != captions.rend(); ++it) {
+        int w = text_.lineWidth(it->text, size);
+        Rect box{(float(width) - float(w)) * 0.5f - 12, y, float(w) + 24, lineHeight};
+        batch_.quad(white, box, Color{0, 0, 0, 0.65f * it->alpha});
+        drawText(it->text, box, size, int(TextAlignment::MiddleCenter), Color{1, 0.97f, 0.9f, it->alpha});
+        y += lineHeight + 4;
+    }
+}
+
+void UiRenderer::render(World& world, const SceneTracker& tracker, const UiState& state,
+                        const std::vector<CaptionFeed::Line>& captions, int width, int height) {
+    batch_.begin(width, height);
+    for (ScreenTexture* s : UiScene::legacyTextures(tracker.screenTextures()))
+        batch_.quad(textures_.sprite(s->texture), s->screenRect(), s->color);
+    std::vector<UiElement> elements = UiScene::collect(world);
+    current_ = &elements;
+    for (const UiElement& e : elements)
+        drawElement(e, state, width, height);
+    drawSliders(world, state, width, height);
+    drawDropdownList(world, state, elements, height);
+    if (state.showFocus && state.focused) {
+        Rect r{};
+        bool found = false;
+        if (const UiElement* e = UiScene::find(elements, state.focused.get())) {
+            r = e->rect;
+            found = true;
+        } else if (auto* s = state.focused->getComponent<ScreenTexture>()) {
+            r = s->screenRect();
+            found = true;
+        }
+        if (found) batch_.outline(textures_.white(), grow(r, 4), 3, kAccent);
+    }
+    drawCaptions(captions, width, height);
+    batch_.end();
+    current_ = nullptr;
+    text_.endFrame();
+}
+
+} // namespace wendra

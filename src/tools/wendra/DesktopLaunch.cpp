@@ -1,0 +1,301 @@
+#include "tools/wendra/DesktopLaunch.h"
+
+#include "platform/core/Assets.h"
+#include "platform/core/Scene.h"
+#include "platform/core/World.h"
+#include "platform/desktop/DesktopApp.h"
+#include "platform/desktop/FrameStats.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/settings/SettingsPath.h"
+#include "platform/settings/SettingsStore.h"
+#include "tools/sim/ScriptRunner.h"
+
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+
+namespace wendra {
+
+namespace {
+
+constexpr double kFixedFrame = 1.0 / 60;
+
+bool wholeNumber(const std::string& s, long long lo, long long hi, long long& out) {
+    auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+    return r.ec == std::errc() && r.ptr == s.data() + s.size() && out >= lo && out <= hi;
+}
+
+// Peak resident memory of the process, in megabytes (Linux).
+double peakMegabytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+    return 0;
+}
+
+// The first scene: the one named, or the first of the build.
+int startScene(World& world, const std::string& scene, std::ostream& err) {
+    try {
+        if (!scene.empty())
+            world.scenes().loadSceneNow(scene);
+        else if (!world.scenes().buildList().empty())
+            world.scenes().loadSceneNow(world.scenes().buildList().front());
+        else {
+            err << "wendra: " << (world.assets().root() / "scenes" / "build.json").string() << " lists no scenes\n";
+            return 3;
+        }
+    } catch (const SceneError& e) {
+        err << "wendra: the scene could not be loaded:\n";
+        for (auto& f : e.faults())
+            err << "  " << f << "\n";
+        return 3;
+    } catch (const std::exception& e) {
+        err << "wendra: the scene could not be loaded: " << e.what() << "\n";
+        return 3;
+    }
+    return 0;
+}
+
+} // namespace
+
+void DesktopLaunch::usage(std::ostream& to) {
+    to << "usage: wendra [--assets DIR] [--settings FILE] [--desktop-settings FILE] [--seed N] [--scene NAME]\n"
+          "              [--script FILE|- [--trace]] [--screenshot FILE [--at SECONDS]] [--bench-frames N]\n"
+          "              [--width W] [--height H] [--fullscreen] [--quality 0-3] [--mute] [--check-display]\n"
+          "  Plays the game in a window. --script runs a wendra-sim script against the window; --screenshot\n"
+          "  writes a PNG of the frame at SECONDS (stepping fixed frames of 1/60 s); --bench-frames measures\n"
+          "  N frames and reports their medians; --check-display only tells whether a window can open.\n"
+          "  Exit: 0 done, 1 an expect failed, 2 script error, 3 scene fault, 4 game fault, 64 usage,\n"
+          "  69 no display or no OpenGL 3.3.\n";
+}
+
+std::string DesktopLaunch::parse(const std::vector<std::string>& args, DesktopLaunch& o) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& v) -> std::string {
+            if (i + 1 >= args.size()) return a + " needs a value";
+            v = args[++i];
+            return {};
+        };
+        std::string v, err;
+        long long n = 0;
+        if (a == "--help" || a == "-h") return "help";
+        if (a == "--trace") {
+            o.trace = true;
+        } else if (a == "--fullscreen") {
+            o.fullscreen = true;
+        } else if (a == "--mute") {
+            o.mute = true;
+        } else if (a == "--check-display") {
+            o.checkDisplay = true;
+        } else if (a == "--assets" || a == "--settings" || a == "--desktop-settings" || a == "--scene" ||
+                   a == "--script" || a == "--screenshot" || a == "--at" || a == "--seed" || a == "--bench-frames" ||
+                   a == "--width" || a == "--height" || a == "--quality") {
+            if (!(err = value(v)).empty()) return err;
+            if (v.empty()) return a + " needs a value";
+            if (a == "--assets") o.assets = v;
+            if (a == "--settings") o.settings = v;
+            if (a == "--desktop-settings") o.desktopSettings = v;
+            if (a == "--scene") o.scene = v;
+            if (a == "--script") o.script = v;
+            if (a == "--screenshot") o.screenshot = v;
+            if (a == "--at") {
+                double s = 0;
+                auto r = std::from_chars(v.data(), v.data() + v.size(), s);
+                if (r.ec != std::errc() || r.ptr != v.data() + v.size() || s < 0 || s > 36000)
+                    return "--at takes seconds from 0, got \"" + v + "\"";
+                o.at = s;
+            }
+            if (a == "--seed") {
+                auto r = std::from_chars(v.data(), v.data() + v.size(), o.seed);
+                if (r.ec != std::errc() || r.ptr != v.data() + v.size()) return "--seed takes a whole number";
+            }
+            if (a == "--bench-frames") {
+                if (!wholeNumber(v, 1, 1000000, n)) return "--bench-frames takes a number of frames from 1";
+                o.benchFrames = int(n);
+            }
+            if (a == "--width" || a == "--height") {
+                long long lo = a == "--width" ? 320 : 200;
+                if (!wholeNumber(v, lo, 16384, n)) return a + " takes pixels from " + std::to_string(lo) + " to 16384";
+                (a == "--width" ? o.width : o.height) = int(n);
+            }
+            if (a == "--quality") {
+                if (!wholeNumber(v, 0, RenderSettings::qualityLevelCount - 1, n))
+                    return "--quality takes a level from 0 to " + std::to_string(RenderSettings::qualityLevelCount - 1);
+                o.quality = int(n);
+            }
+        } else {
+            return "unknown option " + a;
+        }
+    }
+    if (o.at && o.screenshot.empty()) return "--at goes with --screenshot";
+    if (o.trace && o.script.empty()) return "--trace goes with --script";
+    int modes = int(!o.script.empty()) + int(o.benchFrames > 0);
+    if (modes > 1) return "--script and --bench-frames cannot be combined";
+    if (o.benchFrames > 0 && !o.screenshot.empty()) return "--bench-frames and --screenshot cannot be combined";
+    return {};
+}
+
+int DesktopLaunch::run(std::ostream& out, std::ostream& err) const {
+    if (checkDisplay) {
+        // Whether a real window can open here; the offscreen driver counts only when asked for.
+        std::string why;
+        std::string driver = DesktopApp::probeDisplay(why);
+        if (driver.empty()) {
+            err << "wendra: no display: " << why << "\n";
+            return kNoDisplay;
+        }
+        out << "display: " << driver << "\n";
+        return 0;
+    }
+    const bool testing = !script.empty() || !screenshot.empty() || benchFrames > 0;
+
+    // Options: the player's file when playing; defaults for the test hooks unless one is named,
+    // so a test never reads or writes the player's own.
+    std::vector<std::string> problems;
+    DesktopOptions options;
+    std::optional<std::filesystem::path> optionsFile;
+    if (desktopSettings)
+        optionsFile = *desktopSettings;
+    else if (!testing)
+        optionsFile = DesktopOptions::defaultPath(processEnvironment());
+    if (optionsFile) options = DesktopOptions::load(*optionsFile, problems, DesktopApp::isKeyName);
+    for (auto& p : problems)
+        err << "wendra: " << p << "\n";
+    if (width) options.width = *width;
+    if (height) options.height = *height;
+    if (fullscreen) options.fullscreen = true;
+    if (benchFrames > 0) {
+        // Measured flat out: neither the display's refresh nor the cap may hide the cost.
+        options.vsync = false;
+        options.frameCap = 0;
+    }
+
+    DesktopApp::Setup setup;
+    setup.assets = assets;
+    setup.seed = seed;
+    setup.sound = !mute;
+    setup.openWebPages = !testing;
+    try {
+        std::optional<std::filesystem::path> store;
+        if (settings)
+            store = resolveSettingsPath(std::string_view(*settings), processEnvironment());
+        else if (!testing)
+            store = resolveSettingsPath(std::nullopt, processEnvironment());
+        if (store) setup.settings = std::make_shared<SettingsStore>(*store);
+    } catch (const std::exception& e) {
+        err << "wendra: " << e.what() << "\n";
+        return kUsage;
+    }
+
+    DesktopApp app(options, setup);
+    if (std::string e = app.open(); !e.empty()) {
+        err << "wendra: " << e << "\n";
+        return kNoDisplay;
+    }
+    for (auto& w : app.warnings())
+        err << "wendra: " << w << "\n";
+    World& world = app.world();
+    if (quality) world.render().setQualityLevel(*quality);
+    if (!screenshot.empty()) app.scheduleScreenshot(screenshot, at.value_or(0));
+
+    auto shotResult = [&]() -> int {
+        if (screenshot.empty()) return 0;
+        if (app.screenshotPending()) {
+            // The script ended before the time named: the picture is of where it ended.
+            if (std::string e = app.screenshot(screenshot); !e.empty()) {
+                err << "wendra: " << e << "\n";
+                return 1;
+            }
+        } else if (!app.screenshotError().empty()) {
+            err << "wendra: " << app.screenshotError() << "\n";
+            return 1;
+        }
+        out << "screenshot: " << screenshot.string() << " (" << app.width() << "x" << app.height() << ")\n";
+        return 0;
+    };
+
+    if (!script.empty()) {
+        app.follow();
+        if (!scene.empty())
+            if (int rc = startScene(world, scene, err)) return rc;
+        ScriptRunner runner(world, out, err);
+        runner.setTrace(trace);
+        int rc = 0;
+        if (script == "-") {
+            rc = runner.run(std::cin, "<stdin>");
+        } else {
+            std::ifstream in(script);
+            if (!in) {
+                err << "wendra: cannot read " << script << "\n";
+                return 2;
+            }
+            rc = runner.run(in, script);
+        }
+        int shot = shotResult();
+        return rc != 0 ? rc : shot;
+    }
+
+    if (int rc = startScene(world, scene, err)) return rc;
+    try {
+        if (!screenshot.empty()) {
+            // Fixed frames, so the same command gives the same picture.
+            while (app.screenshotPending() && !app.closed())
+                app.frame(kFixedFrame);
+            return shotResult();
+        }
+        if (benchFrames > 0) {
+            FrameStats total, step, draw, present;
+            app.waitForSounds();
+            app.setFinishEachFrame(true);
+            // A few frames first, so textures made on first sight and shaders compiled on first
+            // use are not counted as frame time.
+            for (int i = 0; i < 10 && !app.closed(); ++i)
+                app.frame(kFixedFrame);
+            auto clock = [] { return std::chrono::steady_clock::now(); };
+            auto last = clock();
+            for (int i = 0; i < benchFrames && !app.closed(); ++i) {
+                app.frame(kFixedFrame);
+                auto now = clock();
+                total.add(std::chrono::duration<double, std::milli>(now - last).count());
+                last = now;
+                const auto& c = app.lastFrame();
+                step.add(c.stepMs);
+                draw.add(c.drawMs);
+                present.add(c.presentMs);
+            }
+            const auto& c = app.lastFrame();
+            char head[256];
+            std::snprintf(head, sizeof head, "bench: %zu frames of %s at %dx%d, quality %d (3D at %.0f%%, up to %d lights an object%s)\n",
+                          total.count(), world.scenes().currentName().c_str(), app.width(), app.height(),
+                          world.render().qualityLevel, double(c.resolutionScale) * 100, c.lights,
+                          c.shadowed ? ", torch shadows" : "");
+            out << head << "renderer: " << app.rendererName() << "\n";
+            out << "frame:   " << total.summary() << " (" << int(1000.0 / std::max(total.median(), 1e-3))
+                << " fps at the median)\n";
+            out << "step:    " << step.summary() << "\n";
+            out << "draw:    " << draw.summary() << " (handing over; the rasteriser runs on)\n";
+            out << "present: " << present.summary() << " (the rasteriser finishing the frame)\n";
+            out << "drawn:   " << c.drawn << " renderers in " << c.batches << " batches, " << c.particles << " particles\n";
+            char mem[64];
+            std::snprintf(mem, sizeof mem, "memory:  %.0f MB peak\n", peakMegabytes());
+            out << mem;
+            return 0;
+        }
+        app.play();
+    } catch (const SceneError& e) {
+        err << "wendra: a scene could not be loaded:\n";
+        for (auto& f : e.faults())
+            err << "  " << f << "\n";
+        return 3;
+    } catch (const std::exception& e) {
+        err << "wendra: the game failed: " << e.what() << "\n";
+        return 4;
+    }
+    return 0;
+}
+
+} // namespace wendra
