@@ -40,14 +40,14 @@ std::optional<ClipSamples> SoundFile::load(const std::filesystem::path& file, st
     for (char& c : ext)
         c = char(std::tolower(static_cast<unsigned char>(c)));
     if (ext == ".wav") {
-        SDL_AudioSpec spec{};
+        SDL_AudioSpec wavFormat{};
         Uint8* buffer = nullptr;
         Uint32 length = 0;
-        if (!SDL_LoadWAV(file.c_str(), &spec, &buffer, &length)) {
+        if (!SDL_LoadWAV(file.c_str(), &wavFormat, &buffer, &length)) {
             error = file.string() + ": " + SDL_GetError();
             return std::nullopt;
         }
-        auto out = convert(buffer, int(length), spec.format, spec.channels, spec.freq, error);
+        auto out = convert(buffer, int(length), wavFormat.format, wavFormat.channels, wavFormat.freq, error);
         SDL_FreeWAV(buffer);
         if (!out) error = file.string() + ": " + error;
         return out;
