@@ -53,7 +53,8 @@ float AudioBridge::pan(const Listener& l, Vec3 position) {
     return std::clamp(glm::dot(d / len, right), -1.0f, 1.0f);
 }
 
-std::vector<MixEngine::Target> AudioBridge::targets(World& world, const SceneTracker& tracker, ClipBank& clips) {
+std::vector<MixEngine::Target> AudioBridge::targets(World& world, const SceneTracker& tracker,
+                                                    ClipBank& clips) {
     std::vector<MixEngine::Target> out;
     const AudioSystem& audio = world.audio();
     const Listener l = listener(world, tracker);
@@ -87,8 +88,9 @@ std::vector<MixEngine::Target> AudioBridge::targets(World& world, const SceneTra
         // while they play.
         std::vector<std::uint64_t> seen;
         for (const AudioSource::OneShot& o : s->oneShots()) {
-            std::uint64_t k = mixKey(mixKey(key, std::uint64_t(reinterpret_cast<std::uintptr_t>(o.clip.get()))),
-                                     std::uint64_t(std::llround((now - o.position) * 50)));
+            std::uint64_t k =
+                mixKey(mixKey(key, std::uint64_t(reinterpret_cast<std::uintptr_t>(o.clip.get()))),
+                       std::uint64_t(std::llround((now - o.position) * 50)));
             while (std::find(seen.begin(), seen.end(), k) != seen.end())
                 k = mixKey(k, 1);
             seen.push_back(k);

@@ -7,7 +7,8 @@
 
 namespace wendra {
 
-ClipBank::ClipBank(std::filesystem::path assetsRoot, Warn warn) : root_(std::move(assetsRoot)), warn_(std::move(warn)) {
+ClipBank::ClipBank(std::filesystem::path assetsRoot, Warn warn)
+    : root_(std::move(assetsRoot)), warn_(std::move(warn)) {
     if (!warn_) warn_ = [](const std::string& m) { std::cerr << "wendra: " << m << "\n"; };
     worker_ = std::thread([this] { work(); });
 }
@@ -94,8 +95,8 @@ void ClipBank::work() {
             samples = SoundFile::load(file, error);
             if (!samples) warn_("clip " + clip->name + ": " + error + "; a made-up sound plays instead");
         } else if (!clip->file.empty()) {
-            warn_("clip " + clip->name + ": its recording " + clip->file + " is not under " + (root_ / "audio").string() +
-                  "; a made-up sound plays instead");
+            warn_("clip " + clip->name + ": its recording " + clip->file + " is not under " +
+                  (root_ / "audio").string() + "; a made-up sound plays instead");
         }
         if (!samples) samples = ClipSynth::make(*clip);
         auto ref = std::make_shared<const ClipSamples>(std::move(*samples));

@@ -112,7 +112,8 @@ Samples click(Rng& r, std::size_t n) {
     float f = r.range(1500, 2400);
     for (std::size_t i = 0; i < n; ++i) {
         float t = float(i) / kRateF;
-        s[i] = std::sin(kTau * f * t) * env(t, 0.0005f, 0.012f) + r.signedUnit() * env(t, 0.0002f, 0.003f) * 0.6f;
+        s[i] = std::sin(kTau * f * t) * env(t, 0.0005f, 0.012f) +
+               r.signedUnit() * env(t, 0.0002f, 0.003f) * 0.6f;
     }
     return s;
 }
@@ -136,9 +137,13 @@ Samples step(Rng& r, std::size_t n, const std::string& name) {
             body += std::sin(kTau * pitch * u) * env(u, 0.001f, 0.035f) * (at == heel ? 1.0f : 0.6f);
         }
         float noise = r.signedUnit();
-        float grit = gravel ? scuff(noise) * env(t - toe, 0.004f, 0.09f) * 2.2f : scuff(noise) * env(t, 0.002f, 0.05f);
+        // Mostly the thud of the heel; the scuff of the sole only under it, louder on gravel.
+        float grit = gravel ? scuff(noise) * env(t - toe, 0.004f, 0.09f) * 2.2f
+                            : scuff(noise) * env(t, 0.002f, 0.03f) * 0.35f;
         float slosh = water ? wet(noise) * env(t - 0.02f, 0.01f, 0.12f) * 3 : 0.0f;
-        float squelch = sticky ? std::sin(kTau * 180 * t + std::sin(kTau * 23 * t) * 3) * env(t - toe, 0.01f, 0.06f) * 0.5f : 0;
+        float squelch = sticky ? std::sin(kTau * 180 * t + std::sin(kTau * 23 * t) * 3) *
+                                     env(t - toe, 0.01f, 0.06f) * 0.5f
+                               : 0;
         s[i] = body * (gravel ? 0.5f : 1.0f) + grit * 0.7f + slosh + squelch;
     }
     return s;
@@ -242,10 +247,16 @@ Samples drone(Rng& r, std::size_t n, float loop, bool withBells) {
     for (std::size_t i = 0; i < n; ++i) {
         float t = float(i) / kRateF;
         float bright = 0.5f + 0.5f * std::sin(kTau * sweep * t);
+        // Upper harmonics fade as the sweep darkens: weight bright^((h-1)/2), by running product.
+        float step = std::sqrt(bright);
         float v = 0;
-        for (float f : voices)
-            for (int h = 1; h <= 6; ++h)
-                v += std::sin(kTau * f * float(h) * t) / float(h) * std::pow(bright, float(h - 1) * 0.5f);
+        for (float f : voices) {
+            float weight = 1;
+            for (int h = 1; h <= 6; ++h) {
+                v += std::sin(kTau * f * float(h) * t) / float(h) * weight;
+                weight *= step;
+            }
+        }
         s[i] = v * (0.7f + 0.3f * std::sin(kTau * swell * t)) + hiss(r.signedUnit()) * 0.8f;
     }
     if (withBells) {
@@ -257,7 +268,8 @@ Samples drone(Rng& r, std::size_t n, float loop, bool withBells) {
             for (std::size_t i = std::size_t(at * kRateF); i < n; ++i) {
                 float u = float(i) / kRateF - at;
                 if (u > 2.5f) break;
-                s[i] += (std::sin(kTau * f * u) + 0.3f * std::sin(kTau * f * 2.76f * u)) * env(u, 0.004f, 0.7f) * 2.5f;
+                s[i] += (std::sin(kTau * f * u) + 0.3f * std::sin(kTau * f * 2.76f * u)) *
+                        env(u, 0.004f, 0.7f) * 2.5f;
             }
             at += r.range(1.5f, 3.5f);
         }
@@ -267,7 +279,8 @@ Samples drone(Rng& r, std::size_t n, float loop, bool withBells) {
 
 Samples trap(Rng& r, std::size_t n) {
     Samples s(n);
-    std::array<float, 4> partials{r.range(1000, 1300), r.range(2200, 2600), r.range(3700, 4200), r.range(5000, 5600)};
+    std::array<float, 4> partials{r.range(1000, 1300), r.range(2200, 2600), r.range(3700, 4200),
+                                  r.range(5000, 5600)};
     float spring = r.range(150, 210);
     for (std::size_t i = 0; i < n; ++i) {
         float t = float(i) / kRateF;
@@ -275,7 +288,8 @@ Samples trap(Rng& r, std::size_t n) {
         for (std::size_t k = 0; k < partials.size(); ++k)
             metal += std::sin(kTau * partials[k] * t) * env(t, 0.0003f, 0.09f / float(k + 1));
         float snap = r.signedUnit() * env(t, 0.0002f, 0.006f) * 2;
-        float boing = std::sin(kTau * spring * t + 4 * std::sin(kTau * 9 * t)) * env(t - 0.01f, 0.002f, 0.25f) * 0.5f;
+        float boing =
+            std::sin(kTau * spring * t + 4 * std::sin(kTau * 9 * t)) * env(t - 0.01f, 0.002f, 0.25f) * 0.5f;
         s[i] = metal + snap + boing;
     }
     return s;
@@ -285,14 +299,16 @@ Samples voice(Rng& r, std::size_t n, float seconds, bool scream) {
     Samples s(n);
     float base = scream ? r.range(620, 820) : r.range(170, 210);
     // Vowel formants (a, o, u, e) the voice drifts between, a syllable at a time.
-    static const std::array<std::array<float, 3>, 4> vowels{{{800, 1150, 2900}, {450, 800, 2830}, {325, 700, 2530}, {400, 1600, 2700}}};
+    static const std::array<std::array<float, 3>, 4> vowels{
+        {{800, 1150, 2900}, {450, 800, 2830}, {325, 700, 2530}, {400, 1600, 2700}}};
     BandPass f1(800, 6), f2(1150, 8), f3(2900, 10);
     LowPass breath(3000);
     float syllable = scream ? 1.5f : r.range(3.0f, 4.5f);
     float phase = 0;
     for (std::size_t i = 0; i < n; ++i) {
         float t = float(i) / kRateF;
-        float contour = scream ? 1 + 0.25f * std::sin(3.14159f * std::min(t / seconds, 1.0f)) : 1.1f - 0.2f * t / seconds;
+        float contour =
+            scream ? 1 + 0.25f * std::sin(3.14159f * std::min(t / seconds, 1.0f)) : 1.1f - 0.2f * t / seconds;
         float jitter = 1 + 0.012f * std::sin(kTau * 5.5f * t) + 0.004f * r.signedUnit();
         phase += base * contour * jitter / kRateF;
         phase -= std::floor(phase);
@@ -367,7 +383,8 @@ Samples breakage(Rng& r, std::size_t n) {
         float t = float(i) / kRateF;
         float v = crash(r.signedUnit()) * env(t, 0.001f, 0.08f) * 2;
         for (const Shard& sh : shards)
-            if (t > sh.at) v += std::sin(kTau * sh.f * (t - sh.at)) * env(t - sh.at, 0.0005f, sh.decay) * 0.5f;
+            if (t > sh.at)
+                v += std::sin(kTau * sh.f * (t - sh.at)) * env(t - sh.at, 0.0005f, sh.decay) * 0.5f;
         s[i] = v;
     }
     return s;
@@ -391,7 +408,8 @@ Samples splash(Rng& r, std::size_t n) {
     for (std::size_t i = 0; i < n; ++i) {
         float t = float(i) / kRateF;
         water.set(3000 * std::exp(-t / 0.25f) + 300);
-        float bubbles = std::sin(kTau * (400 + 300 * std::sin(kTau * 13 * t)) * t) * env(t - 0.1f, 0.02f, 0.2f) * 0.3f;
+        float bubbles =
+            std::sin(kTau * (400 + 300 * std::sin(kTau * 13 * t)) * t) * env(t - 0.1f, 0.02f, 0.2f) * 0.3f;
         s[i] = water(r.signedUnit()) * env(t, 0.003f, 0.3f) * 2.5f + bubbles;
     }
     return s;
@@ -422,7 +440,8 @@ SoundRecipe ClipSynth::recipeFor(std::string_view kind, std::string_view name) {
         if (has(w, {"door", "dorr", "dörr", "hatch", "lid"})) return SoundRecipe::Door;
         if (has(w, {"creak", "knarr", "board", "plank"})) return SoundRecipe::Creak;
         if (has(w, {"scream", "shriek", "skrik"})) return SoundRecipe::Scream;
-        if (has(w, {"voice", "speech", "wendra", "laugh", "mumble", "whisper", "talk"})) return SoundRecipe::Voice;
+        if (has(w, {"voice", "speech", "wendra", "laugh", "mumble", "whisper", "talk"}))
+            return SoundRecipe::Voice;
         if (has(w, {"sting", "scare", "shock", "jump"})) return SoundRecipe::Sting;
         if (has(w, {"music", "musik", "melody", "theme", "hunt", "teddy"})) return SoundRecipe::Music;
         if (has(w, {"drone", "hum", "tension", "dark"})) return SoundRecipe::Drone;

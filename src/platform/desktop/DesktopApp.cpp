@@ -92,7 +92,8 @@ struct DesktopApp::Impl {
     InputMapper input;
     ParticleField particles;
     CaptionFeed captions;
-    FramePacer pacer{nowSeconds, [](double s) { std::this_thread::sleep_for(std::chrono::duration<double>(s)); }};
+    FramePacer pacer{nowSeconds,
+                     [](double s) { std::this_thread::sleep_for(std::chrono::duration<double>(s)); }};
     FrameCost cost;
     bool focused = true;
     bool closed = false;
@@ -253,7 +254,8 @@ DesktopApp::~DesktopApp() {
 std::string DesktopApp::open() {
     Impl& m = *impl_;
     m.window = std::make_unique<GlWindow>();
-    if (auto e = m.window->open("Wendra", m.options.width, m.options.height, m.options.fullscreen, m.options.vsync);
+    if (auto e = m.window->open("Wendra", m.options.width, m.options.height, m.options.fullscreen,
+                                m.options.vsync);
         !e.empty())
         return e;
     m.window->setIcon(makeWindowIcon(64));
@@ -307,12 +309,13 @@ void DesktopApp::handle(const DesktopEvent& event) {
     impl_->handle(event);
 }
 
-void DesktopApp::follow(int maxPerSecond) {
+void DesktopApp::follow(std::function<void()> onClosed, int maxPerSecond) {
     Impl& m = *impl_;
     m.following = true;
     m.followRate = std::max(maxPerSecond, 1);
-    m.tracker->onFrame = [&m](World&, float dt, float realDt) {
+    m.tracker->onFrame = [&m, onClosed = std::move(onClosed)](World&, float dt, float realDt) {
         m.pollWindow();
+        if (m.closed && onClosed) onClosed();
         m.afterStep(dt, realDt);
         double now = nowSeconds();
         bool due = m.shotDue();
@@ -401,7 +404,7 @@ std::string DesktopApp::probeDisplay(std::string& error) {
     // With no display SDL falls back on drivers that show nothing; those count only when asked for.
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
     if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
-        error = "no display to open a window on (only SDL's " + driver + " driver is available)";
+        error = "only SDL's " + driver + " driver is available, which shows nothing";
         return {};
     }
     return driver;

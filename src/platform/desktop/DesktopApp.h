@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,11 +23,11 @@ class SettingsStore;
 class DesktopApp {
 public:
     struct Setup {
-        std::filesystem::path assets;           // empty: the default assets folder
+        std::filesystem::path assets;            // empty: the default assets folder
         std::shared_ptr<SettingsStore> settings; // null: a fresh store in memory
         std::uint64_t seed = 1;
-        bool sound = true;          // open the sound device
-        bool openWebPages = false;  // hand web addresses to the system's browser
+        bool sound = true;         // open the sound device
+        bool openWebPages = false; // hand web addresses to the system's browser
     };
     DesktopApp(DesktopOptions options, Setup setup);
     ~DesktopApp();
@@ -48,8 +49,9 @@ public:
     void handle(const DesktopEvent& event);
 
     // Shows every frame of a world that something else steps (a script): installs a hook that
-    // draws after each step, at most `maxPerSecond` times a second of wall time.
-    void follow(int maxPerSecond = 60);
+    // draws after each step, at most `maxPerSecond` times a second of wall time. `onClosed` runs
+    // when the player closes the window meanwhile (the stepping cannot be stopped from here).
+    void follow(std::function<void()> onClosed, int maxPerSecond = 60);
     // Draws the world as it is now into the back buffer, and shows it.
     void draw();
     void present();

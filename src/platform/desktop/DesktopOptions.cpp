@@ -82,9 +82,12 @@ DesktopOptions DesktopOptions::parse(std::string_view text, const std::string& f
             } else if (!action) {
                 fault("unknown action \"" + value + "\" (actions: " + actionNames() + ")");
             } else if (kind == "pad" && !KeyBindings::isPadButtonName(keyName)) {
-                fault("unknown gamepad button \"" + keyName + "\" (buttons: " + KeyBindings::padButtonNames() + ")");
-            } else if (kind == "key" && !KeyBindings::isMouseButtonName(keyName) && knownKey && !knownKey(keyName)) {
-                fault("unknown key \"" + keyName + "\" (keys are named as on the keyboard: W, Space, Escape, F11, " +
+                fault("unknown gamepad button \"" + keyName +
+                      "\" (buttons: " + KeyBindings::padButtonNames() + ")");
+            } else if (kind == "key" && !KeyBindings::isMouseButtonName(keyName) && knownKey &&
+                       !knownKey(keyName)) {
+                fault("unknown key \"" + keyName +
+                      "\" (keys are named as on the keyboard: W, Space, Escape, F11, " +
                       "Left Shift; the mouse is MouseLeft, MouseRight, MouseMiddle)");
             } else if (kind == "key") {
                 if (!ownKeys) o.bindings.clearKeys();
@@ -100,7 +103,8 @@ DesktopOptions DesktopOptions::parse(std::string_view text, const std::string& f
         if (kind == "target") {
             auto action = head.size() == 2 ? parseAction(head[1]) : std::nullopt;
             if (!action || !pressesControl(*action))
-                fault("expected \"target ACTION = controls\" with ACTION one of hand, door, drop, crouch, menu");
+                fault("expected \"target ACTION = controls\" with ACTION one of hand, door, drop, crouch, "
+                      "menu");
             else
                 o.bindings.setTargets(*action, words(value));
             continue;
@@ -121,8 +125,8 @@ DesktopOptions DesktopOptions::parse(std::string_view text, const std::string& f
         if (name == "width" || name == "height") {
             int lo = name == "width" ? 320 : 200;
             if (!parseInt(value, i) || i < lo || i > 16384)
-                fault(name + " is a whole number of points from " + std::to_string(lo) + " to 16384, got \"" + value +
-                      "\"");
+                fault(name + " is a whole number of points from " + std::to_string(lo) + " to 16384, got \"" +
+                      value + "\"");
             else
                 (name == "width" ? o.width : o.height) = i;
         } else if (name == "fullscreen") {
@@ -179,8 +183,8 @@ std::string DesktopOptions::defaultText() {
         out << "pad " << k << " = " << actionName(a) << "\n";
     out << "\n# The on-screen controls each action presses: object names or @Component.field paths,\n"
            "# tried in order; the first that is shown and can be used is pressed.\n";
-    for (DesktopAction a : {DesktopAction::Hand, DesktopAction::Door, DesktopAction::Drop, DesktopAction::Crouch,
-                            DesktopAction::Menu}) {
+    for (DesktopAction a : {DesktopAction::Hand, DesktopAction::Door, DesktopAction::Drop,
+                            DesktopAction::Crouch, DesktopAction::Menu}) {
         out << "target " << actionName(a) << " =";
         for (auto& t : d.bindings.targets(a))
             out << " " << t;

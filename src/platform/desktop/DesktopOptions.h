@@ -33,8 +33,8 @@ struct DesktopOptions {
     // Reads options over the defaults. Each faulty line adds "FILE:LINE: what is wrong" to
     // `errors` and changes nothing. A file that lists any "key" (or "pad") line replaces the
     // default keys (or buttons) with its own; "target" lines replace one action's targets.
-    static DesktopOptions parse(std::string_view text, const std::string& fileName, std::vector<std::string>& errors,
-                                const KeyNameCheck& knownKey = {});
+    static DesktopOptions parse(std::string_view text, const std::string& fileName,
+                                std::vector<std::string>& errors, const KeyNameCheck& knownKey = {});
     // The file the game writes when there is none yet: every option and binding at its default.
     static std::string defaultText();
     static std::optional<std::filesystem::path> defaultPath(const EnvironmentLookup& env);

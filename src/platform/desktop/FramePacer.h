@@ -9,8 +9,8 @@ namespace wendra {
 
 class FramePacer {
 public:
-    using Clock = std::function<double()>;      // seconds, rising
-    using Sleep = std::function<void(double)>;  // seconds
+    using Clock = std::function<double()>;     // seconds, rising
+    using Sleep = std::function<void(double)>; // seconds
 
     FramePacer(Clock clock, Sleep sleep);
 

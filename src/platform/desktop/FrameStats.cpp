@@ -17,7 +17,9 @@ double FrameStats::percentile(double p) const {
 }
 
 double FrameStats::mean() const {
-    return samples_.empty() ? 0 : std::accumulate(samples_.begin(), samples_.end(), 0.0) / double(samples_.size());
+    return samples_.empty()
+               ? 0
+               : std::accumulate(samples_.begin(), samples_.end(), 0.0) / double(samples_.size());
 }
 
 double FrameStats::max() const {
@@ -26,8 +28,8 @@ double FrameStats::max() const {
 
 std::string FrameStats::summary() const {
     char buf[160];
-    std::snprintf(buf, sizeof buf, "median %.2f ms, p90 %.2f ms, p99 %.2f ms, max %.2f ms", median(), percentile(90),
-                  percentile(99), max());
+    std::snprintf(buf, sizeof buf, "median %.2f ms, p90 %.2f ms, p99 %.2f ms, max %.2f ms", median(),
+                  percentile(90), percentile(99), max());
     return buf;
 }
 

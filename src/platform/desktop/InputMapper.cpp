@@ -36,8 +36,9 @@ bool isMenuKey(const std::string& k) {
 // Screen textures that the game uses as touch buttons carry some behaviour of the game; the
 // bare pictures (backgrounds, fades) carry only these.
 bool isPassivePart(std::string_view type) {
-    static const char* passive[] = {"Transform", "ScreenTexture", "AudioSource", "Animation", "Animator",
-                                    "RectTransform", "Image", "Text", "Renderer", "Camera", "Light", "Particles"};
+    static const char* passive[] = {"Transform", "ScreenTexture", "AudioSource", "Animation",
+                                    "Animator",  "RectTransform", "Image",       "Text",
+                                    "Renderer",  "Camera",        "Light",       "Particles"};
     for (const char* p : passive)
         if (type == p) return true;
     return false;
@@ -129,7 +130,8 @@ void InputMapper::pointerDown(World& world, int finger, Vec2 p) {
         Rect track = UiScene::guiToScreen(s.rect, world.ui().screenHeight);
         if (track.contains(p)) {
             ui_.draggedSlider = path;
-            world.ui().pushSliderValue(path, UiScene::sliderValueAt(track, s.min, s.max, p.x, world.ui().screenWidth));
+            world.ui().pushSliderValue(
+                path, UiScene::sliderValueAt(track, s.min, s.max, p.x, world.ui().screenWidth));
             return;
         }
     }
@@ -149,8 +151,8 @@ void InputMapper::pointerMove(World& world, int finger, Vec2 p) {
     if (!ui_.draggedSlider.empty() && down) {
         if (auto* s = recentSlider(world, ui_.draggedSlider)) {
             Rect track = UiScene::guiToScreen(s->rect, world.ui().screenHeight);
-            world.ui().pushSliderValue(ui_.draggedSlider,
-                                       UiScene::sliderValueAt(track, s->min, s->max, p.x, world.ui().screenWidth));
+            world.ui().pushSliderValue(ui_.draggedSlider, UiScene::sliderValueAt(track, s->min, s->max, p.x,
+                                                                                 world.ui().screenWidth));
         }
     }
     if (ui_.openDropdown) {
@@ -177,7 +179,8 @@ void InputMapper::pointerUp(World& world, int finger, Vec2 p) {
         const UiElement* e = UiScene::find(elements, open);
         if (d && e) {
             auto entries = UiScene::dropdownEntries(e->rect, int(d->options.size()), world.ui().screenHeight);
-            if (std::size_t(entry) < entries.size() && entries[std::size_t(entry)].contains(p)) d->playerChoose(entry);
+            if (std::size_t(entry) < entries.size() && entries[std::size_t(entry)].contains(p))
+                d->playerChoose(entry);
         }
         return;
     }
@@ -320,8 +323,9 @@ bool InputMapper::navigate(World& world, Vec2 direction) {
     int from = -1;
     for (std::size_t i = 0; i < targets.size(); ++i) {
         rects.push_back(targets[i].rect);
-        bool isFocus = targets[i].slider.empty() ? (ui_.focused && targets[i].object.get() == ui_.focused.get())
-                                                 : targets[i].slider == ui_.focusedSlider;
+        bool isFocus = targets[i].slider.empty()
+                           ? (ui_.focused && targets[i].object.get() == ui_.focused.get())
+                           : targets[i].slider == ui_.focusedSlider;
         if (isFocus) from = int(i);
     }
     int to = UiNavigator::step(rects, from, direction);
@@ -454,7 +458,8 @@ void InputMapper::handle(World& world, const DesktopEvent& e) {
             if (ui_.openDropdown) {
                 if (e.name == "Up" || e.name == "W") moveDropdownHighlight(world, -1);
                 if (e.name == "Down" || e.name == "S") moveDropdownHighlight(world, 1);
-                if (e.name == "Return" || e.name == "Keypad Enter" || e.name == "Space") chooseHighlighted(world);
+                if (e.name == "Return" || e.name == "Keypad Enter" || e.name == "Space")
+                    chooseHighlighted(world);
                 if (e.name == "Escape") ui_.openDropdown = nullptr;
                 return;
             }
@@ -683,7 +688,7 @@ void InputMapper::beforeStep(World& world, double realDt) {
         navRepeat_ -= float(realDt);
         if (!navHeld_ || navRepeat_ <= 0) {
             Vec2 d = std::fabs(leftStick_.x) > std::fabs(leftStick_.y) ? Vec2(leftStick_.x > 0 ? 1 : -1, 0)
-                                                                         : Vec2(0, leftStick_.y > 0 ? 1 : -1);
+                                                                       : Vec2(0, leftStick_.y > 0 ? 1 : -1);
             if (ui_.openDropdown)
                 moveDropdownHighlight(world, d.y > 0 ? -1 : (d.y < 0 ? 1 : 0));
             else

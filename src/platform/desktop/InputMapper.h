@@ -11,10 +11,10 @@
 #include "platform/input/Input.h"
 
 #include <deque>
-#include <utility>
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace wendra {

@@ -23,14 +23,28 @@ constexpr std::array<std::pair<DesktopAction, std::string_view>, 12> kActions{{
     {DesktopAction::Captions, "captions"},
 }};
 
-constexpr std::array<std::string_view, 17> kPadButtons{
-    "a",         "b",          "x",          "y",           "back",         "guide",
-    "start",     "leftstick",  "rightstick", "leftshoulder", "rightshoulder", "dpup",
-    "dpdown",    "dpleft",     "dpright",    "lefttrigger",  "righttrigger"};
+constexpr std::array<std::string_view, 17> kPadButtons{"a",
+                                                       "b",
+                                                       "x",
+                                                       "y",
+                                                       "back",
+                                                       "guide",
+                                                       "start",
+                                                       "leftstick",
+                                                       "rightstick",
+                                                       "leftshoulder",
+                                                       "rightshoulder",
+                                                       "dpup",
+                                                       "dpdown",
+                                                       "dpleft",
+                                                       "dpright",
+                                                       "lefttrigger",
+                                                       "righttrigger"};
 
 bool sameKey(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
            });
 }
 
@@ -144,7 +158,8 @@ void KeyBindings::setTargets(DesktopAction action, std::vector<std::string> name
 }
 
 bool KeyBindings::isPadButtonName(std::string_view name) {
-    return std::any_of(kPadButtons.begin(), kPadButtons.end(), [&](std::string_view n) { return sameKey(n, name); });
+    return std::any_of(kPadButtons.begin(), kPadButtons.end(),
+                       [&](std::string_view n) { return sameKey(n, name); });
 }
 
 bool KeyBindings::isMouseButtonName(std::string_view name) {

@@ -20,8 +20,18 @@ const std::array<Vec3, 8> kCorners{{{-0.5f, -0.5f, -0.5f},
                                     {-0.5f, 0.5f, 0.5f}}};
 
 // The twelve triangles of the unit cube, by corner.
-const std::array<std::array<int, 3>, 12> kFaces{{{0, 1, 2}, {0, 2, 3}, {4, 6, 5}, {4, 7, 6}, {0, 4, 5}, {0, 5, 1},
-                                                  {3, 2, 6}, {3, 6, 7}, {0, 3, 7}, {0, 7, 4}, {1, 5, 6}, {1, 6, 2}}};
+const std::array<std::array<int, 3>, 12> kFaces{{{0, 1, 2},
+                                                 {0, 2, 3},
+                                                 {4, 6, 5},
+                                                 {4, 7, 6},
+                                                 {0, 4, 5},
+                                                 {0, 5, 1},
+                                                 {3, 2, 6},
+                                                 {3, 6, 7},
+                                                 {0, 3, 7},
+                                                 {0, 7, 4},
+                                                 {1, 5, 6},
+                                                 {1, 6, 2}}};
 
 } // namespace
 
@@ -59,7 +69,8 @@ void OcclusionBuffer::triangle(Vec4 a, Vec4 b, Vec4 c) {
     if (n < 3) return;
     auto toCell = [&](Vec4 v) {
         float inv = 1.0f / v.w;
-        return Vec3((v.x * inv * 0.5f + 0.5f) * float(width_), (v.y * inv * 0.5f + 0.5f) * float(height_), inv);
+        return Vec3((v.x * inv * 0.5f + 0.5f) * float(width_), (v.y * inv * 0.5f + 0.5f) * float(height_),
+                    inv);
     };
     Vec3 p0 = toCell(poly[0]);
     for (int i = 1; i + 1 < n; ++i)

@@ -6,6 +6,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/Particles.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/ScreenTexture.h"
 
 #include <algorithm>
@@ -31,12 +32,12 @@ template <class T> bool untrack(std::vector<T*>& list, Component& c) {
 
 void SceneTracker::componentAdded(Component& c) {
     track(renderers_, c) || track(lights_, c) || track(particles_, c) || track(cameras_, c) ||
-        track(audioSources_, c) || track(screenTextures_, c);
+        track(audioSources_, c) || track(screenTextures_, c) || track(rectTransforms_, c);
 }
 
 void SceneTracker::componentRemoved(Component& c) {
     untrack(renderers_, c) || untrack(lights_, c) || untrack(particles_, c) || untrack(cameras_, c) ||
-        untrack(audioSources_, c) || untrack(screenTextures_, c);
+        untrack(audioSources_, c) || untrack(screenTextures_, c) || untrack(rectTransforms_, c);
 }
 
 void SceneTracker::frame(World& world, float dt, float realDt) {

@@ -14,6 +14,7 @@ class Particles;
 class Camera;
 class AudioSource;
 class ScreenTexture;
+class RectTransform;
 
 class SceneTracker final : public WorldSystem {
 public:
@@ -31,6 +32,7 @@ public:
     const std::vector<Camera*>& cameras() const { return cameras_; }
     const std::vector<AudioSource*>& audioSources() const { return audioSources_; }
     const std::vector<ScreenTexture*>& screenTextures() const { return screenTextures_; }
+    const std::vector<RectTransform*>& rectTransforms() const { return rectTransforms_; }
 
     // The camera the picture comes from: of the enabled cameras on shown objects, the one of
     // highest depth (it would be drawn last, over the others); the main camera wins a tie.
@@ -48,6 +50,7 @@ private:
     std::vector<Camera*> cameras_;
     std::vector<AudioSource*> audioSources_;
     std::vector<ScreenTexture*> screenTextures_;
+    std::vector<RectTransform*> rectTransforms_;
 };
 
 } // namespace wendra

@@ -9,10 +9,11 @@ namespace wendra {
 
 namespace {
 
-std::optional<ClipSamples> convert(const void* data, int bytes, SDL_AudioFormat format, int channels, int rate,
-                                   std::string& error) {
+std::optional<ClipSamples> convert(const void* data, int bytes, SDL_AudioFormat format, int channels,
+                                   int rate, std::string& error) {
     int outChannels = std::min(channels, 2);
-    SDL_AudioStream* stream = SDL_NewAudioStream(format, Uint8(channels), rate, AUDIO_F32SYS, Uint8(outChannels), rate);
+    SDL_AudioStream* stream =
+        SDL_NewAudioStream(format, Uint8(channels), rate, AUDIO_F32SYS, Uint8(outChannels), rate);
     if (!stream) {
         error = SDL_GetError();
         return std::nullopt;
@@ -60,7 +61,8 @@ std::optional<ClipSamples> SoundFile::load(const std::filesystem::path& file, st
             error = file.string() + ": not a readable Ogg Vorbis file";
             return std::nullopt;
         }
-        auto out = convert(shorts, frames * channels * int(sizeof(short)), AUDIO_S16SYS, channels, rate, error);
+        auto out =
+            convert(shorts, frames * channels * int(sizeof(short)), AUDIO_S16SYS, channels, rate, error);
         std::free(shorts);
         if (!out) error = file.string() + ": " + error;
         return out;

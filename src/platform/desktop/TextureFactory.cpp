@@ -180,7 +180,8 @@ PixelImage brick(const Noise& n, int size) {
         float fu = fract(bu), fv = fract(v * rows);
         bool mortar = fu < 0.04f || fv < 0.08f;
         float tone = n.lattice(col, row, 64);
-        Rgb c = mortar ? Rgb{0.35f, 0.33f, 0.30f} : mix(Rgb{0.32f, 0.11f, 0.07f}, Rgb{0.48f, 0.20f, 0.12f}, tone);
+        Rgb c =
+            mortar ? Rgb{0.35f, 0.33f, 0.30f} : mix(Rgb{0.32f, 0.11f, 0.07f}, Rgb{0.48f, 0.20f, 0.12f}, tone);
         c = scale(c, 0.8f + 0.3f * n.fbm(u, v, 16, 3));
         return Shaded{c};
     });
@@ -194,7 +195,8 @@ PixelImage tiles(const Noise& n, int size) {
         float fu = fract(u * count), fv = fract(v * count);
         bool grout = fu < 0.05f || fv < 0.05f;
         Rgb c = grout ? Rgb{0.25f, 0.24f, 0.22f}
-                      : scale(Rgb{0.62f, 0.64f, 0.60f}, 0.85f + 0.15f * n.lattice(int(u * count), int(v * count), 64));
+                      : scale(Rgb{0.62f, 0.64f, 0.60f},
+                              0.85f + 0.15f * n.lattice(int(u * count), int(v * count), 64));
         c = mix(c, Rgb{0.3f, 0.27f, 0.2f}, smoothstep(0.55f, 0.8f, n.fbm(u, v, 4, 4)) * 0.5f);
         return Shaded{c};
     });
@@ -313,6 +315,28 @@ PixelImage shape(TextureStyle style, int size, const Noise& n) {
             a = head || stem ? 1.0f : 0.0f;
             break;
         }
+        case TextureStyle::ArrowDown: {
+            bool head = y < 0.1f && y > -0.9f && std::fabs(x) < (y + 0.9f) * 0.9f;
+            bool stem = y >= 0.1f && y < 0.9f && std::fabs(x) < 0.22f;
+            a = head || stem ? 1.0f : 0.0f;
+            break;
+        }
+        case TextureStyle::Frame: {
+            float m = std::max(std::fabs(x), std::fabs(y));
+            a = (1 - smoothstep(0.96f - edge * 2, 0.96f, m)) * smoothstep(0.80f - edge * 2, 0.80f, m);
+            break;
+        }
+        case TextureStyle::Cog: {
+            float angle = std::atan2(y, x);
+            float teeth = 0.78f + 0.14f * (std::cos(angle * 8) > 0 ? 1.0f : -0.2f);
+            a = (1 - smoothstep(teeth - edge * 2, teeth, r)) * smoothstep(0.32f - edge * 2, 0.32f, r);
+            break;
+        }
+        case TextureStyle::Bars: {
+            bool bar = std::fabs(y) < 0.7f && (std::fabs(x - 0.3f) < 0.15f || std::fabs(x + 0.3f) < 0.15f);
+            a = bar ? 1.0f : 0.0f;
+            break;
+        }
         case TextureStyle::Blood: {
             float splat = n.fbm(u, v, 4, 4) - r * 0.45f;
             a = smoothstep(0.2f, 0.26f, splat);
@@ -327,6 +351,86 @@ PixelImage shape(TextureStyle style, int size, const Noise& n) {
     return img;
 }
 
+PixelImage paper(const Noise& n, int size) {
+    PixelImage img(size, size);
+    fill(img, [&](float u, float v) {
+        float fibre = n.value(u * 0.3f, v, 96) * 0.5f + n.value(u, v, 128) * 0.5f;
+        float stain = n.fbm(u + 0.21f, v, 3, 5);
+        Rgb c = scale(Rgb{0.80f, 0.74f, 0.62f}, 0.9f + 0.1f * fibre);
+        // Tea-coloured blotches and their darker rims, as old paper keeps.
+        c = mix(c, Rgb{0.55f, 0.42f, 0.28f}, smoothstep(0.58f, 0.72f, stain) * 0.55f);
+        c = scale(c, 1 - smoothstep(0.70f, 0.72f, stain) * (1 - smoothstep(0.72f, 0.75f, stain)) * 0.25f);
+        return Shaded{c};
+    });
+    return img;
+}
+
+PixelImage darkSurface(const Noise& n, int size) {
+    PixelImage img(size, size);
+    fill(img, [&](float u, float v) {
+        float m = n.fbm(u, v, 4, 5);
+        return Shaded{scale(Rgb{0.07f, 0.06f, 0.065f}, 0.7f + 0.6f * m)};
+    });
+    return img;
+}
+
+// The house under the moon: a picture for a menu behind its buttons, dark enough for light text.
+PixelImage nightHouse(const Noise& n, int size) {
+    PixelImage img(size, size);
+    fill(img, [&](float u, float v) {
+        Rgb sky = mix(Rgb{0.10f, 0.06f, 0.09f}, Rgb{0.02f, 0.025f, 0.05f}, v);
+        sky = scale(sky, 0.85f + 0.3f * n.fbm(u, v * 0.5f, 3, 4)); // cloud
+        float mx = u - 0.76f, my = v - 0.78f;
+        float moon = std::sqrt(mx * mx + my * my);
+        sky = mix(sky, Rgb{0.85f, 0.82f, 0.72f}, 1 - smoothstep(0.055f, 0.062f, moon));
+        sky = mix(sky, Rgb{0.25f, 0.24f, 0.26f}, (1 - smoothstep(0.06f, 0.22f, moon)) * 0.35f);
+        // The ground, a hill line, and the house black against the sky.
+        float hill = 0.22f + 0.03f * std::sin(u * 7.0f) + 0.02f * n.value(u, 0.5f, 8);
+        bool ground = v < hill;
+        bool walls = u > 0.30f && u < 0.66f && v < 0.50f;
+        bool roof = v >= 0.50f && v < 0.68f && std::fabs(u - 0.48f) < (0.68f - v) * 1.1f;
+        bool tower = u > 0.58f && u < 0.64f && v < 0.74f;
+        Rgb c = sky;
+        if (ground || walls || roof || tower) c = Rgb{0.015f, 0.012f, 0.015f};
+        // A few windows lit; one high in the tower.
+        auto window = [&](float x, float y) { return std::fabs(u - x) < 0.022f && std::fabs(v - y) < 0.03f; };
+        if (window(0.38f, 0.38f) || window(0.55f, 0.30f) || window(0.61f, 0.66f))
+            c = Rgb{0.85f, 0.55f, 0.20f};
+        return Shaded{c};
+    });
+    return img;
+}
+
+// A lantern with a warm glow: the studio's mark. Smeared, it is drawn streaked sideways.
+PixelImage emblem(int size, bool smeared) {
+    PixelImage img(size, size);
+    fill(img, [&](float u, float v) {
+        float a = 0;
+        Rgb c{1, 1, 1};
+        const int taps = smeared ? 9 : 1;
+        for (int t = 0; t < taps; ++t) {
+            float x = (u + (smeared ? (float(t) - 4) * 0.02f : 0)) * 2 - 1, y = v * 2 - 1;
+            float glow = std::max(0.0f, 1 - std::sqrt(x * x + y * y) / 0.95f);
+            bool body = std::fabs(x) < 0.28f && y > -0.55f && y < 0.35f;
+            bool cap = y >= 0.35f && y < 0.5f && std::fabs(x) < 0.28f - (y - 0.35f);
+            bool handle = y >= 0.5f && y < 0.72f &&
+                          std::fabs(std::sqrt(x * x + (y - 0.5f) * (y - 0.5f)) - 0.18f) < 0.04f;
+            bool base = y > -0.68f && y <= -0.55f && std::fabs(x) < 0.36f;
+            bool flame =
+                std::fabs(x) < 0.12f * (1 - std::fabs(y + 0.1f) / 0.3f) && std::fabs(y + 0.1f) < 0.3f;
+            float here = body || cap || handle || base ? 1.0f : glow * glow * 0.6f;
+            a += here / float(taps);
+            if (flame)
+                c = Rgb{1.0f, 0.75f, 0.3f};
+            else if (body)
+                c = Rgb{0.35f, 0.3f, 0.26f};
+        }
+        if (a > 0.99f && c.r == 1 && c.g == 1) c = Rgb{0.55f, 0.5f, 0.42f};
+        return Shaded{c, std::min(a, 1.0f)};
+    });
+    return img;
+}
+
 bool has(const std::string& s, std::initializer_list<const char*> words) {
     for (const char* w : words)
         if (s.find(w) != std::string::npos) return true;
@@ -335,18 +439,14 @@ bool has(const std::string& s, std::initializer_list<const char*> words) {
 
 } // namespace
 
-TextureStyle TextureFactory::styleFor(std::string_view name) {
+TextureStyle TextureFactory::materialFor(std::string_view name) {
     std::string s = lower(name);
-    // Interface shapes first: "joystickRing" is a ring, not a metal joystick.
-    if (has(s, {"ring", "halo"})) return TextureStyle::Ring;
-    if (has(s, {"circle", "knob", "joystick", "dot", "prick", "orb", "thumb"})) return TextureStyle::Circle;
-    if (has(s, {"arrow"})) return TextureStyle::Arrow;
-    if (has(s, {"blood", "blod"})) return TextureStyle::Blood;
-    if (has(s, {"button", "knapp", "panel", "btn"})) return TextureStyle::RoundedPanel;
-    if (has(s, {"white", "black", "svart", "solid", "fade", "blank", "screen"})) return TextureStyle::Solid;
+    // An icon is a shape whatever it shows ("icon-leave-bed" is an arrow, not a bed sheet).
+    if (s.rfind("icon", 0) == 0) return TextureStyle::Mottled;
     if (has(s, {"wallpaper", "tapet"})) return TextureStyle::Wallpaper;
     if (has(s, {"wood", "plank", "parkett", "oak", "pine", "trä", "board", "door", "dorr"}))
         return TextureStyle::Wood;
+    if (has(s, {"paper", "parchment", "letter", "note", "papper"})) return TextureStyle::Paper;
     if (has(s, {"grass", "gras", "gräs", "lawn", "hedge"})) return TextureStyle::Grass;
     if (has(s, {"brick", "tegel"})) return TextureStyle::Brick;
     if (has(s, {"tile", "kakel", "klinker"})) return TextureStyle::Tiles;
@@ -355,12 +455,37 @@ TextureStyle TextureFactory::styleFor(std::string_view name) {
     if (has(s, {"fabric", "cloth", "carpet", "matta", "bed", "sheet", "curtain", "sofa", "textil"}))
         return TextureStyle::Fabric;
     if (has(s, {"water", "vatten", "pond", "lake"})) return TextureStyle::Water;
-    if (has(s, {"roof", "tak", "shingle"})) return TextureStyle::Roof;
+    if (has(s, {"roof", "shingle"})) return TextureStyle::Roof;
     if (has(s, {"dirt", "mud", "jord", "soil", "earth", "ground"})) return TextureStyle::Dirt;
     if (has(s, {"concrete", "betong", "cement", "stone", "sten", "plaster", "wall", "vagg", "vägg", "floor",
-                 "golv", "ceiling"}))
+                "golv", "ceiling"}))
         return TextureStyle::Concrete;
+    if (has(s, {"dark", "shadow", "hallway", "loading", "gloom"})) return TextureStyle::Dark;
     return TextureStyle::Mottled;
+}
+
+TextureStyle TextureFactory::shapeFor(std::string_view name) {
+    std::string s = lower(name);
+    if (has(s, {"house"}) && has(s, {"night", "moon"})) return TextureStyle::NightHouse;
+    if (has(s, {"logo", "emblem", "lantern"})) return TextureStyle::Emblem;
+    if (has(s, {"ring", "halo"})) return TextureStyle::Ring;
+    if (has(s, {"cog", "gear", "settings"})) return TextureStyle::Cog;
+    if (has(s, {"pause"})) return TextureStyle::Bars;
+    if (has(s, {"crouch", "down"})) return TextureStyle::ArrowDown;
+    if (has(s, {"arrow", "leave", "exit", "up"})) return TextureStyle::Arrow;
+    if (has(s, {"circle", "knob", "joystick", "stick", "dot", "prick", "orb", "thumb", "icon"}))
+        return TextureStyle::Circle;
+    if (has(s, {"checkbox", "frame", "border", "outline"})) return TextureStyle::Frame;
+    if (has(s, {"blood", "blod"})) return TextureStyle::Blood;
+    if (has(s, {"button", "knapp", "panel", "btn", "dropdown", "plate", "sign"}))
+        return TextureStyle::RoundedPanel;
+    if (has(s, {"white", "black", "svart", "solid", "fade", "blank", "screen"})) return TextureStyle::Solid;
+    return TextureStyle::Mottled;
+}
+
+TextureStyle TextureFactory::styleFor(std::string_view name) {
+    TextureStyle m = materialFor(name);
+    return m != TextureStyle::Mottled ? m : shapeFor(name);
 }
 
 bool TextureFactory::isInterfaceShape(TextureStyle style) {
@@ -368,9 +493,15 @@ bool TextureFactory::isInterfaceShape(TextureStyle style) {
     case TextureStyle::Circle:
     case TextureStyle::Ring:
     case TextureStyle::RoundedPanel:
+    case TextureStyle::Frame:
     case TextureStyle::Arrow:
+    case TextureStyle::ArrowDown:
+    case TextureStyle::Cog:
+    case TextureStyle::Bars:
     case TextureStyle::Blood:
     case TextureStyle::Solid:
+    case TextureStyle::NightHouse:
+    case TextureStyle::Emblem:
         return true;
     default:
         return false;
@@ -413,6 +544,14 @@ PixelImage TextureFactory::make(std::string_view name, int size) {
         return roof(n, size);
     case TextureStyle::Dirt:
         return dirt(n, size);
+    case TextureStyle::Paper:
+        return paper(n, size);
+    case TextureStyle::Dark:
+        return darkSurface(n, size);
+    case TextureStyle::NightHouse:
+        return nightHouse(n, std::max(size, 256));
+    case TextureStyle::Emblem:
+        return emblem(std::max(size, 256), has(lower(name), {"smear", "blur"}));
     case TextureStyle::Solid: {
         PixelImage img(size, size);
         std::string s = lower(name);
@@ -425,7 +564,11 @@ PixelImage TextureFactory::make(std::string_view name, int size) {
     case TextureStyle::Circle:
     case TextureStyle::Ring:
     case TextureStyle::RoundedPanel:
+    case TextureStyle::Frame:
     case TextureStyle::Arrow:
+    case TextureStyle::ArrowDown:
+    case TextureStyle::Cog:
+    case TextureStyle::Bars:
     case TextureStyle::Blood:
         return shape(style, size, n);
     case TextureStyle::Mottled:
@@ -435,12 +578,28 @@ PixelImage TextureFactory::make(std::string_view name, int size) {
 }
 
 PixelImage TextureFactory::makeSprite(std::string_view name, int size) {
-    PixelImage img = make(name, size);
-    if (isInterfaceShape(styleFor(name))) return img;
+    TextureStyle material = materialFor(name), shape = shapeFor(name);
+    if (material == TextureStyle::Mottled && shape != TextureStyle::Mottled) return make(name, size);
+    PixelImage img;
+    if (material != TextureStyle::Mottled) {
+        img = make(name, size);
+        // A material named with no shape is a picture: a background, a poster. Left square.
+        if (shape != TextureStyle::RoundedPanel) return img;
+    } else {
+        // Nothing known about it: a dark panel, quiet enough under any text.
+        img = darkSurface(Noise{hashName(name)}, std::clamp(size, 4, 2048));
+        std::uint32_t h = hashName(name);
+        for (std::size_t i = 0; i < img.rgba.size(); i += 4) {
+            img.rgba[i] = byte(float(img.rgba[i]) / 255.0f * (1.4f + 0.8f * float(h & 0xff) / 255.0f));
+            img.rgba[i + 2] =
+                byte(float(img.rgba[i + 2]) / 255.0f * (1.4f + 0.8f * float((h >> 8) & 0xff) / 255.0f));
+        }
+    }
     const float k = 0.12f, edge = 2.0f / float(img.width);
     for (int y = 0; y < img.height; ++y)
         for (int x = 0; x < img.width; ++x) {
-            float u = ((float(x) + 0.5f) / float(img.width)) * 2 - 1, v = ((float(y) + 0.5f) / float(img.height)) * 2 - 1;
+            float u = ((float(x) + 0.5f) / float(img.width)) * 2 - 1,
+                  v = ((float(y) + 0.5f) / float(img.height)) * 2 - 1;
             float dx = std::max(std::fabs(u) - (1 - k), 0.0f), dy = std::max(std::fabs(v) - (1 - k), 0.0f);
             float a = 1 - smoothstep(k - edge * 2, k, std::sqrt(dx * dx + dy * dy));
             img.at(x, y)[3] = byte(a * float(img.at(x, y)[3]) / 255.0f);

@@ -2,6 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
+#include "platform/desktop/SceneTracker.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/Toggle.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace wendra {
 
@@ -46,6 +48,16 @@ void walk(GameObject& o, GameObject* control, std::vector<UiElement>& out) {
 
 std::vector<UiElement> UiScene::collect(World& world) {
     std::vector<UiElement> out;
+    // Only the hierarchies that hold interface elements are walked, when the world says which.
+    if (const SceneTracker* tracker = SceneTracker::of(world)) {
+        if (tracker->rectTransforms().empty()) return out;
+        std::unordered_set<const GameObject*> uiRoots;
+        for (RectTransform* r : tracker->rectTransforms())
+            if (!r->destroyed()) uiRoots.insert(&r->transform().root().gameObject());
+        for (GameObject* root : world.roots())
+            if (uiRoots.count(root)) walk(*root, nullptr, out);
+        return out;
+    }
     for (GameObject* root : world.roots())
         walk(*root, nullptr, out);
     return out;

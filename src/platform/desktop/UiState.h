@@ -14,7 +14,7 @@ struct UiState {
     Ref<GameObject> focused;
     bool showFocus = false; // the keyboard or gamepad moved last; the mouse hides the outline
     Ref<GameObject> openDropdown;
-    int highlight = -1; // the entry of the open list under the pointer or the keys
+    int highlight = -1;        // the entry of the open list under the pointer or the keys
     std::string focusedSlider; // object path of a slider reached by the keys, "" for none
     std::string draggedSlider; // object path of the slider under the held pointer
 };

@@ -14,7 +14,8 @@ PixelImage makeWindowIcon(int size) {
             // u across, v up from the bottom; picture rows run top first.
             float u = (float(x) + 0.5f) / s, v = 1 - (float(y) + 0.5f) / s;
             // A rounded tile of deep red night.
-            float dx = std::max(std::fabs(u - 0.5f) - 0.38f, 0.0f), dy = std::max(std::fabs(v - 0.5f) - 0.38f, 0.0f);
+            float dx = std::max(std::fabs(u - 0.5f) - 0.38f, 0.0f),
+                  dy = std::max(std::fabs(v - 0.5f) - 0.38f, 0.0f);
             float corner = std::sqrt(dx * dx + dy * dy);
             if (corner > 0.12f) {
                 img.set(x, y, 0, 0, 0, 0);

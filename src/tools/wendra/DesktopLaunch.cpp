@@ -13,6 +13,7 @@
 #include <charconv>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 
@@ -44,7 +45,8 @@ int startScene(World& world, const std::string& scene, std::ostream& err) {
         else if (!world.scenes().buildList().empty())
             world.scenes().loadSceneNow(world.scenes().buildList().front());
         else {
-            err << "wendra: " << (world.assets().root() / "scenes" / "build.json").string() << " lists no scenes\n";
+            err << "wendra: " << (world.assets().root() / "scenes" / "build.json").string()
+                << " lists no scenes\n";
             return 3;
         }
     } catch (const SceneError& e) {
@@ -62,11 +64,14 @@ int startScene(World& world, const std::string& scene, std::ostream& err) {
 } // namespace
 
 void DesktopLaunch::usage(std::ostream& to) {
-    to << "usage: wendra [--assets DIR] [--settings FILE] [--desktop-settings FILE] [--seed N] [--scene NAME]\n"
+    to << "usage: wendra [--assets DIR] [--settings FILE] [--desktop-settings FILE] [--seed N] [--scene "
+          "NAME]\n"
           "              [--script FILE|- [--trace]] [--screenshot FILE [--at SECONDS]] [--bench-frames N]\n"
-          "              [--width W] [--height H] [--fullscreen] [--quality 0-3] [--mute] [--check-display]\n"
+          "              [--width W] [--height H] [--fullscreen] [--quality 0-3] [--captions] [--mute]\n"
+          "              [--check-display]\n"
           "  Plays the game in a window. --script runs a wendra-sim script against the window; --screenshot\n"
-          "  writes a PNG of the frame at SECONDS (stepping fixed frames of 1/60 s); --bench-frames measures\n"
+          "  writes a PNG of the frame at SECONDS (stepping fixed frames of 1/60 s); --bench-frames "
+          "measures\n"
           "  N frames and reports their medians; --check-display only tells whether a window can open.\n"
           "  Exit: 0 done, 1 an expect failed, 2 script error, 3 scene fault, 4 game fault, 64 usage,\n"
           "  69 no display or no OpenGL 3.3.\n";
@@ -89,11 +94,13 @@ std::string DesktopLaunch::parse(const std::vector<std::string>& args, DesktopLa
             o.fullscreen = true;
         } else if (a == "--mute") {
             o.mute = true;
+        } else if (a == "--captions") {
+            o.captions = true;
         } else if (a == "--check-display") {
             o.checkDisplay = true;
         } else if (a == "--assets" || a == "--settings" || a == "--desktop-settings" || a == "--scene" ||
-                   a == "--script" || a == "--screenshot" || a == "--at" || a == "--seed" || a == "--bench-frames" ||
-                   a == "--width" || a == "--height" || a == "--quality") {
+                   a == "--script" || a == "--screenshot" || a == "--at" || a == "--seed" ||
+                   a == "--bench-frames" || a == "--width" || a == "--height" || a == "--quality") {
             if (!(err = value(v)).empty()) return err;
             if (v.empty()) return a + " needs a value";
             if (a == "--assets") o.assets = v;
@@ -119,12 +126,14 @@ std::string DesktopLaunch::parse(const std::vector<std::string>& args, DesktopLa
             }
             if (a == "--width" || a == "--height") {
                 long long lo = a == "--width" ? 320 : 200;
-                if (!wholeNumber(v, lo, 16384, n)) return a + " takes pixels from " + std::to_string(lo) + " to 16384";
+                if (!wholeNumber(v, lo, 16384, n))
+                    return a + " takes pixels from " + std::to_string(lo) + " to 16384";
                 (a == "--width" ? o.width : o.height) = int(n);
             }
             if (a == "--quality") {
                 if (!wholeNumber(v, 0, RenderSettings::qualityLevelCount - 1, n))
-                    return "--quality takes a level from 0 to " + std::to_string(RenderSettings::qualityLevelCount - 1);
+                    return "--quality takes a level from 0 to " +
+                           std::to_string(RenderSettings::qualityLevelCount - 1);
                 o.quality = int(n);
             }
         } else {
@@ -135,7 +144,8 @@ std::string DesktopLaunch::parse(const std::vector<std::string>& args, DesktopLa
     if (o.trace && o.script.empty()) return "--trace goes with --script";
     int modes = int(!o.script.empty()) + int(o.benchFrames > 0);
     if (modes > 1) return "--script and --bench-frames cannot be combined";
-    if (o.benchFrames > 0 && !o.screenshot.empty()) return "--bench-frames and --screenshot cannot be combined";
+    if (o.benchFrames > 0 && !o.screenshot.empty())
+        return "--bench-frames and --screenshot cannot be combined";
     return {};
 }
 
@@ -168,6 +178,7 @@ int DesktopLaunch::run(std::ostream& out, std::ostream& err) const {
     if (width) options.width = *width;
     if (height) options.height = *height;
     if (fullscreen) options.fullscreen = true;
+    if (captions) options.captions = true;
     if (benchFrames > 0) {
         // Measured flat out: neither the display's refresh nor the cap may hide the cost.
         options.vsync = false;
@@ -200,12 +211,13 @@ int DesktopLaunch::run(std::ostream& out, std::ostream& err) const {
         err << "wendra: " << w << "\n";
     World& world = app.world();
     if (quality) world.render().setQualityLevel(*quality);
-    if (!screenshot.empty()) app.scheduleScreenshot(screenshot, at.value_or(0));
+    // A script's picture is of where it ends, unless a time is named.
+    if (!screenshot.empty() && (at || script.empty())) app.scheduleScreenshot(screenshot, at.value_or(0));
 
     auto shotResult = [&]() -> int {
         if (screenshot.empty()) return 0;
-        if (app.screenshotPending()) {
-            // The script ended before the time named: the picture is of where it ended.
+        if (app.screenshotPending() || (!script.empty() && !at)) {
+            // Of where the script ended: asked for so, or it ended before the time named.
             if (std::string e = app.screenshot(screenshot); !e.empty()) {
                 err << "wendra: " << e << "\n";
                 return 1;
@@ -219,7 +231,11 @@ int DesktopLaunch::run(std::ostream& out, std::ostream& err) const {
     };
 
     if (!script.empty()) {
-        app.follow();
+        app.follow([&err] {
+            err << "wendra: the window was closed; the script stops here\n";
+            err.flush();
+            std::exit(130);
+        });
         if (!scene.empty())
             if (int rc = startScene(world, scene, err)) return rc;
         ScriptRunner runner(world, out, err);
@@ -269,17 +285,20 @@ int DesktopLaunch::run(std::ostream& out, std::ostream& err) const {
             }
             const auto& c = app.lastFrame();
             char head[256];
-            std::snprintf(head, sizeof head, "bench: %zu frames of %s at %dx%d, quality %d (3D at %.0f%%, up to %d lights an object%s)\n",
-                          total.count(), world.scenes().currentName().c_str(), app.width(), app.height(),
-                          world.render().qualityLevel, double(c.resolutionScale) * 100, c.lights,
-                          c.shadowed ? ", torch shadows" : "");
+            std::snprintf(
+                head, sizeof head,
+                "bench: %zu frames of %s at %dx%d, quality %d (3D at %.0f%%, up to %d lights an object%s)\n",
+                total.count(), world.scenes().currentName().c_str(), app.width(), app.height(),
+                world.render().qualityLevel, double(c.resolutionScale) * 100, c.lights,
+                c.shadowed ? ", torch shadows" : "");
             out << head << "renderer: " << app.rendererName() << "\n";
             out << "frame:   " << total.summary() << " (" << int(1000.0 / std::max(total.median(), 1e-3))
                 << " fps at the median)\n";
             out << "step:    " << step.summary() << "\n";
             out << "draw:    " << draw.summary() << " (handing over; the rasteriser runs on)\n";
             out << "present: " << present.summary() << " (the rasteriser finishing the frame)\n";
-            out << "drawn:   " << c.drawn << " renderers in " << c.batches << " batches, " << c.particles << " particles\n";
+            out << "drawn:   " << c.drawn << " renderers in " << c.batches << " batches, " << c.particles
+                << " particles\n";
             char mem[64];
             std::snprintf(mem, sizeof mem, "memory:  %.0f MB peak\n", peakMegabytes());
             out << mem;

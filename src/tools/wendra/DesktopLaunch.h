@@ -24,6 +24,7 @@ struct DesktopLaunch {
     std::optional<int> width, height, quality;
     bool fullscreen = false;
     bool mute = false;
+    bool captions = false;
     bool checkDisplay = false;
 
     // Exit codes: those of wendra-sim for scripts and scenes (1 expect, 2 script, 3 scene, 4 game),

@@ -4,6 +4,8 @@
 #include "platform/animation/Animator.h"
 #include "platform/core/Scene.h"
 
+#include <ostream>
+
 #include <gmock/gmock.h>
 
 namespace wendra {
@@ -70,6 +72,9 @@ struct TimingCase {
     bool playing;
     float yaw;
 };
+
+// Named by what the case shows, so the test list reads as sentences rather than bytes.
+void PrintTo(const TimingCase& c, std::ostream* os) { *os << c.what; }
 
 class AnimationTiming : public AnimationPlayback, public ::testing::WithParamInterface<TimingCase> {};
 

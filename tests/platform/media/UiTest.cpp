@@ -8,6 +8,7 @@
 #include "platform/ui/ScreenTexture.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiSystem.h"
+#include <ostream>
 
 #include <gmock/gmock.h>
 
@@ -54,6 +55,8 @@ struct FadeCase {
     int frames;
     float alpha;
 };
+// Named by what the case shows, so the test list reads as sentences rather than bytes.
+void PrintTo(const FadeCase& c, std::ostream* os) { *os << c.what; }
 
 class ImageFades : public UiControls, public ::testing::WithParamInterface<FadeCase> {};
 

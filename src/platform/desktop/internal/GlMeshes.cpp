@@ -16,8 +16,8 @@ GlMeshes::~GlMeshes() {
 }
 
 void GlMeshes::create() {
-    for (MeshKind kind : {MeshKind::Cube, MeshKind::Sphere, MeshKind::Capsule, MeshKind::Cylinder, MeshKind::Plane,
-                          MeshKind::Quad}) {
+    for (MeshKind kind : {MeshKind::Cube, MeshKind::Sphere, MeshKind::Capsule, MeshKind::Cylinder,
+                          MeshKind::Plane, MeshKind::Quad}) {
         MeshData data = MeshFactory::make(kind);
         Mesh& m = meshes_[std::size_t(kind)];
         glGenVertexArrays(1, &m.vao);
@@ -38,7 +38,8 @@ void GlMeshes::create() {
         glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
                               reinterpret_cast<void*>(offsetof(MeshData::Vertex, normal)));
         glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshData::Vertex, uv)));
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(offsetof(MeshData::Vertex, uv)));
         glBindVertexArray(0);
         m.indexCount = int(data.indices.size());
         m.radius = data.radius;

@@ -63,7 +63,8 @@ PixelImage GlTextures::picture(const std::string& name, bool forInterface) {
                 // Pictures are stored top row first; GL wants the bottom row first.
                 PixelImage flipped(img->width, img->height);
                 for (int y = 0; y < img->height; ++y)
-                    std::copy_n(img->at(0, img->height - 1 - y), std::size_t(img->width) * 4, flipped.at(0, y));
+                    std::copy_n(img->at(0, img->height - 1 - y), std::size_t(img->width) * 4,
+                                flipped.at(0, y));
                 return flipped;
             }
             warn_("texture " + name + ": " + err + "; using a generated one");

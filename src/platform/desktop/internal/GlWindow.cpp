@@ -17,7 +17,8 @@ std::string GlWindow::open(const std::string& title, int width, int height, bool
     // Touches and the mouse stay apart: a finger is a finger, the mouse is the mouse.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::string("no display could be opened: ") + SDL_GetError();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return std::string("no display could be opened: ") + SDL_GetError();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -25,15 +26,16 @@ std::string GlWindow::open(const std::string& title, int width, int height, bool
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    window_ =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!window_) return std::string("the window could not be opened: ") + SDL_GetError();
     SDL_SetWindowMinimumSize(window_, 320, 200);
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) return std::string("OpenGL 3.3 core is not available: ") + SDL_GetError();
     SDL_GL_MakeCurrent(window_, context_);
-    if (epoxy_gl_version() < 33) return "OpenGL 3.3 core is not available (the driver offers " +
-                                         std::to_string(epoxy_gl_version() / 10) + "." +
-                                         std::to_string(epoxy_gl_version() % 10) + ")";
+    if (epoxy_gl_version() < 33)
+        return "OpenGL 3.3 core is not available (the driver offers " +
+               std::to_string(epoxy_gl_version() / 10) + "." + std::to_string(epoxy_gl_version() % 10) + ")";
     const char* r = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     renderer_ = r ? r : "unknown";
     fullscreen_ = fullscreen;
@@ -43,8 +45,9 @@ std::string GlWindow::open(const std::string& title, int width, int height, bool
 
 void GlWindow::setIcon(const PixelImage& icon) {
     if (!window_ || icon.empty()) return;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(icon.rgba.data()), icon.width,
-                                                        icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(icon.rgba.data()), icon.width,
+                                           icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!s) return;
     SDL_SetWindowIcon(window_, s);
     SDL_FreeSurface(s);

@@ -8,8 +8,8 @@
 namespace wendra {
 
 SceneBatcher::SceneBatcher() {
-    for (MeshKind k : {MeshKind::Cube, MeshKind::Sphere, MeshKind::Capsule, MeshKind::Cylinder, MeshKind::Plane,
-                       MeshKind::Quad})
+    for (MeshKind k : {MeshKind::Cube, MeshKind::Sphere, MeshKind::Capsule, MeshKind::Cylinder,
+                       MeshKind::Plane, MeshKind::Quad})
         meshes_[std::size_t(k)] = {MeshFactory::make(k, false), MeshFactory::make(k, true)};
 }
 
@@ -64,8 +64,8 @@ const SceneBatcher::Baked& SceneBatcher::bake(const Renderer& renderer, const gl
     return b;
 }
 
-void SceneBatcher::add(const Key& key, const Renderer& renderer, const glm::mat4& model, const Material& material,
-                       Vec3 emission, float distance, bool coarse) {
+void SceneBatcher::add(const Key& key, const Renderer& renderer, const glm::mat4& model,
+                       const Material& material, Vec3 emission, float distance, bool coarse) {
     const Baked& baked = bake(renderer, model, material, emission, coarse);
     Batch& batch = batches_[key];
     batch.key = key;

@@ -30,7 +30,7 @@ public:
         Vec3 emission;
     };
     struct Key {
-        int program = 0;        // the shader variant
+        int program = 0; // the shader variant
         unsigned texture = 0;
         bool lit = true;
         int lightCount = 0;
@@ -65,9 +65,11 @@ private:
         std::vector<Vertex> vertices;
         std::uint64_t frame = 0;
     };
-    const Baked& bake(const Renderer& renderer, const glm::mat4& model, const Material& material, Vec3 emission,
-                      bool coarse);
-    const MeshData& mesh(MeshKind kind, bool coarse) const { return meshes_[std::size_t(kind)][coarse ? 1 : 0]; }
+    const Baked& bake(const Renderer& renderer, const glm::mat4& model, const Material& material,
+                      Vec3 emission, bool coarse);
+    const MeshData& mesh(MeshKind kind, bool coarse) const {
+        return meshes_[std::size_t(kind)][coarse ? 1 : 0];
+    }
 
     std::array<std::array<MeshData, 2>, 7> meshes_;
     std::map<Key, Batch> batches_;

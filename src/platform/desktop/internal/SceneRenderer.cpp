@@ -12,8 +12,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cstddef>
 #include <cctype>
+#include <cstddef>
 #include <epoxy/gl.h>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -252,16 +252,12 @@ GlShader* SceneRenderer::program(int lights, bool shadow, bool specular, std::st
     int key = lights * 4 + (shadow ? 2 : 0) + (specular ? 1 : 0);
     auto it = programs_.find(key);
     if (it != programs_.end()) return it->second.get();
-    std::string defines = "#version 330 core\n#define LIGHTS " + std::to_string(lights) + "\n#define SHADOW " +
-                          (shadow ? "1" : "0") + "\n#define SPECULAR " + (specular ? "1" : "0") + "\n";
-    if (getenv("WENDRA_DEFS")) { std::string d = getenv("WENDRA_DEFS"); for (char& c : d) if (c == ',') c = '\n'; defines += d + "\n"; }
-    if (getenv("WENDRA_DUMP")) {
-        FILE* f = fopen(("/tmp/lit" + std::to_string(key) + ".vert").c_str(), "w"); fputs((defines + kLitVertex).c_str(), f); fclose(f);
-        f = fopen(("/tmp/lit" + std::to_string(key) + ".frag").c_str(), "w"); fputs((defines + kLitFragment).c_str(), f); fclose(f);
-    }
+    std::string defines = "#version 330 core\n#define LIGHTS " + std::to_string(lights) +
+                          "\n#define SHADOW " + (shadow ? "1" : "0") + "\n#define SPECULAR " +
+                          (specular ? "1" : "0") + "\n";
     auto shader = std::make_unique<GlShader>();
-    std::string e = shader->build("scene (" + std::to_string(lights) + " lights)", (defines + kLitVertex).c_str(),
-                                  (defines + kLitFragment).c_str());
+    std::string e = shader->build("scene (" + std::to_string(lights) + " lights)",
+                                  (defines + kLitVertex).c_str(), (defines + kLitFragment).c_str());
     if (!e.empty()) {
         if (error) *error = e;
         return nullptr;
@@ -319,8 +315,8 @@ void SceneRenderer::ensureShadowTarget() {
     if (shadowFbo_) return;
     glGenTextures(1, &shadowTexture_);
     glBindTexture(GL_TEXTURE_2D, shadowTexture_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowSize, kShadowSize, 0, GL_DEPTH_COMPONENT, GL_FLOAT,
-                 nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowSize, kShadowSize, 0, GL_DEPTH_COMPONENT,
+                 GL_FLOAT, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -406,7 +402,8 @@ std::vector<SceneRenderer::LightPick> SceneRenderer::pickLights(const SceneTrack
         }
         picks.push_back(p);
     }
-    std::stable_sort(picks.begin(), picks.end(), [](const LightPick& a, const LightPick& b) { return a.score < b.score; });
+    std::stable_sort(picks.begin(), picks.end(),
+                     [](const LightPick& a, const LightPick& b) { return a.score < b.score; });
     // Objects choose their own few from these.
     std::size_t keep = std::size_t(std::max(maxLights, 1)) * 4;
     if (picks.size() > keep) picks.resize(keep);
@@ -433,7 +430,8 @@ int SceneRenderer::lightsFor(const std::vector<LightPick>& lights, int shadowed,
             if (l.spot && dist > radius) {
                 // Outside the cone by more than the object's own angular size: unlit by it.
                 float off = std::acos(std::clamp(glm::dot(v / dist, Vec3(l.direction)), -1.0f, 1.0f));
-                if (off - std::asin(std::min(radius / dist, 1.0f)) > l.angle * 0.5f * math::kDeg2Rad) continue;
+                if (off - std::asin(std::min(radius / dist, 1.0f)) > l.angle * 0.5f * math::kDeg2Rad)
+                    continue;
             }
             float x = std::max(dist - radius, 0.0f) / l.range;
             weight = l.intensity * (1 - x * x) / (1 + 8 * x * x);
@@ -441,7 +439,8 @@ int SceneRenderer::lightsFor(const std::vector<LightPick>& lights, int shadowed,
         if (int(i) == shadowed) weight = 1e9f;
         found[std::size_t(count++)] = {int(i), weight};
     }
-    std::sort(found.begin(), found.begin() + count, [](const Candidate& a, const Candidate& b) { return a.weight > b.weight; });
+    std::sort(found.begin(), found.begin() + count,
+              [](const Candidate& a, const Candidate& b) { return a.weight > b.weight; });
     int n = std::min(count, std::min(maxLights, kMaxLights));
     for (int i = 0; i < n; ++i)
         chosen[i] = found[std::size_t(i)].index;
@@ -452,9 +451,9 @@ void SceneRenderer::drawShadowMap(const LightPick& light) {
     Vec3 pos(light.position);
     Vec3 fwd(light.direction);
     Quat rot = math::lookRotation(fwd, std::fabs(fwd.y) > 0.99f ? Vec3(0, 0, 1) : Vec3(0, 1, 0));
-    glm::mat4 lightViewProj = glm::perspective(glm::radians(std::min(light.angle + 10, 170.0f)), 1.0f, 0.05f,
-                                               light.range) *
-                              eyeFrom(pos, rot);
+    glm::mat4 lightViewProj =
+        glm::perspective(glm::radians(std::min(light.angle + 10, 170.0f)), 1.0f, 0.05f, light.range) *
+        eyeFrom(pos, rot);
     const glm::mat4 bias = glm::translate(glm::mat4(1), Vec3(0.5f)) * glm::scale(glm::mat4(1), Vec3(0.5f));
     shadowMatrix_ = bias * lightViewProj;
 
@@ -473,8 +472,9 @@ void SceneRenderer::drawShadowMap(const LightPick& light) {
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-SceneRenderer::Stats SceneRenderer::render(World& world, const SceneTracker& tracker, const ParticleField& particles,
-                                           int width, int height, const RenderQuality& quality) {
+SceneRenderer::Stats SceneRenderer::render(World& world, const SceneTracker& tracker,
+                                           const ParticleField& particles, int width, int height,
+                                           const RenderQuality& quality) {
     Stats stats;
     GLint target = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
@@ -497,7 +497,8 @@ SceneRenderer::Stats SceneRenderer::render(World& world, const SceneTracker& tra
         std::string shader = lower(m.shader);
         bool additive = shader.find("additive") != std::string::npos;
         bool transparent = additive || m.renderQueue >= 2500 || m.color.a < 0.999f ||
-                           shader.find("transparent") != std::string::npos || shader.find("fade") != std::string::npos;
+                           shader.find("transparent") != std::string::npos ||
+                           shader.find("fade") != std::string::npos;
         Draw d{r, model, glm::length(centre - view.position), transparent, additive};
         (transparent ? blended : opaque).push_back(d);
     }
@@ -505,7 +506,8 @@ SceneRenderer::Stats SceneRenderer::render(World& world, const SceneTracker& tra
     occlusion_.begin(viewProjection_);
     for (const Draw& d : opaque) {
         if (d.renderer->mesh != MeshKind::Cube) continue;
-        Vec3 size{glm::length(Vec3(d.model[0])), glm::length(Vec3(d.model[1])), glm::length(Vec3(d.model[2]))};
+        Vec3 size{glm::length(Vec3(d.model[0])), glm::length(Vec3(d.model[1])),
+                  glm::length(Vec3(d.model[2]))};
         int big = int(size.x >= 1.0f) + int(size.y >= 1.0f) + int(size.z >= 1.0f);
         if (big >= 2) occlusion_.addOccluder(d.model);
     }
@@ -549,7 +551,8 @@ SceneRenderer::Stats SceneRenderer::render(World& world, const SceneTracker& tra
         const Material& m = d.renderer->material();
         std::string shader = lower(m.shader);
         Look look;
-        look.lit = shader.find("unlit") == std::string::npos && shader.find("self-illum") == std::string::npos;
+        look.lit =
+            shader.find("unlit") == std::string::npos && shader.find("self-illum") == std::string::npos;
         Color e = m.hasColor("_EmissionColor") ? m.getColor("_EmissionColor") : Color{0, 0, 0, 1};
         if (!look.lit && shader.find("self-illum") != std::string::npos) e = m.color;
         look.emission = Vec3(e.r, e.g, e.b);
@@ -573,7 +576,8 @@ SceneRenderer::Stats SceneRenderer::render(World& world, const SceneTracker& tra
         Look look = lookOf(d);
         float radius = meshes_.radius(d.renderer->mesh) * maxScale(d.model);
         bool coarse = radius * pixelsPerUnit / std::max(d.distance, 0.01f) < 40;
-        batcher_.add(look.key, *d.renderer, d.model, d.renderer->material(), look.emission, d.distance, coarse);
+        batcher_.add(look.key, *d.renderer, d.model, d.renderer->material(), look.emission, d.distance,
+                     coarse);
         ++stats.drawn;
     }
     std::vector<SceneBatcher::Batch*> batches = batcher_.finish(batchVertices_, batchIndices_);
@@ -585,7 +589,6 @@ SceneRenderer::Stats SceneRenderer::render(World& world, const SceneTracker& tra
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(batchIndices_.size() * sizeof(std::uint32_t)),
                  batchIndices_.data(), GL_STREAM_DRAW);
     stats.batches = int(batches.size());
-    if (getenv("WENDRA_TRIS")) fprintf(stderr, "tris %zu verts %zu\n", batchIndices_.size() / 3, batchVertices_.size());
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -650,7 +653,8 @@ SceneRenderer::Stats SceneRenderer::render(World& world, const SceneTracker& tra
         glUniform4fv(sh.uniform("uLightColor"), n, glm::value_ptr(lc[0]));
         glUniform1fv(sh.uniform("uLightEdge"), n, le.data());
     };
-    auto objectUniforms = [&](GlShader& sh, const glm::mat4& model, Vec3 scale, int mapping, Vec4 uv, bool lit) {
+    auto objectUniforms = [&](GlShader& sh, const glm::mat4& model, Vec3 scale, int mapping, Vec4 uv,
+                              bool lit) {
         glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
         glUniformMatrix4fv(sh.uniform("uModel"), 1, GL_FALSE, glm::value_ptr(model));
         glUniformMatrix3fv(sh.uniform("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
@@ -662,10 +666,8 @@ SceneRenderer::Stats SceneRenderer::render(World& world, const SceneTracker& tra
 
     // Depth first, all of it in one draw: then every pixel is shaded once, by what is in front.
     // Rooms seen through doorways overlap many times over, and shading is what costs.
-    int skip = getenv("WENDRA_SKIP") ? atoi(getenv("WENDRA_SKIP")) : 0;
-    if (skip & 2) blended.clear();
     glBindVertexArray(batchVao_);
-    if (!batchIndices_.empty() && !(skip & 4)) {
+    if (!batchIndices_.empty()) {
         depth_.use();
         current = nullptr;
         glUniformMatrix4fv(depth_.uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection_));
@@ -676,7 +678,6 @@ SceneRenderer::Stats SceneRenderer::render(World& world, const SceneTracker& tra
         glDepthMask(GL_FALSE);
     }
     for (SceneBatcher::Batch* b : batches) {
-        if (skip & 8) break;
         GlShader* sh = use(b->key.program);
         if (!sh) continue;
         setLights(*sh, b->key);
@@ -698,10 +699,14 @@ SceneRenderer::Stats SceneRenderer::render(World& world, const SceneTracker& tra
             if (!sh) continue;
             setLights(*sh, look.key);
             const Material& m = d.renderer->material();
-            Vec3 scale{glm::length(Vec3(d.model[0])), glm::length(Vec3(d.model[1])), glm::length(Vec3(d.model[2]))};
-            int mapping = d.renderer->mesh == MeshKind::Cube ? 1 : d.renderer->mesh == MeshKind::Plane ? 2 : 0;
+            Vec3 scale{glm::length(Vec3(d.model[0])), glm::length(Vec3(d.model[1])),
+                       glm::length(Vec3(d.model[2]))};
+            int mapping = d.renderer->mesh == MeshKind::Cube    ? 1
+                          : d.renderer->mesh == MeshKind::Plane ? 2
+                                                                : 0;
             objectUniforms(*sh, d.model, scale, mapping,
-                           Vec4(m.textureScale.x, m.textureScale.y, m.textureOffset.x, m.textureOffset.y), look.lit);
+                           Vec4(m.textureScale.x, m.textureScale.y, m.textureOffset.x, m.textureOffset.y),
+                           look.lit);
             glVertexAttrib4f(3, m.color.r, m.color.g, m.color.b, m.color.a);
             glVertexAttrib3f(4, look.emission.x, look.emission.y, look.emission.z);
             glFrontFace(glm::determinant(d.model) < 0 ? GL_CCW : GL_CW);
@@ -712,7 +717,7 @@ SceneRenderer::Stats SceneRenderer::render(World& world, const SceneTracker& tra
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
     }
-    if (!(skip & 1)) drawParticles(particles, view, stats.particles);
+    drawParticles(particles, view, stats.particles);
     glFrontFace(GL_CCW);
     glBindVertexArray(0);
     return stats;
@@ -724,7 +729,8 @@ void SceneRenderer::drawParticles(const ParticleField& particles, const View& vi
         Vec3 r = view.right * (p.size * 0.5f), u = view.up * (p.size * 0.5f);
         float a = p.color.a * std::clamp(fade * 1.5f, 0.0f, 1.0f);
         auto vertex = [&](Vec3 pos, float s, float t) {
-            spriteVertices_.insert(spriteVertices_.end(), {pos.x, pos.y, pos.z, s, t, p.color.r, p.color.g, p.color.b, a});
+            spriteVertices_.insert(spriteVertices_.end(),
+                                   {pos.x, pos.y, pos.z, s, t, p.color.r, p.color.g, p.color.b, a});
         };
         Vec3 c = p.position;
         vertex(c - r - u, 0, 0);

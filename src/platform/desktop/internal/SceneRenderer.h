@@ -37,8 +37,8 @@ public:
         bool shadowed = false;
     };
     // Draws into the bound framebuffer, which is width x height pixels, clearing it first.
-    Stats render(World& world, const SceneTracker& tracker, const ParticleField& particles, int width, int height,
-                 const RenderQuality& quality);
+    Stats render(World& world, const SceneTracker& tracker, const ParticleField& particles, int width,
+                 int height, const RenderQuality& quality);
 
     // The matrices of the last frame (GL's clip space), for tests that check where things land.
     const glm::mat4& lastViewProjection() const { return viewProjection_; }
@@ -72,8 +72,8 @@ private:
     // The program for this many lights, compiled on first use; null (and `error`) if it fails.
     GlShader* program(int lights, bool shadow, bool specular, std::string* error = nullptr);
     // The lights that reach an object, strongest first (the shadowed one, when it does, first).
-    int lightsFor(const std::vector<LightPick>& lights, int shadowed, Vec3 centre, float radius, int maxLights,
-                  int* chosen) const;
+    int lightsFor(const std::vector<LightPick>& lights, int shadowed, Vec3 centre, float radius,
+                  int maxLights, int* chosen) const;
 
     GlTextures& textures_;
     GlMeshes meshes_;

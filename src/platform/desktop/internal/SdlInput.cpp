@@ -66,7 +66,9 @@ std::vector<DesktopEvent> SdlInput::poll(const GlWindow& window) {
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP:
-            d.kind = e.type == SDL_FINGERDOWN ? K::TouchDown : e.type == SDL_FINGERUP ? K::TouchUp : K::TouchMove;
+            d.kind = e.type == SDL_FINGERDOWN ? K::TouchDown
+                     : e.type == SDL_FINGERUP ? K::TouchUp
+                                              : K::TouchMove;
             d.position = Vec2(e.tfinger.x * float(w), float(h) - e.tfinger.y * float(h));
             d.finger = (long long)e.tfinger.fingerId;
             out.push_back(d);
@@ -93,7 +95,8 @@ std::vector<DesktopEvent> SdlInput::poll(const GlWindow& window) {
             break;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP: {
-            const char* name = SDL_GameControllerGetStringForButton(SDL_GameControllerButton(e.cbutton.button));
+            const char* name =
+                SDL_GameControllerGetStringForButton(SDL_GameControllerButton(e.cbutton.button));
             if (!name) break;
             d.kind = e.type == SDL_CONTROLLERBUTTONDOWN ? K::PadButtonDown : K::PadButtonUp;
             d.name = name;

@@ -54,8 +54,8 @@ int TextRenderer::lineWidth(const std::string& text, int pixelSize, bool bold) {
     return w;
 }
 
-const TextRenderer::Texture* TextRenderer::get(const std::string& text, int pixelSize, int wrapWidth, int align,
-                                               bool bold) {
+const TextRenderer::Texture* TextRenderer::get(const std::string& text, int pixelSize, int wrapWidth,
+                                               int align, bool bold) {
     if (text.empty() || fontFile_.empty()) return nullptr;
     auto key = std::make_tuple(text, pixelSize, std::max(wrapWidth, 0), align, bold);
     auto it = cache_.find(key);
@@ -66,7 +66,7 @@ const TextRenderer::Texture* TextRenderer::get(const std::string& text, int pixe
     TTF_Font* f = font(pixelSize, bold);
     if (!f) return nullptr;
     SDL_Color white{255, 255, 255, 255};
-    TTF_SetFontWrappedAlign(f, align == 1 ? TTF_WRAPPED_ALIGN_CENTER
+    TTF_SetFontWrappedAlign(f, align == 1   ? TTF_WRAPPED_ALIGN_CENTER
                                : align == 2 ? TTF_WRAPPED_ALIGN_RIGHT
                                             : TTF_WRAPPED_ALIGN_LEFT);
     SDL_Surface* s = wrapWidth > 0 ? TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), white, Uint32(wrapWidth))

@@ -27,7 +27,8 @@ public:
     };
     // Wrapped at wrapWidth pixels (0 for one line), wrapped lines aligned left (0), centred (1)
     // or right (2). Null for empty text or without a font.
-    const Texture* get(const std::string& text, int pixelSize, int wrapWidth, int align = 0, bool bold = false);
+    const Texture* get(const std::string& text, int pixelSize, int wrapWidth, int align = 0,
+                       bool bold = false);
     // The width of the text on one line, in pixels.
     int lineWidth(const std::string& text, int pixelSize, bool bold = false);
     // Drops what was not drawn for a while.

@@ -51,6 +51,13 @@ void UiRenderer::drawText(const std::string& text, Rect r, int size, int alignme
     // Alignments run upper left to lower right: the column is left, centre or right, the row top,
     // middle or bottom.
     int col = alignment % 3, rw = alignment / 3;
+    // A label in a box one line high (a button) shrinks a little to stay on its line; anything
+    // taller wraps, as a paragraph would.
+    if (r.height < float(size) * 2.2f) {
+        const int least = std::max(size * 6 / 10, 8);
+        while (size > least && text_.lineWidth(text, size, bold) > int(r.width))
+            --size;
+    }
     int wrap = text_.lineWidth(text, size, bold) > int(r.width) + 1 ? std::max(int(r.width), 8) : 0;
     const TextRenderer::Texture* t = text_.get(text, size, wrap, col, bold);
     if (!t) return;
@@ -101,14 +108,27 @@ void UiRenderer::drawImage(const UiElement& e, Color tint) {
     }
 }
 
-void UiRenderer::drawToggle(const UiElement& e, bool dim) {
-    float side = std::min(std::min(e.rect.height, e.rect.width), 28.0f);
-    Rect box{e.rect.x + 2, e.rect.y + (e.rect.height - side) * 0.5f, side, side};
+Rect UiRenderer::toggleBox(const Rect& r) {
+    float side = std::min({r.height * 0.8f, 40.0f, r.width});
+    return {r.x + 2, r.y + (r.height - side) * 0.5f, side, side};
+}
+
+void UiRenderer::drawToggle(const UiElement& e, bool dim, Color tint) {
+    // The toggle's own picture is its box, at its left; the label sits to the right of it.
+    Rect box = toggleBox(e.rect);
     float a = dim ? 0.5f : 1.0f;
     unsigned white = textures_.white();
-    batch_.quad(white, box, times(kPanel, 1, a));
-    batch_.outline(white, box, 2, times(kEdge, 1, a));
-    if (e.toggle->isOn()) batch_.quad(white, grow(box, -side * 0.25f), times(kAccent, dim ? 0.6f : 1.0f, a));
+    if (e.image) {
+        const Image& img = *e.image;
+        batch_.quad(textures_.sprite(img.sprite), box,
+                    Color{img.color.r * tint.r, img.color.g * tint.g, img.color.b * tint.b,
+                          img.alpha() * tint.a * a});
+    } else {
+        batch_.quad(white, box, times(kPanel, 1, a));
+        batch_.outline(white, box, 2, times(kEdge, 1, a));
+    }
+    if (e.toggle->isOn())
+        batch_.quad(white, grow(box, -box.width * 0.25f), times(kAccent, dim ? 0.6f : 1.0f, a));
 }
 
 void UiRenderer::drawDropdown(const UiElement& e, bool dim, bool open) {
@@ -121,12 +141,13 @@ void UiRenderer::drawDropdown(const UiElement& e, bool dim, bool open) {
     int size = std::clamp(int(e.rect.height * 0.5f), 10, 40);
     float pad = std::max(8.0f, e.rect.height * 0.25f);
     Rect label{e.rect.x + pad, e.rect.y, e.rect.width - pad * 2 - e.rect.height * 0.5f, e.rect.height};
-    drawText(e.dropdown->selectedText(), label, size, int(TextAlignment::MiddleLeft), Color{0.92f, 0.9f, 0.86f, a});
+    drawText(e.dropdown->selectedText(), label, size, int(TextAlignment::MiddleLeft),
+             Color{0.92f, 0.9f, 0.86f, a});
     // A small downward triangle at the right.
     float s = e.rect.height * 0.18f;
     Vec2 c{e.rect.x + e.rect.width - pad - s, e.rect.y + e.rect.height * 0.5f};
-    batch_.triangle(white, {c.x - s, c.y + s * 0.5f}, {c.x + s, c.y + s * 0.5f}, {c.x, c.y - s * 0.6f}, {}, {}, {},
-                    times(kEdge, 1, a));
+    batch_.triangle(white, {c.x - s, c.y + s * 0.5f}, {c.x + s, c.y + s * 0.5f}, {c.x, c.y - s * 0.6f}, {},
+                    {}, {}, times(kEdge, 1, a));
 }
 
 void UiRenderer::drawElement(const UiElement& e, const UiState& state, int screenWidth, int screenHeight) {
@@ -144,18 +165,19 @@ void UiRenderer::drawElement(const UiElement& e, const UiState& state, int scree
         else if (state.hovered.get() == o || (state.showFocus && state.focused.get() == o))
             tint = {1.18f, 1.15f, 1.1f, 1};
     }
-    if (e.image) drawImage(e, tint);
-    if (e.toggle) drawToggle(e, !accepts);
+    if (e.image && !e.toggle) drawImage(e, tint);
+    if (e.toggle) drawToggle(e, !accepts, tint);
     if (e.dropdown) drawDropdown(e, !accepts, state.openDropdown.get() == o);
     if (e.text) {
         Rect r = e.rect;
         // The check box sits at the toggle's left; a label laid over it moves to its right.
         const UiElement* toggle = e.toggle ? &e : nullptr;
         if (!toggle && e.control && e.control != o)
-            if (auto* t = e.control->getComponent<Toggle>(); t && t->enabled()) toggle = UiScene::find(*current_, e.control);
+            if (auto* t = e.control->getComponent<Toggle>(); t && t->enabled())
+                toggle = UiScene::find(*current_, e.control);
         if (toggle) {
-            float side = std::min(std::min(toggle->rect.height, toggle->rect.width), 28.0f);
-            float clear = toggle->rect.x + 2 + side + 10;
+            Rect box = toggleBox(toggle->rect);
+            float clear = box.x + box.width + 10;
             if (r.x < clear) {
                 r.width -= clear - r.x;
                 r.x = clear;
@@ -187,13 +209,16 @@ void UiRenderer::drawDropdownList(World& world, const UiState& state, const std:
     batch_.quad(white, grow(all, 2), Color{0, 0, 0, 0.6f});
     for (std::size_t i = 0; i < entries.size(); ++i) {
         bool lit = int(i) == state.highlight;
-        batch_.quad(white, entries[i], lit ? Color{0.28f, 0.22f, 0.16f, 0.97f} : Color{0.09f, 0.08f, 0.08f, 0.97f});
+        batch_.quad(white, entries[i],
+                    lit ? Color{0.28f, 0.22f, 0.16f, 0.97f} : Color{0.09f, 0.08f, 0.08f, 0.97f});
         if (int(i) == e->dropdown->value())
             batch_.quad(white, {entries[i].x, entries[i].y, 4, entries[i].height}, kAccent);
         int size = std::clamp(int(entries[i].height * 0.5f), 10, 40);
         float pad = std::max(8.0f, entries[i].height * 0.25f);
-        drawText(e->dropdown->options[i], {entries[i].x + pad, entries[i].y, entries[i].width - pad, entries[i].height},
-                 size, int(TextAlignment::MiddleLeft), lit ? Color{1, 0.95f, 0.85f, 1} : Color{0.85f, 0.83f, 0.8f, 1});
+        drawText(e->dropdown->options[i],
+                 {entries[i].x + pad, entries[i].y, entries[i].width - pad, entries[i].height}, size,
+                 int(TextAlignment::MiddleLeft),
+                 lit ? Color{1, 0.95f, 0.85f, 1} : Color{0.85f, 0.83f, 0.8f, 1});
     }
     batch_.outline(white, all, 1.5f, kEdge);
 }

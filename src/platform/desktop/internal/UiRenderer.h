@@ -29,9 +29,11 @@ private:
     void drawElement(const UiElement& e, const UiState& state, int screenWidth, int screenHeight);
     void drawImage(const UiElement& e, Color tint);
     void drawText(const std::string& text, Rect r, int size, int alignment, Color c, bool bold = false);
-    void drawToggle(const UiElement& e, bool dim);
+    void drawToggle(const UiElement& e, bool dim, Color tint);
+    static Rect toggleBox(const Rect& toggle);
     void drawDropdown(const UiElement& e, bool dim, bool open);
-    void drawDropdownList(World& world, const UiState& state, const std::vector<UiElement>& elements, int height);
+    void drawDropdownList(World& world, const UiState& state, const std::vector<UiElement>& elements,
+                          int height);
     void drawSliders(World& world, const UiState& state, int width, int height);
     void drawCaptions(const std::vector<CaptionFeed::Line>& captions, int width, int height);
 

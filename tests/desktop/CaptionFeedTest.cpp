@@ -1,0 +1,91 @@
+// Captions for the sounds that matter, with where they come from; none for the player's own
+// footsteps or for clicks and music; a repeated sound keeps one line up.
+#include "platform/desktop/CaptionFeed.h"
+
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/Assets.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+#include "platform/render/Camera.h"
+
+#include <gtest/gtest.h>
+
+namespace wendra {
+namespace {
+
+class Captions : public ::testing::Test {
+protected:
+    World world;
+    CaptionFeed feed;
+
+    Captions() {
+        for (auto [name, kind] : {std::pair{"steps", "step"},
+                                  {"creak", "door"},
+                                  {"snap", "trap"},
+                                  {"hush", "voice"},
+                                  {"tick", "click"},
+                                  {"theme", "music"}})
+            world.assets().addAudioClip(AudioClip{name, 0.5f, kind, ""});
+        GameObject& cam = world.createObject("Main Camera");
+        cam.setTag("MainCamera");
+        cam.addComponent<Camera>(); // at the origin, facing +z
+        feed.enabled = true;
+    }
+    void at(const char* clip, Vec3 where) {
+        world.audio().playClipAtPoint(world.assets().audioClip(clip), where);
+    }
+    std::vector<std::string> lines() {
+        feed.update(world, 0.1f);
+        std::vector<std::string> out;
+        for (auto& l : feed.lines())
+            out.push_back(l.text);
+        return out;
+    }
+};
+
+TEST_F(Captions, ImportantSoundsAreCaptionedWithWhereTheyAre) {
+    at("steps", {0, 0, -6});
+    EXPECT_EQ(lines(), (std::vector<std::string>{"Footsteps behind you"}));
+    at("creak", {5, 0, 1});
+    at("snap", {-4, 0, 0.5f});
+    at("hush", {0, 0, 30});
+    EXPECT_EQ(lines(),
+              (std::vector<std::string>{"Footsteps behind you", "A door opens to your right",
+                                        "A trap snaps shut to your left", "Wendra's voice ahead, far away"}));
+}
+
+TEST_F(Captions, ThePlayersOwnStepsClicksAndMusicAreNot) {
+    at("steps", {0, 0, 0.5f});
+    at("tick", {0, 0, 3});
+    world.createObject("Music").addComponent<AudioSource>().playOneShot(world.assets().audioClip("theme"));
+    GameObject& feet = world.createObject("Feet");
+    auto& src = feet.addComponent<AudioSource>(); // heard flat: the player's own
+    src.clip = world.assets().audioClip("steps");
+    src.play();
+    EXPECT_TRUE(lines().empty());
+}
+
+TEST_F(Captions, ARepeatedSoundKeepsOneLineUpUntilItStops) {
+    at("steps", {0, 0, -6});
+    lines();
+    for (int i = 0; i < 20; ++i) {
+        feed.update(world, 0.25f);
+        at("steps", {0, 0, -6});
+    }
+    EXPECT_EQ(lines().size(), 1u);
+    for (int i = 0; i < 40; ++i)
+        feed.update(world, 0.1f);
+    EXPECT_TRUE(feed.lines().empty()) << "gone " << CaptionFeed::kShowSeconds << " s after the last step";
+}
+
+TEST_F(Captions, SwitchedOffTheyCatchUpSilently) {
+    feed.enabled = false;
+    at("snap", {3, 0, 0});
+    EXPECT_TRUE(lines().empty());
+    feed.enabled = true;
+    EXPECT_TRUE(lines().empty()) << "switching them on does not replay what was heard before";
+}
+
+} // namespace
+} // namespace wendra

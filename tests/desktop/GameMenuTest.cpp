@@ -1,0 +1,128 @@
+// The game's own menu on the first run, in the window: the consent panel and its two buttons
+// drawn where the scene puts them. Skipped until the game's menu scene exists.
+#include "ScreenRegions.h"
+#include "platform/core/Assets.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/core/World.h"
+#include "platform/desktop/DesktopApp.h"
+#include "platform/settings/SettingsStore.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScreenTexture.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace wendra {
+namespace {
+
+using testing::expectPanelWithButtons;
+
+// Where an object is on screen: its own rectangle, else the union of its shown parts'.
+bool screenRect(GameObject& o, Rect& out) {
+    if (auto* r = o.getComponent<RectTransform>()) return out = r->screenRect(), true;
+    if (auto* s = o.getComponent<ScreenTexture>()) return out = s->screenRect(), true;
+    bool any = false;
+    for (Transform* t : o.transform().children()) {
+        Rect c;
+        if (!t->gameObject().activeInHierarchy() || !screenRect(t->gameObject(), c)) continue;
+        if (!any) {
+            out = c;
+        } else {
+            float x1 = std::max(out.x + out.width, c.x + c.width),
+                  y1 = std::max(out.y + out.height, c.y + c.height);
+            out.x = std::min(out.x, c.x), out.y = std::min(out.y, c.y);
+            out.width = x1 - out.x, out.height = y1 - out.y;
+        }
+        any = true;
+    }
+    return any;
+}
+
+TEST(GameMenu, TheConsentPanelAndItsTwoButtonsAreDrawnOnTheFirstRun) {
+    std::filesystem::path root = defaultAssetsRoot();
+    if (!std::filesystem::exists(root / "scenes" / "Menu.json"))
+        GTEST_SKIP() << "the game's menu scene is not there yet";
+    if (!std::getenv("WENDRA_TEST_WINDOW")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    DesktopApp::Setup setup;
+    setup.assets = root;
+    setup.sound = false;
+    setup.settings = std::make_shared<SettingsStore>(); // a first run: nothing answered yet
+    DesktopApp app(DesktopOptions{}, setup);
+    ASSERT_EQ(app.open(), "");
+    World& world = app.world();
+    world.scenes().loadSceneNow("Menu");
+    for (int i = 0; i < 60; ++i)
+        app.frame(1.0 / 60, false);
+
+    // The panel is the one the menu's start shows when consent has not been given.
+    GameObject* panel = nullptr;
+    for (GameObject* o : world.allObjects())
+        if (Component* c = o->getComponent("StartTheApp")) {
+            Fields f;
+            c->describe(f);
+            if (const FieldSlot* s = f.findField("GDPRmenu")) {
+                Value v = s->type->get(s->ptr);
+                if (v.is<RefValue>()) panel = v.as<RefValue>().object;
+            }
+        }
+    ASSERT_TRUE(panel) << "no StartTheApp with its consent panel in the menu";
+    ASSERT_TRUE(panel->activeInHierarchy()) << "on a first run the consent panel is up";
+    // Its buttons: those that answer the question, wherever they sit.
+    std::vector<Rect> buttons;
+    for (GameObject* o : world.allObjects()) {
+        auto* b = o->getComponent<Button>();
+        if (!b || !b->accepts()) continue;
+        for (const UiAction& a : b->onClick.actions)
+            if (a.operation == "AcceptGdprButton" || a.operation == "RejectGdprButton") {
+                Rect r;
+                if (screenRect(*o, r)) buttons.push_back(r);
+                break;
+            }
+    }
+    Rect panelRect;
+    ASSERT_TRUE(screenRect(*panel, panelRect)) << "the consent panel has no place on the screen";
+    app.draw();
+    expectPanelWithButtons(app.capture(), panelRect, buttons, "the game's consent panel");
+}
+
+TEST(GameMenu, TheKeyboardAndTheGamepadPlayThroughTheMenu) {
+    std::filesystem::path root = defaultAssetsRoot();
+    if (!std::filesystem::exists(root / "scenes" / "Menu.json")) GTEST_SKIP() << "the game's menu scene is not there yet";
+    if (!std::getenv("WENDRA_TEST_WINDOW")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    for (bool pad : {false, true}) {
+        DesktopApp::Setup setup;
+        setup.assets = root;
+        setup.sound = false;
+        setup.settings = std::make_shared<SettingsStore>();
+        setup.settings->setInt("GDPRoption", 1); // asked before: straight to the menu's buttons
+        DesktopApp app(DesktopOptions{}, setup);
+        ASSERT_EQ(app.open(), "");
+        World& world = app.world();
+        world.scenes().loadSceneNow("Menu");
+        app.frame(1.0 / 60, false);
+        GameObject* panel = world.findByPath("Canvas/DifficultyPanel");
+        ASSERT_TRUE(panel) << "the menu's difficulty panel";
+        ASSERT_FALSE(panel->activeInHierarchy());
+        auto press = [&](const char* name) {
+            DesktopEvent e;
+            e.kind = pad ? DesktopEvent::Kind::PadButtonDown : DesktopEvent::Kind::KeyDown;
+            e.name = name;
+            app.handle(e);
+            e.kind = pad ? DesktopEvent::Kind::PadButtonUp : DesktopEvent::Kind::KeyUp;
+            app.handle(e);
+            app.frame(1.0 / 60, false);
+        };
+        // The first control in reading order is the top button, Play.
+        press(pad ? "dpdown" : "Down");
+        press(pad ? "a" : "Return");
+        for (int i = 0; i < 10; ++i)
+            app.frame(1.0 / 60, false);
+        EXPECT_TRUE(panel->activeInHierarchy()) << (pad ? "the gamepad" : "the keyboard") << " pressed Play";
+    }
+}
+
+} // namespace
+} // namespace wendra

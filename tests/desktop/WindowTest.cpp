@@ -1,0 +1,239 @@
+// What the window shows, drawn offscreen: the menu's panel, buttons and texts where the scene
+// puts them, pressed and hidden states, the 3D picture's fog, field of view, far plane, blending
+// and quality, and screenshots that hold what was on screen.
+#include "ScreenRegions.h"
+#include "platform/core/Scene.h"
+#include "platform/core/World.h"
+#include "platform/desktop/DesktopApp.h"
+#include "platform/desktop/PngFile.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/ui/RectTransform.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace wendra {
+namespace {
+
+using testing::distance;
+using testing::inset;
+using testing::region;
+using testing::Region;
+
+class Window : public ::testing::Test {
+protected:
+    std::unique_ptr<DesktopApp> app;
+
+    static void SetUpTestSuite() {
+        // Drawn offscreen unless someone wants to watch.
+        if (!std::getenv("WENDRA_TEST_WINDOW")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+    void open() {
+        DesktopApp::Setup s;
+        s.assets = WENDRA_DESKTOP_TEST_ASSETS;
+        s.sound = false;
+        DesktopOptions o;
+        o.vsync = false;
+        app = std::make_unique<DesktopApp>(o, s);
+        std::string err = app->open();
+        ASSERT_EQ(err, "") << "the offscreen window needs Mesa's llvmpipe";
+        ASSERT_EQ(app->width(), 1280);
+        ASSERT_EQ(app->height(), 720);
+    }
+    World& world() { return app->world(); }
+    void scene(const std::string& name) {
+        world().scenes().loadSceneNow(name);
+        app->frame(1.0 / 60, false);
+    }
+    void objects(const std::string& json) {
+        world().activateLoaded(loadSceneObjects(world(), json, "test.json"));
+        app->frame(1.0 / 60, false);
+    }
+    PixelImage shot() {
+        app->draw();
+        return app->capture();
+    }
+    Rect rectOf(const std::string& path) {
+        return world().findByPath(path)->getComponent<RectTransform>()->screenRect();
+    }
+};
+
+TEST_F(Window, TheConsentPanelAndItsButtonsAreDrawnWhereTheMenuPutsThem) {
+    open();
+    scene("Consent");
+    PixelImage img = shot();
+    Rect panel = rectOf("Canvas/GDPRmenu");
+    Region background = region(img, {80, panel.y + 100, 150, 100});
+    // Between the two buttons, under the question: the panel itself.
+    Region panelOnly = region(img, {panel.x + panel.width * 0.45f, panel.y + 40, panel.width * 0.1f, 40});
+    EXPECT_GT(distance(panelOnly, background), 25) << "the panel stands out from the menu behind it";
+    for (const char* b : {"Canvas/GDPRmenu/AcceptButton", "Canvas/GDPRmenu/RejectButton"}) {
+        Rect r = rectOf(b);
+        ASSERT_TRUE(panel.contains({r.x, r.y}) && panel.contains({r.x + r.width - 1, r.y + r.height - 1}))
+            << b;
+        // Its left end, clear of the centred label, is the button's own colour.
+        Region end = region(img, {r.x + 8, r.y + 12, 24, r.height - 24});
+        EXPECT_GT(distance(end, panelOnly), 20) << b << " is drawn on the panel";
+        EXPECT_GT(region(img, inset(r, 6)).spread, 12) << b << " carries its label";
+        // The rim of the button is the button's, just inside; just outside is the panel.
+        Region outside = region(img, {r.x - 12, r.y + r.height / 2 - 5, 8, 10});
+        EXPECT_LT(distance(outside, panelOnly), 12) << b << " ends where its rectangle ends";
+    }
+    EXPECT_GT(region(img, rectOf("Canvas/GDPRmenu/Question")).spread, 15) << "the question is written";
+    EXPECT_GT(region(img, rectOf("Canvas/Title")).spread, 15) << "the title is written";
+    EXPECT_LT(region(img, {panel.x + 40, panel.y + 10, 30, 20}).spread, 4)
+        << "an empty corner of the panel is plain";
+    // The check the game's own menu gets, here against a menu whose layout is known.
+    testing::expectPanelWithButtons(
+        img, panel, {rectOf("Canvas/GDPRmenu/AcceptButton"), rectOf("Canvas/GDPRmenu/RejectButton")},
+        "the consent fixture");
+
+    world().findByPath("Canvas/GDPRmenu")->setActive(false);
+    img = shot();
+    EXPECT_LT(distance(region(img, {panel.x + panel.width * 0.45f, panel.y + 40, panel.width * 0.1f, 40}),
+                       background),
+              8)
+        << "hidden, the panel and its buttons are gone";
+    EXPECT_LT(distance(region(img, inset(rectOf("Canvas/GDPRmenu/AcceptButton"), 6)), background), 8);
+}
+
+TEST_F(Window, AButtonHeldDownShowsItAndLetGoComesBack) {
+    open();
+    scene("Consent");
+    Rect r = rectOf("Canvas/GDPRmenu/AcceptButton");
+    Region before = region(shot(), inset(r, 6));
+    DesktopEvent down;
+    down.kind = DesktopEvent::Kind::PointerDown;
+    down.button = 1;
+    down.position = {r.x + 20, r.y + 20};
+    app->handle(down);
+    Region held = region(shot(), inset(r, 6));
+    EXPECT_LT(held.brightness(), before.brightness() - 5) << "pressed, the button darkens";
+    DesktopEvent up = down;
+    up.kind = DesktopEvent::Kind::PointerUp;
+    up.position = {5, 5};
+    app->handle(up);
+    DesktopEvent away = down;
+    away.kind = DesktopEvent::Kind::PointerMove;
+    away.position = {5, 5};
+    app->handle(away);
+    EXPECT_NEAR(region(shot(), inset(r, 6)).brightness(), before.brightness(), 1.0);
+}
+
+TEST_F(Window, AScreenshotHoldsWhatIsOnScreen) {
+    open();
+    scene("Consent");
+    auto file =
+        std::filesystem::temp_directory_path() / ("wendra-shot-" + std::to_string(::getpid()) + ".png");
+    ASSERT_EQ(app->screenshot(file), "");
+    std::string err;
+    auto read = readPicture(file, err);
+    ASSERT_TRUE(read) << err;
+    EXPECT_EQ(read->rgba, app->capture().rgba);
+    std::filesystem::remove(file);
+}
+
+// A grey box four metres ahead of the camera, lit from near the camera, on black.
+const char* kBox = R"({"objects": [
+  {"name": "Eye", "tag": "MainCamera", "components": {"Camera": {"fieldOfView": 60, "farClipPlane": 50}}},
+  {"name": "Lamp", "position": [0, 1, 1], "components": {"Light": {"kind": "point", "range": 10, "intensity": 1.5}}},
+  {"name": "Box", "position": [0, 0, 4], "components": {"Renderer": {"color": [0.8, 0.8, 0.8, 1]}}}]})";
+
+int brightPixels(const PixelImage& img) {
+    int n = 0;
+    for (int y = 0; y < img.height; y += 4)
+        for (int x = 0; x < img.width; x += 4)
+            if (img.at(x, y)[0] > 40) ++n;
+    return n;
+}
+
+TEST_F(Window, TheCameraSeesWhatIsInFrontWithinItsFieldAndFarPlane) {
+    open();
+    objects(kBox);
+    PixelImage img = shot();
+    Region middle = region(img, {620, 340, 40, 40});
+    EXPECT_GT(middle.brightness(), 60) << "the lit box, straight ahead";
+    EXPECT_LT(region(img, {0, 0, 60, 60}).brightness(), 5) << "black around it";
+    int wide = brightPixels(img);
+    world().findByPath("Eye")->getComponent<Camera>()->fieldOfView = 30;
+    int narrow = brightPixels(shot());
+    EXPECT_GT(narrow, wide * 3) << "a narrower field of view brings it closer";
+    world().findByPath("Eye")->getComponent<Camera>()->farClipPlane = 3;
+    EXPECT_LT(region(shot(), {620, 340, 40, 40}).brightness(), 5) << "beyond the far plane nothing is drawn";
+}
+
+TEST_F(Window, FogSwallowsTheDistanceAndGlassLetsThroughWhatIsBehind) {
+    open();
+    objects(kBox);
+    Region clear = region(shot(), {620, 340, 40, 40});
+    RenderSettings& rs = world().render();
+    rs.fog = true;
+    rs.fogColor = {0.4f, 0.1f, 0.1f, 1};
+    rs.fogStartDistance = 0;
+    rs.fogEndDistance = 3; // the box is beyond it
+    Region fogged = region(shot(), {620, 340, 40, 40});
+    EXPECT_NEAR(fogged.r, 0.4 * 255, 8);
+    EXPECT_NEAR(fogged.g, 0.1 * 255, 8);
+    EXPECT_NEAR(region(shot(), {0, 300, 40, 40}).r, 0.4 * 255, 3) << "the sky is the fog too";
+    rs.fogEndDistance = 40;
+    Region thin = region(shot(), {620, 340, 40, 40});
+    EXPECT_GT(thin.g, fogged.g + 20) << "thinner fog shows the box again";
+    rs.fog = false;
+
+    objects(R"({"objects": [{"name": "Glass", "position": [0, 0, 2],
+        "components": {"Renderer": {"mesh": "quad", "shader": "Unlit/Transparent", "color": [1, 0, 0, 0.5]}}}]})");
+    Region through = region(shot(), {620, 340, 40, 40});
+    EXPECT_GT(through.r, through.g + 60) << "red glass tints it";
+    EXPECT_GT(through.g, clear.g * 0.3) << "and the box shows through";
+}
+
+TEST_F(Window, LowQualityDrawsTheSceneAtHalfResolution) {
+    open();
+    objects(kBox);
+    auto pairsDiffer = [](const PixelImage& img) {
+        int n = 0;
+        for (int y = 200; y < 520; ++y)
+            for (int x = 400; x < 880; x += 2)
+                if (std::memcmp(img.at(x, y), img.at(x + 1, y), 3) != 0) ++n;
+        return n;
+    };
+    world().render().setQualityLevel(2);
+    EXPECT_GT(pairsDiffer(shot()), 200);
+    world().render().setQualityLevel(0);
+    EXPECT_EQ(pairsDiffer(shot()), 0) << "every pixel of the picture doubled";
+}
+
+TEST_F(Window, OnTheHighestQualityTheTorchCastsShadows) {
+    open();
+    // The torch on the camera, a post in front of it off to one side, a wall behind.
+    objects(R"({"objects": [
+      {"name": "Eye", "tag": "MainCamera", "components": {"Camera": {"fieldOfView": 60}}, "children": [
+        {"name": "Torch", "position": [0.4, 0, 0], "components": {"Light": {"kind": "spot", "spotAngle": 70, "range": 20, "intensity": 2}}}]},
+      {"name": "Post", "position": [0.3, 0, 2], "scale": [0.3, 3, 0.3], "components": {"Renderer": {}}},
+      {"name": "Wall", "position": [0, 0, 6], "scale": [10, 6, 0.2], "components": {"Renderer": {}}}]})");
+    // Where the post's shadow falls on the wall, seen from the eye left of the torch: just left
+    // of the post itself.
+    Rect behind{620, 340, 40, 40};
+    world().render().setQualityLevel(2);
+    double lit = region(shot(), behind).brightness();
+    world().render().setQualityLevel(3);
+    double shadowed = region(shot(), behind).brightness();
+    EXPECT_LT(shadowed, lit * 0.7) << "the post shades the wall behind it";
+}
+
+TEST_F(Window, WithNoCameraTheSceneIsSeenFromOutside) {
+    open();
+    objects(R"({"objects": [
+      {"name": "Lamp", "position": [0, 3, -3], "components": {"Light": {"kind": "point", "range": 20, "intensity": 2}}},
+      {"name": "Box", "position": [5, 0, 5], "scale": [2, 2, 2], "components": {"Renderer": {}}}]})");
+    EXPECT_GT(brightPixels(shot()), 100);
+}
+
+} // namespace
+} // namespace wendra

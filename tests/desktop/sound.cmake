@@ -1,0 +1,26 @@
+# Runs the menu scene for a moment with SDL's disk audio driver, which writes what the mixer
+# makes to a file, and checks that something was heard: the menu's music plays on its own.
+file(REMOVE "${OUT}")
+set(ENV{SDL_AUDIODRIVER} disk)
+set(ENV{SDL_DISKAUDIOFILE} "${OUT}")
+execute_process(COMMAND "${WENDRA}" --assets "${ASSETS}" --scene Consent --bench-frames 120
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "wendra exited ${rc}:\n${out}${err}")
+endif()
+if(NOT EXISTS "${OUT}")
+  message(FATAL_ERROR "the sound device wrote nothing to ${OUT}")
+endif()
+file(SIZE "${OUT}" size)
+if(size LESS 200000)
+  message(FATAL_ERROR "only ${size} bytes of sound")
+endif()
+# The end of it: the music is made in the background while the first frames show.
+math(EXPR from "${size} - 200000")
+file(READ "${OUT}" samples OFFSET ${from} LIMIT 200000 HEX)
+string(REGEX REPLACE "0" "" loud "${samples}")
+string(LENGTH "${loud}" heard)
+message("${size} bytes of sound, ${heard} non-zero hex digits in the last 200000")
+if(heard LESS 10000)
+  message(FATAL_ERROR "the menu was silent")
+endif()
