@@ -50,14 +50,20 @@ World::~World() {
     objects_.clear();
     templates_.clear();
     if (g_current == this) g_current = nullptr;
+    // A store shared with a later world outlives this one: it must not call back into it.
+    if (settings_) settings_->clearWriteListener(this);
 }
 
 void World::setSettings(std::shared_ptr<SettingsStore> store) {
+    if (settings_ && settings_ != store) settings_->clearWriteListener(this);
     settings_ = std::move(store);
     // Every write by the game shows in the event log; drivers that write silently mute it.
-    settings_->setWriteListener([this](std::string_view key, std::int32_t value) {
-        if (!muteSettingsLog_) log_.add(time_.time, "pref " + std::string(key) + " " + std::to_string(value));
-    });
+    settings_->setWriteListener(
+        [this](std::string_view key, std::int32_t value) {
+            if (!muteSettingsLog_)
+                log_.add(time_.time, "pref " + std::string(key) + " " + std::to_string(value));
+        },
+        this);
 }
 void World::setAds(std::unique_ptr<AdService> ads) {
     ads_ = std::move(ads);

@@ -38,7 +38,8 @@ SettingsStore::~SettingsStore() {
 
 SettingsStore::SettingsStore(SettingsStore&& other) noexcept
     : entries_(std::move(other.entries_)), index_(std::move(other.index_)), file_(std::move(other.file_)),
-      listener_(std::move(other.listener_)), warnings_(std::move(other.warnings_)),
+      listener_(std::move(other.listener_)), listenerOwner_(std::exchange(other.listenerOwner_, nullptr)),
+      warnings_(std::move(other.warnings_)),
       unsaved_(std::exchange(other.unsaved_, false)), savingBlocked_(other.savingBlocked_),
       warnedSaveFailure_(other.warnedSaveFailure_) {
     other.file_.reset();
@@ -54,6 +55,7 @@ SettingsStore& SettingsStore::operator=(SettingsStore&& other) noexcept {
     index_ = std::move(other.index_);
     file_ = std::move(other.file_);
     listener_ = std::move(other.listener_);
+    listenerOwner_ = std::exchange(other.listenerOwner_, nullptr);
     warnings_ = std::move(other.warnings_);
     unsaved_ = std::exchange(other.unsaved_, false);
     savingBlocked_ = other.savingBlocked_;
@@ -96,8 +98,15 @@ std::vector<std::pair<std::string, int32_t>> SettingsStore::entries() const {
     return sorted;
 }
 
-void SettingsStore::setWriteListener(WriteListener listener) {
+void SettingsStore::setWriteListener(WriteListener listener, const void* owner) {
     listener_ = std::move(listener);
+    listenerOwner_ = owner;
+}
+
+void SettingsStore::clearWriteListener(const void* owner) {
+    if (owner != listenerOwner_) return;
+    listener_ = nullptr;
+    listenerOwner_ = nullptr;
 }
 
 void SettingsStore::setWarningSink(WarningSink sink) {

@@ -42,7 +42,11 @@ public:
 
     // Called after every accepted setInt, also when the value did not change: the engine logs what the
     // game writes, not what the file gained.
-    void setWriteListener(WriteListener listener);
+    // `owner` names who listens, so that one of several worlds sharing a store can stop
+    // listening without silencing another.
+    void setWriteListener(WriteListener listener, const void* owner = nullptr);
+    // Stops the listener if `owner` set it; one set by someone else stays.
+    void clearWriteListener(const void* owner);
     void setWarningSink(WarningSink sink);
 
     // Empty for an in-memory store.
@@ -63,6 +67,7 @@ private:
     std::map<std::string, std::size_t, std::less<>> index_;
     std::optional<std::filesystem::path> file_;
     WriteListener listener_;
+    const void* listenerOwner_ = nullptr;
     WarningSink warnings_;
     bool unsaved_ = false;
     bool savingBlocked_ = false;     // a file we could not read or move aside is never overwritten

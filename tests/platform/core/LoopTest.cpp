@@ -1,4 +1,5 @@
 #include "platform/core/Registry.h"
+#include "platform/settings/SettingsStore.h"
 #include "support/WorldFixture.h"
 
 namespace wendra {
@@ -63,6 +64,25 @@ TEST_F(Loop, FixedStepsComeBeforeTheFrameAndLateUpdateAfter) {
     world.step(1.0 / 60);
     world.step(0.04);
     EXPECT_EQ(c.order.substr(c.order.size() - 3), "FFL");
+}
+
+// A settings store outlives the world that logged its writes when the next run shares it (a
+// menu world and then a game world, or two runs of a test on one install).
+TEST(SharedSettings, AWorldGoneStopsListeningAndTheNextOneLogsTheWrites) {
+    auto store = std::make_shared<SettingsStore>();
+    auto first = std::make_unique<World>();
+    first->setSettings(store);
+    World second;
+    second.setSettings(store);
+    first.reset(); // must not take the second world's listener with it, nor leave its own behind
+    store->setInt("DiffData", 2);
+    auto lines = second.log().takeLines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("pref DiffData 2"), std::string::npos);
+
+    second.setSettings(std::make_shared<SettingsStore>()); // leaves the store behind for good
+    store->setInt("DiffData", 3);
+    EXPECT_TRUE(second.log().takeLines().empty());
 }
 
 } // namespace

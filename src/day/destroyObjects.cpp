@@ -1,0 +1,28 @@
+#include "day/destroyObjects.h"
+
+#include "app/Wiring.h"
+#include "platform/core/Registry.h"
+
+namespace wendra {
+
+WENDRA_REGISTER_COMPONENT(destroyObjects);
+
+void destroyObjects::describe(Fields& f) {
+    WENDRA_FIELDS(f, object, timer);
+}
+
+void destroyObjects::start() {
+    startRoutine(removeLater());
+}
+
+Routine destroyObjects::removeLater() {
+    co_await waitSeconds(timer);
+    if (GameObject* o = object.get()) {
+        world().destroy(*o);
+    } else if (!object.lifeline()) {
+        // Never wired: a scene fault. One already gone by other means leaves nothing to do.
+        app::reportMissing(*this, "object", nullptr, "");
+    }
+}
+
+} // namespace wendra

@@ -1,0 +1,100 @@
+#pragma once
+// The day cycle on the game controller. When the house loads it sets the house up for the
+// options of this run (creaking floors, the picture puzzle, the item placement, fog) and plays
+// the opening of day one: the player lies in bed behind a black screen, the title fades in and
+// out, the player gets up, the controls come back and Wendra wakes. Every frame it watches the
+// picture frame until the fourth piece is in and then tells the player an extra day is earned.
+// The title fades are shared with the later days' openings.
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ScreenTexture.h"
+
+#include <string_view>
+#include <vector>
+
+namespace wendra {
+
+class startNewDay : public Component {
+    WENDRA_COMPONENT(startNewDay)
+public:
+    void describe(Fields& f) override;
+    void start() override;
+    void update(float dt) override;
+
+    // Title fades per second. The scene's value paces the first title's fade in; the opening
+    // sets kTitleOutSpeed before fading it out.
+    float fadeTextSpeed = 1;
+    Ref<Image> blackScreenTexture; // full screen, faded away when the player gets up
+    Ref<Image> day1, day2, day3, day4, day5, day6, day5LastDay; // the day titles
+    Ref<GameObject> day1Text;
+    Ref<GameObject> animationHolder; // carries the Animation with "PlayerInBed"
+    Ref<GameObject> playerInBed;     // the lying player of the opening
+    Ref<GameObject> Player;          // the playable player
+    Ref<GameObject> clipPlaneHolder; // carries the player's Camera
+    Ref<GameObject> joystick;
+    Ref<ScreenTexture> joystickTexture, joystickRingTexture;
+    Ref<GameObject> crouchButton, optionButton;
+    Ref<GameObject> mittPrick;    // the centre dot
+    Ref<GameObject> Wendra;       // carries EnemyAIWendra
+    float daysCounter = 0;        // the current day; 0 until the opening counts day one
+    Ref<GameObject> soundHolder;  // carries SoundEffectsPlayerInBed
+    Ref<GameObject> soundHolder2; // carries backgroundSound
+    Ref<GameObject> musicHolder, musicHolderNightmare;
+    Ref<GameObject> kliverUrBedLjud; // the sound of getting out of bed, played by showing it
+    Ref<GameObject> KnarrandeGolv, KnarrandeGolvExtreme;
+    Ref<GameObject> savedValue; // carries saveSensitivityData
+
+    // The five placement sets: each object of a set, shown, puts items in their places.
+    float RandomNR = 0; // the set drawn on a fresh install
+    Ref<GameObject> OP1, OP1_2, OP1_3, OP1_4, OP1_5, OP1_6, OP1_7;
+    Ref<GameObject> OP2, OP2_2, OP2_3, OP2_4, OP2_5;
+    Ref<GameObject> OP3, OP3_2, OP3_3, OP3_4, OP3_5, OP3_6;
+    Ref<GameObject> OP4, OP4_2, OP4_3, OP4_4, OP4_5, OP4_6, OP4_7;
+    Ref<GameObject> OP5, OP5_2, OP5_3, OP5_4, OP5_5, OP5_6, OP5_7;
+
+    // The picture puzzle: four pieces into the frame earn a sixth day.
+    float RandomNRTavelbitar = 0; // which of the three places hides the piece, 1 to 3
+    Ref<GameObject> tavla;
+    Ref<GameObject> tavelBitPlace1, tavelBitPlace2, tavelBitPlace3;
+    bool tavelbit1 = false, tavelbit2 = false, tavelbit3 = false, tavelbit4 = false;
+    bool allaTavelbitarOnPlace = false;
+    Ref<GameObject> playerGetExtraDay; // carries WendraGoneText
+    Ref<GameObject> WendraMessage;     // Practice's notice that nobody hunts the player
+    Ref<GameObject> bloodHanging, rats;
+
+    static constexpr double kBeforeTitle = 5;    // seconds of black screen before the title
+    static constexpr double kTitleHeld = 2;      // seconds the title stays up
+    static constexpr float kTitleOutSpeed = 1;   // fades per second of the title going out
+    static constexpr float kBlackScreenFade = 6; // seconds the black screen takes to clear
+    static constexpr double kGettingUp = 11;     // seconds in bed after the title
+    static constexpr float kStickAlpha = 0.5f;   // the stick and its ring at rest
+    static constexpr float kFarPlaneFog = 18;    // metres seen with the darker option
+    static constexpr float kFarPlaneClear = 35;  // metres seen otherwise, Extreme's fog included
+
+    // The title and stick fades: from startLevel toward endLevel at fadeTextSpeed, as
+    // day::fadeAlpha steps them. The duration is not used; the speed alone paces them.
+    Routine FadeText1(float startLevel, float endLevel, float duration);
+    Routine FadeText2(float startLevel, float endLevel, float duration);
+    Routine FadeText3(float startLevel, float endLevel, float duration);
+    Routine FadeText4(float startLevel, float endLevel, float duration);
+    Routine FadeText5(float startLevel, float endLevel, float duration);
+    Routine FadeText6(float startLevel, float endLevel, float duration);
+    Routine FadeText5LD(float startLevel, float endLevel, float duration);
+    Routine FadeJoy(float startLevel, float endLevel, float duration);
+
+private:
+    // The house's setup and day one's opening, started once when the scene starts.
+    Routine dayOneOpening();
+    // The objects of placement set 1 to 5; empty for any other number.
+    std::vector<Ref<GameObject>*> placementSet(int set);
+    int setting(std::string_view key);
+    void applyDifficulty();
+    void startPicturePuzzle();
+    void applySensitivity();
+    void placeItems();
+    void wakeWendra();
+    Routine fadeTitle(Ref<Image>& title, float startLevel, float endLevel);
+};
+
+} // namespace wendra
