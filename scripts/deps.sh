@@ -2,7 +2,7 @@
 # The Debian packages the build needs. Installs what is missing when run as root; otherwise
 # prints the exact apt-get line and stops.
 set -euo pipefail
-WENDRA_PACKAGES=(cmake g++ make pkg-config googletest libgtest-dev libgmock-dev libbenchmark-dev
+WENDRA_PACKAGES=(cmake g++ make pkg-config python3 googletest libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libglm-dev libbullet-dev librecast-dev libsdl2-dev libsdl2-ttf-dev libepoxy-dev
   libstb-dev fonts-dejavu-core)
 

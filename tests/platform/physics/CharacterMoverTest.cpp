@@ -182,6 +182,20 @@ TEST_F(MoverScene, StandingUpUnderALowCeilingIsRefused) {
     EXPECT_NEAR(feet(m), feetBefore, 1e-4f);
 }
 
+// A crawl hole seen from the room: the lintel is above the crouched capsule's head but below
+// where a step up would lift it. Walking in must not depend on the step's extra height.
+TEST_F(MoverScene, WalksCrouchedUnderALintelLowerThanAStepUpWouldLiftIt) {
+    const float top = kCrouch + 2 * kSkin;           // the crouched capsule's top, skin included
+    const float underside = top + 0.5f * 0.3f;       // above its head, below head plus step offset
+    addBox(world, {0, underside + 0.5f, 6}, {3, 0.5f, 2}, 8); // a slab from z 4 to z 8
+    CharacterMover& m = spawn({0, 0, 2}, kCrouch);
+    Walker walker{m};
+    walker.walk({0, 0, 2}, 2.5f);
+    EXPECT_GT(m.position().z, 6.0f) << "stopped at the lintel, at z " << m.position().z;
+    EXPECT_TRUE(m.isGrounded());
+    EXPECT_NEAR(feet(m), kSkin, 0.01f) << "walked in on the floor";
+}
+
 TEST_F(MoverScene, WalksThroughTriggersWhichStillSeeIt) {
     const ColliderHandle zone = addBox(world, {0, 1, 3}, {2, 1, 0.5f}, 40, 0, true);
     CharacterMover& m = spawn({0, 0, 0});

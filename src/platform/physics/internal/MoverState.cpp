@@ -151,6 +151,17 @@ std::uint8_t MoverState::move(const btVector3& displacement, float dt) {
         Attempt flat;
         runPasses(flat, start, displacement, 0.0f);
         attempt = std::move(flat);
+    } else if (stepUp > 0.0f && (attempt.flags & kCollidedSides)) {
+        // The step lifts the head as well as the feet: under a lintel lower than head plus step
+        // (a crawl hole, a low doorway) the lifted capsule is stopped where a level one passes.
+        Attempt flat;
+        runPasses(flat, start, displacement, 0.0f);
+        auto across = [&](const Attempt& a) {
+            btVector3 d = a.position - start;
+            d.setY(0);
+            return d.length2();
+        };
+        if (across(flat) > across(attempt) + btScalar(1e-8)) attempt = std::move(flat);
     }
 
     position_ = attempt.position - center_;

@@ -1,0 +1,193 @@
+#include "player/FPSControllerNEW.h"
+
+#include "audio/soundEffects.h"
+#include "platform/animation/Animation.h"
+#include "platform/bodies/Physics.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Registry.h"
+#include "platform/input/Input.h"
+#include "player/Footsteps.h"
+#include "player/Joystick.h"
+#include "player/PlayerWiring.h"
+#include "player/playerFallingSound.h"
+
+#include <cmath>
+
+namespace wendra {
+
+WENDRA_REGISTER_COMPONENT(FPSControllerNEW);
+
+namespace {
+// Fixed steps of 0.02 s summed in floats overshoot: 25 of them make 0.50000006. Half a second
+// of steps is still half a second, so the deadly limit allows for far less than one step.
+constexpr float kAirTimeSlack = 1e-4f;
+constexpr float kCrouchedBob = 0.6f;
+} // namespace
+
+void FPSControllerNEW::describe(Fields& f) {
+    WENDRA_FIELDS(f, moveTouchPad, rotateTouchPad, cameraPivot, forwardSpeed, backwardSpeed, sidestepSpeed,
+                  jumpSpeed, inAirMultiplier, rotationSpeed, tiltPositiveYAxis, tiltNegativeYAxis,
+                  tiltXAxisMinimum, thisTransform, character, velocity, canJump, footstepScriptHolder);
+    WENDRA_FIELDS(f, headBobAnimHolder, day2, day3, playerCrouch, PlayerIsGrounded, fallTimerStarted,
+                  timeInAir, soundHolder, FallsoundHolder, wendra, Player, checkGround);
+    WENDRA_OPS(f, disarmFall);
+}
+
+void FPSControllerNEW::start() {
+    timeInAir = 0;
+    thisTransform = &transform();
+    character = gameObject().getComponent<CharacterMover>();
+    if (!character) player::reportMissing(*this, "character", &gameObject(), CharacterMover::kTypeName);
+    if (GameObject* spawn = world().find("PlayerSpawn"))
+        transform().setPosition(spawn->transform().position());
+}
+
+FPSControllerNEW::Band FPSControllerNEW::band(Vec2 stick) const {
+    const float x = stick.x, y = stick.y, ax = std::fabs(x), ay = std::fabs(y);
+    auto bob = [this](float standing) { return playerCrouch ? kCrouchedBob : standing; };
+    if (ay > ax) {
+        if (y > -0.3f && y < 0.4f) return {forwardSpeed * ay, bob(0.6f)};
+        if (y >= 0.4f && y < 0.8f) return {forwardSpeed * ay, bob(0.7f)};
+        if (y >= 0.8f && y < 1.5f) return {forwardSpeed * ay, bob(1.0f)};
+        if (y > -1.5f && y < -0.3f) return {backwardSpeed * ay, 0.6f};
+        return {};
+    }
+    if (ax > ay) return {sidestepSpeed * ax, bob(0.7f)};
+    return {};
+}
+
+void FPSControllerNEW::fixedUpdate(float dt) {
+    CharacterMover* mover = character.get();
+    if (!mover) return;
+    Transform& body = thisTransform ? *thisTransform : transform();
+
+    // Walk where the body faces; the body itself only ever turns about the vertical.
+    const Vec2 stick = moveTouchPad->position;
+    Vec3 movement = body.transformDirection(Vec3(stick.x, 0, stick.y));
+    if (body.up().y < 1 - 1e-6f) body.setEulerAngles({0, body.eulerAngles().y, 0});
+    movement.y = 0;
+    movement = math::normalized(movement);
+
+    const Band b = band(stick);
+    if (b.speed) movement *= *b.speed;
+    if (b.bobSpeed)
+        if (auto* bob = player::ownPartOn<Animation>(*this, "headBobAnimHolder", headBobAnimHolder))
+            (*bob)[Footsteps::headBobClip(day2, day3)].speed = *b.bobSpeed;
+
+    const Vec3 gravity = world().physicsSettings.gravity;
+    if (mover->isGrounded()) {
+        Joystick* jumpPad = rotateTouchPad ? rotateTouchPad.get() : &*moveTouchPad;
+        if (!jumpPad->IsFingerDown()) canJump = true;
+        if (canJump && jumpPad->tapCount >= 2) {
+            canJump = false;
+            const Vec3 v = mover->velocity();
+            velocity = {v.x, jumpSpeed, v.z};
+        }
+    } else {
+        velocity.y += gravity.y * dt;
+        movement.x *= inAirMultiplier;
+        movement.z *= inAirMultiplier;
+    }
+    movement += velocity;
+    movement += gravity;
+    movement *= dt;
+    mover->move(movement);
+
+    if (mover->isGrounded()) {
+        landed();
+    } else {
+        PlayerIsGrounded = false;
+        if (fallTimerStarted) {
+            timeInAir += dt;
+            if (auto* wind = player::ownPartOn<playerFallingSound>(*this, "FallsoundHolder", FallsoundHolder))
+                wind->playerFalling();
+        }
+    }
+    if (mover->isGrounded()) turn(dt);
+
+    if (auto* steps = player::ownPartOn<Footsteps>(*this, "footstepScriptHolder", footstepScriptHolder)) {
+        const Vec3 v = mover->velocity();
+        steps->isWalking = std::hypot(v.x, v.z) > 0;
+    }
+    readFloor();
+}
+
+void FPSControllerNEW::landed() {
+    PlayerIsGrounded = true;
+    velocity = Vec3(0);
+    if (auto* wind = player::ownPartOn<playerFallingSound>(*this, "FallsoundHolder", FallsoundHolder))
+        wind->playerFallingNot();
+    if (timeInAir > kDeadlyAirTime + kAirTimeSlack) {
+        fallTimerStarted = false;
+        if (auto* sounds = player::ownPartOn<soundEffects>(*this, "soundHolder", soundHolder))
+            sounds->playerLandSound();
+        Component* brain = player::partOn(*this, "wendra", wendra, player::kEnemyBrain);
+        player::setField(*this, brain, "playerGetCaught", true);
+        player::setField(*this, brain, "playerFallDeath", true);
+        fallToDeath();
+        forwardSpeed = backwardSpeed = sidestepSpeed = 0;
+    }
+    // Every landing ends the time in the air: short hops and stair edges must not add up to a
+    // deadly fall. The fall stays armed until it kills or the day ends.
+    timeInAir = 0;
+}
+
+void FPSControllerNEW::fallToDeath() {
+    if (!player::isRegistered(player::kCapture)) {
+        // The capture comes with the day's end; a build without it still shows the death.
+        world().log().add(world().time().time, "player fell to death");
+        return;
+    }
+    if (Component* capture = player::partOn(*this, "Player", Player, player::kCapture))
+        if (!capture->callOperation("fallingDead"))
+            world().reportFault(objectPath(&capture->gameObject()) + "." + std::string(player::kCapture) +
+                                " has no operation fallingDead");
+}
+
+void FPSControllerNEW::disarmFall() {
+    fallTimerStarted = false;
+    timeInAir = 0;
+}
+
+void FPSControllerNEW::turn(float dt) {
+    float tx = 0, ty = 0;
+    if (rotateTouchPad) {
+        tx = rotateTouchPad->position.x;
+        ty = rotateTouchPad->position.y;
+    } else {
+        const Vec3 a = world().input().acceleration();
+        if (a.z < 0 && a.x < 0) {
+            const float t = std::fabs(a.x);
+            if (t >= tiltPositiveYAxis)
+                ty = (t - tiltPositiveYAxis) / (1 - tiltPositiveYAxis);
+            else if (t <= tiltNegativeYAxis)
+                ty = -(tiltNegativeYAxis - t) / tiltNegativeYAxis;
+            if (std::fabs(a.y) >= tiltXAxisMinimum) tx = -(a.y - tiltXAxisMinimum) / (1 - tiltXAxisMinimum);
+        }
+    }
+    // Only a real turn touches the transforms: a moved body is a moved capsule.
+    if (tx != 0)
+        (thisTransform ? *thisTransform : transform())
+            .rotate(math::kUp, tx * rotationSpeed.x * dt, Space::World);
+    if (ty != 0) cameraPivot->rotate(math::kRight, -ty * rotationSpeed.y * dt, Space::Self);
+}
+
+void FPSControllerNEW::readFloor() {
+    const Vec3 from = checkGround->transform().position();
+    auto hit = Physics::raycast(world(), from, -math::kUp, kFloorRayLength);
+    if (!hit || !hit->gameObject) return;
+    auto* steps = player::ownPartOn<Footsteps>(*this, "footstepScriptHolder", footstepScriptHolder);
+    if (!steps) return;
+    const GameObject& floor = *hit->gameObject;
+    if (floor.compareTag("grus")) {
+        steps->walkGrus = true;
+        steps->walkWater = false;
+    } else if (floor.compareTag("golv")) {
+        steps->walkGrus = steps->walkWater = false;
+    } else if (floor.compareTag("water")) {
+        steps->walkWater = true;
+        steps->walkGrus = false;
+    }
+}
+
+} // namespace wendra

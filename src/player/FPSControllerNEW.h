@@ -1,0 +1,70 @@
+#pragma once
+// The player's body: walks by the movement stick at the speed of its band, jumps on a double
+// tap, falls under gravity, turns by a second stick or by tilting the phone, tells the
+// footsteps whether the player walks and on what floor, and kills the player who lands after a
+// long armed fall. Other parts stop and release the player by writing the three speeds.
+#include "platform/bodies/CharacterMover.h"
+#include "platform/core/Component.h"
+
+#include <optional>
+
+namespace wendra {
+
+class Joystick;
+
+class FPSControllerNEW : public Component {
+    WENDRA_COMPONENT(FPSControllerNEW)
+public:
+    void describe(Fields& f) override;
+    void start() override;
+    void fixedUpdate(float dt) override;
+
+    Ref<Joystick> moveTouchPad;
+    Ref<Joystick> rotateTouchPad;  // optional: turning and the jump double tap; tilt turns without it
+    Ref<Transform> cameraPivot;    // pitched by rotateTouchPad
+    float forwardSpeed = 4;        // m/s, stick pushed forward
+    float backwardSpeed = 1;       // m/s, stick pulled back
+    float sidestepSpeed = 1;       // m/s, stick pushed sideways
+    float jumpSpeed = 8;           // m/s up at the launch, against gravity added whole every step
+    float inAirMultiplier = 0.25f; // share of the stick's pull while airborne
+    Vec2 rotationSpeed{50, 25};    // degrees per second of turn (x) and pitch (y)
+    float tiltPositiveYAxis = 0.6f, tiltNegativeYAxis = 0.4f, tiltXAxisMinimum = 0.1f;
+    Ref<Transform> thisTransform;
+    Ref<CharacterMover> character;
+    Vec3 velocity{0}; // m/s: the jump's launch and the gravity gathered in the air
+    bool canJump = true;
+    Ref<GameObject> footstepScriptHolder; // carries Footsteps
+    Ref<GameObject> headBobAnimHolder;    // carries the Animation with the head-bob clips
+    bool day2 = false, day3 = false;
+    bool playerCrouch = false;
+    bool PlayerIsGrounded = true;
+    bool fallTimerStarted = false;   // armed by a stratFallTimer volume
+    float timeInAir = 0;             // s airborne since the last landing, counted while armed
+    Ref<GameObject> soundHolder;     // carries soundEffects
+    Ref<GameObject> FallsoundHolder; // carries playerFallingSound
+    Ref<GameObject> wendra;          // carries EnemyAIWendra
+    Ref<GameObject> Player;          // carries playerCaught
+    Ref<GameObject> checkGround;     // origin of the floor ray, at the feet
+
+    // Longest time airborne that an armed fall lets the player survive.
+    static constexpr float kDeadlyAirTime = 0.5f;
+    static constexpr float kFloorRayLength = 5;
+
+    // The end of a day takes the player out of any fall that is armed.
+    void disarmFall();
+
+    // How the stick's position scales the walk and how fast the head bobs, by band.
+    struct Band {
+        std::optional<float> speed;    // m/s; empty: the direction goes unscaled
+        std::optional<float> bobSpeed; // empty: the head bob keeps its speed
+    };
+    Band band(Vec2 stick) const;
+
+private:
+    void landed();
+    void fallToDeath();
+    void turn(float dt);
+    void readFloor();
+};
+
+} // namespace wendra

@@ -1,0 +1,112 @@
+#include "player/PlayerFreeze.h"
+
+#include "audio/deactivateIceBreakSound.h"
+#include "platform/bodies/CharacterMover.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Registry.h"
+#include "player/FPSControllerNEW.h"
+#include "player/Footsteps.h"
+#include "player/PlayerWiring.h"
+#include "player/playerCrawl.h"
+
+namespace wendra {
+
+WENDRA_REGISTER_COMPONENT(PlayerFreeze);
+
+void PlayerFreeze::describe(Fields& f) {
+    WENDRA_FIELDS(f, FreezeScreen, FreezeScreenTexture, freezeON, freezeOFF, Wendra, footstepScriptHolder,
+                  player, playerHead, WendraEye, crawlButtonParent, joystick, allBedButtons, doorRay,
+                  pickUpRay, iceBreakSoundHolder, playerStuckTimer, timerCount);
+    WENDRA_OPS(f, playerFreezeStuck, playerFreezeFree);
+}
+
+void PlayerFreeze::start() {
+    FreezeScreen->crossFadeAlpha(0, 0);
+    timerCount = kFreezeSeconds;
+}
+
+void PlayerFreeze::playerFreezeStuck() {
+    playerStuckTimer = true;
+    Component* brain = player::partOn(*this, "Wendra", Wendra, player::kEnemyBrain);
+    player::setField(*this, brain, "timerSearch", 0.0f);
+    if (auto* steps = player::ownPartOn<Footsteps>(*this, "footstepScriptHolder", footstepScriptHolder))
+        steps->stopwalk();
+
+    bool outOfAction = false;
+    for (const char* stun : {"hitByArrow", "hitByGun", "hitByCar", "bastuKilled", "freeze"})
+        outOfAction = outOfAction || player::flag(*this, brain, stun).value_or(false);
+    if (brain && !outOfAction && WendraEye->activeInHierarchy())
+        player::setField(*this, player::partOn(*this, "WendraEye", WendraEye, player::kEnemyEye), "seeRange",
+                         kFrozenSightRange);
+
+    if (auto* controller = player::ownPartOn<FPSControllerNEW>(*this, "player", player))
+        controller->forwardSpeed = controller->backwardSpeed = controller->sidestepSpeed = 0;
+    player::setField(*this, brain, "wendraHearObject", true);
+    player::setField(*this, brain, "startTimerSearch", false);
+    player::setField(*this, brain, "WendraSearching", false);
+
+    for (Ref<GameObject>* control : {&joystick, &crawlButtonParent, &allBedButtons, &doorRay, &pickUpRay})
+        (*control)->setActive(false);
+    // Frozen again while the last frost still melts: it comes back from where it is.
+    freezeOFF = fadingOut_ = fadingIn_ = false;
+    freezeON = true;
+}
+
+void PlayerFreeze::update(float dt) {
+    if (playerStuckTimer) {
+        timerCount -= dt;
+        if (timerCount <= 0) {
+            timerCount = kFreezeSeconds;
+            playerStuckTimer = false;
+            freezeOFF = true;
+            fadingOut_ = false;
+            playerFreezeFree();
+        }
+    }
+    // Each fade is started once and left to run its length.
+    if (freezeON) {
+        if (!fadingIn_) FreezeScreen->crossFadeAlpha(1, kFrostIn);
+        fadingIn_ = true;
+        if (FreezeScreen->alpha() > 0.9f) freezeON = fadingIn_ = false;
+    }
+    if (freezeOFF) {
+        if (!fadingOut_) FreezeScreen->crossFadeAlpha(0, kFrostOut);
+        fadingOut_ = true;
+        if (FreezeScreen->alpha() < 0.1f) {
+            freezeOFF = fadingOut_ = false;
+            FreezeScreen->crossFadeAlpha(0, 0);
+        }
+    }
+}
+
+void PlayerFreeze::playerFreezeFree() {
+    Component* brain = player::partOn(*this, "Wendra", Wendra, player::kEnemyBrain);
+    // Caught while frozen: the capture takes the controls over, and gives them back itself.
+    if (!player::flag(*this, brain, "playerGetCaught").value_or(false)) {
+        for (Ref<GameObject>* control : {&joystick, &crawlButtonParent, &allBedButtons})
+            (*control)->setActive(true);
+        if (auto* ice =
+                player::ownPartOn<deactivateIceBreakSound>(*this, "iceBreakSoundHolder", iceBreakSoundHolder))
+            ice->playIceBreak();
+        restoreSpeeds();
+    }
+    doorRay->setActive(true);
+    pickUpRay->setActive(true);
+}
+
+// The capsule tells the posture the player was frozen in. Any other height means some other
+// part of the game holds the player, and they stay stopped.
+void PlayerFreeze::restoreSpeeds() {
+    auto* mover = player::ownPartOn<CharacterMover>(*this, "player", player);
+    auto* controller = player::ownPartOn<FPSControllerNEW>(*this, "player", player);
+    if (!mover || !controller) return;
+    const playerCrawl::Posture* posture = nullptr;
+    if (mover->height == playerCrawl::kStanding.capsuleHeight) posture = &playerCrawl::kStanding;
+    if (mover->height == playerCrawl::kCrouched.capsuleHeight) posture = &playerCrawl::kCrouched;
+    if (!posture) return;
+    controller->forwardSpeed = posture->forward;
+    controller->backwardSpeed = posture->backward;
+    controller->sidestepSpeed = posture->sidestep;
+}
+
+} // namespace wendra

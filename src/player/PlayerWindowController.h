@@ -1,0 +1,48 @@
+#pragma once
+// Out of the house through the window and back in: the player vanishes while a cut-scene camera
+// swings through the opening window, the ambience changes from inside to outside, and the
+// player comes back standing on the other side.
+#include "platform/core/Component.h"
+
+namespace wendra {
+
+class PlayerWindowController : public Component {
+    WENDRA_COMPONENT(PlayerWindowController)
+public:
+    void describe(Fields& f) override;
+
+    Ref<GameObject> player;
+    Ref<GameObject> wendra;                // carries EnemyAIWendra
+    Ref<GameObject> window;                // carries the window's Animation
+    Ref<GameObject> camIndoor, camOutdoor; // cut-scene cameras with their Animation
+    Ref<Transform> PlayerOutPos, PlayerInPos;
+    Ref<GameObject> crouchButton;
+    Ref<GameObject> holeCollider;      // blocks the opening during the jump
+    Ref<GameObject> SoundOut, SoundIn; // backgroundSound of the outside and of the inside
+
+    void jumpOut();
+    void jumpIn();
+
+    static constexpr float kOutSeconds = 2.1f; // the camera's way out
+    static constexpr float kInSeconds = 1.75f; // the camera's way in
+
+private:
+    // One way through the window: the camera that flies it, the ambience that goes and the one
+    // that comes, where the player lands facing which way, and how long it takes.
+    struct Slot {
+        Ref<GameObject>* object;
+        const char* field;
+    };
+    struct Way {
+        Slot camera;
+        const char* cameraClip;
+        Slot fadeDown, fadeUp;
+        Ref<Transform>* landing;
+        float yaw; // degrees
+        float seconds;
+    };
+    void jump(const Way& way);
+    Routine land(Way way);
+};
+
+} // namespace wendra

@@ -1,0 +1,56 @@
+#include "player/PlayerWiring.h"
+
+#include "app/Wiring.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Registry.h"
+#include "platform/core/World.h"
+
+#include <string>
+
+namespace wendra::player {
+
+namespace {
+std::string who(const Component& self) {
+    return objectPath(&self.gameObject()) + "." + std::string(self.typeName());
+}
+} // namespace
+
+bool isRegistered(std::string_view type) {
+    return ComponentRegistry::instance().find(type) != nullptr;
+}
+
+void reportMissing(Component& self, std::string_view field, const GameObject* holder, std::string_view type) {
+    app::reportMissing(self, field, holder, type);
+}
+
+Component* partOn(Component& self, std::string_view field, const Ref<GameObject>& holder,
+                  std::string_view type) {
+    if (!isRegistered(type)) return nullptr;
+    GameObject* o = holder.get();
+    Component* c = o ? o->getComponent(type) : nullptr;
+    if (!c) reportMissing(self, field, o, type);
+    return c;
+}
+
+void setField(Component& self, Component* target, std::string_view name, const Value& value) {
+    if (!target) return;
+    Fields f;
+    target->describe(f);
+    const FieldSlot* slot = f.findField(name);
+    std::string error = slot ? slot->type->set(slot->ptr, value, &self.world())
+                             : std::string(target->typeName()) + " has no field " + std::string(name);
+    if (!error.empty())
+        self.world().reportFault(who(self) + " writes " + objectPath(&target->gameObject()) + "." +
+                                 std::string(target->typeName()) + "." + std::string(name) + ": " + error);
+}
+
+std::optional<bool> flag(Component& self, Component* target, std::string_view name) {
+    if (!target) return std::nullopt;
+    std::optional<bool> v = app::boolField(*target, name);
+    if (!v)
+        self.world().reportFault(who(self) + " reads " + objectPath(&target->gameObject()) + "." +
+                                 std::string(target->typeName()) + ": it has no flag " + std::string(name));
+    return v;
+}
+
+} // namespace wendra::player

@@ -1,0 +1,16 @@
+#pragma once
+// The thud at the bottom of a drop, played the first time the player lands there.
+#include "platform/core/Component.h"
+
+namespace wendra {
+
+class playerLandBR : public Component {
+    WENDRA_COMPONENT(playerLandBR)
+public:
+    void describe(Fields& f) override;
+    void onTriggerEnter(Collider& other) override;
+
+    Ref<GameObject> soundHolder; // carries soundEffects
+};
+
+} // namespace wendra

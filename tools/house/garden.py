@@ -1,0 +1,142 @@
+"""Outside: the lawn round the house a step below the thresholds, the gravel path from the gate to
+the porch and the drive to the garage, the backyard with its path to the pond, old trees, a
+hedge all round that nobody gets through, and the moon.
+
+The lawn is tagged as terrain; gravel is tagged "grus" and the pond "water", which the footsteps
+and the noise of a dropped thing go by."""
+
+import furniture as F
+import paints as P
+from kit import OUTDOOR, box, color, group, instance, lamp, obj, pieces
+
+L = OUTDOOR
+# x0, x1, z0, z1 inside the hedge.
+PLOT = (-6.525, 41.5, -14.1, 39.5)
+# Two corner stones stand a little outside the hedge, at the scene's lowest and highest corners:
+# the navigation mesh finds floor inside a box that reaches the very edge of its grid, and the
+# stones keep the hedge off that edge.
+CORNER_LOW = (-8.225, -15.8)
+CORNER_HIGH = (43.7, 41.7)
+
+
+def ground(reg):
+    x0, x1, z0, z1 = PLOT
+    s = []
+
+    def lawn(name, a, b, c, d):
+        for i, (a0, a1) in enumerate(pieces(a, b, 12)):
+            for j, (c0, c1) in enumerate(pieces(c, d, 12)):
+                s.append(box(f"{name}{i}{j}", ((a0 + a1) / 2, L - 0.15, (c0 + c1) / 2), (a1 - a0, 0.3, c1 - c0), *P.LAWN,
+                             tag="Terrain"))
+
+    # Round the house and the garage (x 0..27, z 0..14, the garage only to z 9).
+    lawn("LawnSouth", x0, x1, z0, 0)
+    lawn("LawnNorth", x0, x1, 14, z1)
+    lawn("LawnWest", x0, 0, 0, 14)
+    lawn("LawnEast", 27, x1, 0, 14)
+    lawn("LawnBehindGarage", 20, 27, 9, 14)
+
+    def gravel(name, a, b, c, d):
+        s.append(box(name, ((a + b) / 2, L - 0.015, (c + d) / 2), (b - a, 0.05, d - c), *P.GRAVEL, tag="grus"))
+
+    gravel("FrontPath", 9.0, 11.0, z0 + 0.5, -1.6)
+    gravel("Drive", 21.0, 26.0, z0 + 0.5, 0.0)
+    gravel("BackPath1", 17.2, 18.8, 14.8, 22.4)
+    gravel("BackPath2", 9.0, 18.8, 22.4, 24.0)
+    # The porch: two shallow steps up to the front door, and the stoop at the back door.
+    s.append(box("PorchStep", (10.0, -0.1, -1.3), (3.0, 0.1, 0.6), "porchStone", (0.3, 0.3, 0.28), tag="golv"))
+    s.append(box("Porch", (10.0, -0.05, -0.5), (3.0, 0.1, 1.0), "porchStone", (0.32, 0.31, 0.29), tag="golv"))
+    s.append(box("PorchPostL", (8.7, 1.1, -0.9), (0.14, 2.3, 0.14), "porchPostWood", (0.3, 0.27, 0.24)))
+    s.append(box("PorchPostR", (11.3, 1.1, -0.9), (0.14, 2.3, 0.14), "porchPostWood", (0.3, 0.27, 0.24)))
+    s.append(box("PorchRoof", (10.0, 2.35, -0.5), (3.2, 0.12, 1.4), "roofShingles", (0.2, 0.18, 0.18)))
+    s.append(box("BackStoop", (18.0, -0.05, 14.45), (1.8, 0.1, 0.7), "porchStone", (0.3, 0.3, 0.28), tag="golv"))
+    # The hedge, too thick and tall to get through or over, and the locked gate in it.
+    # Taller than anything inside the grounds one could climb: the garage roof, the porch roof.
+    hedge_h = 6.0
+    for name, c, size in (("HedgeW", (x0 - 0.6, hedge_h / 2 + L, (z0 + z1) / 2), (1.2, hedge_h, z1 - z0 + 2.4)),
+                          ("HedgeE", (x1 + 0.6, hedge_h / 2 + L, (z0 + z1) / 2), (1.2, hedge_h, z1 - z0 + 2.4)),
+                          ("HedgeN", ((x0 + x1) / 2, hedge_h / 2 + L, z1 + 0.6), (x1 - x0, hedge_h, 1.2)),
+                          ("HedgeSW", ((x0 + 8.8) / 2, hedge_h / 2 + L, z0 - 0.6), (8.8 - x0, hedge_h, 1.2)),
+                          ("HedgeSE", ((11.2 + x1) / 2, hedge_h / 2 + L, z0 - 0.6), (x1 - 11.2, hedge_h, 1.2))):
+        s.append(box(name, c, size, *P.HEDGE))
+    gate = [box("GateSolid", (10.0, L + 1.2, z0 - 0.6), (2.4, 2.4, 0.1), collider=True)]
+    for i in range(9):
+        gate.append(box(f"GateBar{i}", (8.9 + i * 0.275, L + 1.1, z0 - 0.6), (0.04, 2.2, 0.04), "wroughtIron",
+                        (0.1, 0.1, 0.1), mesh="cylinder", collider=False))
+    gate.append(box("GateRail", (10.0, L + 2.1, z0 - 0.6), (2.4, 0.06, 0.06), "wroughtIron", (0.1, 0.1, 0.1),
+                    collider=False))
+    gate.append(box("GateChain", (10.0, L + 1.1, z0 - 0.52), (0.3, 0.25, 0.05), "rustChainMetal", (0.25, 0.18, 0.14),
+                    collider=False))
+    s.append(group("Gate", gate))
+    for name, (x, z), d in (("CornerStoneLow", CORNER_LOW, 1), ("CornerStoneHigh", CORNER_HIGH, -1)):
+        s.append(obj(name, pos=(x + d * 0.05, L - 0.05, z + d * 0.05), scale=(0.1, 0.1, 0.1), comps={"BoxCollider": {}}))
+    return group("Grounds", s)
+
+
+def pond(reg):
+    x0, x1, z0, z1 = 5.0, 13.0, 25.0, 31.0
+    s = [box("Pond", ((x0 + x1) / 2, L + 0.02, (z0 + z1) / 2), (x1 - x0, 0.04, z1 - z0), *P.WATER, tag="water")]
+    for name, c, size in (("RimS", ((x0 + x1) / 2, L + 0.06, z0 - 0.2), (x1 - x0 + 0.8, 0.12, 0.4)),
+                          ("RimN", ((x0 + x1) / 2, L + 0.06, z1 + 0.2), (x1 - x0 + 0.8, 0.12, 0.4)),
+                          ("RimW", (x0 - 0.2, L + 0.06, (z0 + z1) / 2), (0.4, 0.12, z1 - z0)),
+                          ("RimE", (x1 + 0.2, L + 0.06, (z0 + z1) / 2), (0.4, 0.12, z1 - z0))):
+        s.append(box(name, c, size, *P.STONE, tag="grus"))
+    for i, (x, z) in enumerate(((5.6, 30.3), (6.2, 30.5), (12.4, 25.6), (12.0, 30.4), (5.4, 26.0))):
+        s.append(box(f"Reeds{i}", (x, L + 0.45, z), (0.3, 0.9, 0.3), "reedsGrass", (0.14, 0.16, 0.08),
+                     mesh="cylinder", collider=False))
+    return group("PondArea", s)
+
+
+def backyard(reg):
+    parts = [
+        F.tree("DeadTree", (15.0, L, 28.5), 7.0, dead=True),
+        F.tree("OakNW", (-2.5, L, 32.0), 9.0, 5.0),
+        F.tree("OakNE", (32.0, L, 28.0), 8.5, 4.6),
+        F.tree("OakSW", (-2.5, L, -8.0), 8.0, 4.4),
+        F.tree("OakSE", (34.0, L, -9.0), 9.0, 5.0),
+        F.tree("Birch", (3.0, L, 20.0), 7.5, 3.0),
+        instance("CoffinBackyard", "Coffin", (16.8, L, 31.5), (0, 15, 0)),
+        F.piece("Bench", (9.0, L, 22.0), 180, [
+            box("Seat", (0, 0.45, 0), (1.6, 0.06, 0.45), "gardenBenchWood", (0.3, 0.26, 0.2)),
+            box("Back", (0, 0.8, -0.2), (1.6, 0.45, 0.05), "gardenBenchWood", (0.3, 0.26, 0.2), collider=False),
+            box("Legs", (0, 0.21, 0), (1.5, 0.42, 0.4), "wroughtIron", (0.1, 0.1, 0.1), collider=False),
+        ]),
+        F.piece("Well", (24.0, L, 26.0), 0, [
+            box("Wall", (0, 0.45, 0), (1.6, 0.9, 1.6), "wellStone", (0.3, 0.3, 0.28), mesh="cylinder"),
+            box("Dark", (0, 0.905, 0), (1.2, 0.01, 1.2), "wellDark", (0.01, 0.01, 0.01), mesh="cylinder",
+                collider=False),
+            box("PostL", (-0.75, 1.4, 0), (0.1, 1.8, 0.1), "wellPostWood", (0.25, 0.2, 0.15), collider=False),
+            box("PostR", (0.75, 1.4, 0), (0.1, 1.8, 0.1), "wellPostWood", (0.25, 0.2, 0.15), collider=False),
+            box("Roof", (0, 2.4, 0), (1.9, 0.3, 1.2), "roofShingles", (0.2, 0.18, 0.18), collider=False),
+            box("Axle", (0, 1.9, 0), (1.5, 0.08, 0.08), "wellPostWood", (0.25, 0.2, 0.15), mesh="cylinder",
+                collider=False, rot=(0, 0, 90)),
+        ]),
+        F.piece("WoodPile", (28.5, L, 10.5), 0, [
+            box("Logs", (0, 0.5, 0), (2.4, 1.0, 0.8), "splitLogsWood", (0.3, 0.22, 0.15)),
+            box("Cover", (0, 1.05, 0), (2.6, 0.05, 1.0), "tarpaulinFabric", (0.12, 0.14, 0.1), collider=False),
+        ]),
+        F.crate("OldTub", (-3.0, L, 12.0), 30, (1.2, 0.5, 0.7), (0.3, 0.3, 0.28)),
+    ]
+    F.add_spot(reg, "garden.bench", (9.0, L, 22.0), 180, (0, 0.48, 0), 1.3)
+    F.add_spot(reg, "garden.well", (24.0, L, 26.0), 0, (0, 0.9, 0.62), 0.6)
+    F.add_spot(reg, "garden.woodpile", (28.5, L, 10.5), 0, (0, 1.075, 0), 2.0)
+    return group("Backyard", parts)
+
+
+def lights(reg):
+    return group("Lights", [
+        obj("Moon", rot=(38, -35, 0), comps={"Light": {"kind": "directional", "intensity": 0.28,
+                                                       "color": color(0.42, 0.48, 0.68)}}),
+        obj("PorchLantern", pos=(9.15, 2.0, -0.3), children=[
+            box("Lantern", (0, 0, 0), (0.18, 0.28, 0.18), "lanternBlackIron", (0.1, 0.1, 0.1), collider=False),
+            obj("Flame", pos=(0, -0.02, 0), scale=(0.06, 0.1, 0.06), comps={
+                "Renderer": {"mesh": "sphere", "shader": "Unlit/Color", "color": color(1.0, 0.75, 0.4)},
+                "Light": {"kind": "point", "range": 7, "intensity": 0.7, "color": color(1.0, 0.65, 0.35)}}),
+        ]),
+        lamp("YardLamp", (21.0, 2.6, 19.0), 0.45, 9.0, (0.75, 0.8, 0.95), hanging=0.2),
+        box("YardLampPost", (21.0, 1.25, 19.0), (0.1, 2.8, 0.1), "lampPostIron", (0.1, 0.1, 0.1), mesh="cylinder"),
+    ])
+
+
+def build(reg):
+    return group("Garden", [ground(reg), pond(reg), backyard(reg), lights(reg)])

@@ -1,0 +1,175 @@
+"""The people in the house and where they go: the player (hidden while the opening shows the
+player lying in bed), the lying player with the camera that gets out of bed, Wendra with her
+figure, eye and ray origins, the places both are put back to at the end of a day, and the
+sixteen waypoints of her patrol."""
+
+import items
+from kit import LAYER_RAY_IGNORED, LAYER_WENDRA, box, color, obj, renderer
+from upper import BED1
+
+# The player's capsule: its middle is the object's position, so it stands a metre above the floor.
+PLAYER_RADIUS = 0.5
+PLAYER_HEIGHT = 2.0
+HEAD = (0, 0.786, 0)  # the head's place on the standing capsule
+
+# Where the player stands up beside bed 1 and which way they face (toward the door).
+PLAYER_START = (2.1, 3.0 + PLAYER_HEIGHT / 2 + 0.02, 4.45)
+PLAYER_YAW = 40.0
+
+# Wendra's patrol: one waypoint in each room she walks, on every floor but the attic.
+WAYPOINTS = [
+    (9.0, 0.0, 3.5),     # hall
+    (4.2, 0.0, 2.6),     # living room
+    (3.6, 0.0, 10.0),    # kitchen
+    (11.9, 0.0, 9.9),    # dining room
+    (17.5, 0.0, 8.0),    # ground corridor, east end
+    (15.5, 0.0, 3.5),    # study
+    (14.0, 0.0, 12.8),   # back room
+    (9.3, 3.0, 3.4),     # landing
+    (4.0, 3.0, 3.5),     # bedroom 1
+    (3.5, 3.0, 10.6),    # bedroom 2
+    (16.0, 3.0, 4.8),    # bedroom 3
+    (10.0, 3.0, 11.0),   # bathroom
+    (1.0, 3.0, 8.0),     # upper corridor, west end
+    (16.0, -3.0, 7.5),   # cellar
+    (11.0, -3.0, 7.0),   # prison room
+    (23.5, 0.0, 4.5),    # garage
+]
+
+WENDRA_START = (17.5, -3.0, 5.5)  # the cellar, where she is put at the end of a day
+WENDRA_RETURNS = [(9.0, 0.0, 5.0), (12.2, 0.0, 10.2), (12.0, 3.0, 8.0), (16.5, 0.0, 12.8)]
+
+
+def player(reg):
+    cam = obj("Main Camera", tag="MainCamera", comps={
+        "Camera": {"fieldOfView": 62, "nearClipPlane": 0.05, "farClipPlane": 35},
+        "AudioSource": {"spatialBlend": 0},
+    }, children=[
+        obj("Flashlight", pos=(0.18, -0.12, 0.05), comps={
+            "Light": {"kind": "spot", "spotAngle": 50, "range": 14, "intensity": 2.2,
+                      "color": color(1.0, 0.9, 0.74)}}),
+        # The origins of the view rays: a little in front of the eye, looking where it looks.
+        obj("PickUpRay", pos=(0, 0, 0.12)),
+        obj("DoorRay", pos=(0, 0, 0.12)),
+        obj("Hand", pos=(0.24, -0.24, 0.48), rot=(0, -8, 0), children=items.hand_copies()),
+    ])
+    head = obj("PlayerHead", pos=HEAD, children=[
+        obj("CameraShakeAnim", comps={"Animation": {
+            "clips": ["HeadBobAnimation", "HeadBobAnimation2", "HeadBobAnimation3", "playerHurt"],
+            "playAutomatically": False}}, children=[cam]),
+    ])
+    reg.path("Player", "Player")
+    reg.path("PlayerHead", "Player/PlayerHead")
+    reg.path("CameraShakeAnim", "Player/PlayerHead/CameraShakeAnim")
+    reg.path("Main Camera", "Player/PlayerHead/CameraShakeAnim/Main Camera")
+    reg.path("Hand", "Player/PlayerHead/CameraShakeAnim/Main Camera/Hand")
+    return obj("Player", tag="Player", layer=LAYER_RAY_IGNORED, active=False, pos=PLAYER_START,
+               rot=(0, PLAYER_YAW, 0), comps={
+                   "CharacterMover": {"radius": PLAYER_RADIUS, "height": PLAYER_HEIGHT, "stepOffset": 0.3,
+                                      "slopeLimit": 45},
+                   "AudioSource": {"spatialBlend": 0},
+               }, children=[
+                   obj("checkGround", pos=(0, -PLAYER_HEIGHT / 2 + 0.05, 0)),
+                   head,
+                   obj("dropPoint", pos=(0, 0.3, 0.9)),
+                   obj("dropPointFreezeTrap", pos=(0, -0.9, 1.1)),
+               ])
+
+
+def in_bed_keys():
+    """The camera of the opening, from lying in bed 1 to standing beside it where the player
+    appears: (time, position, angles) in the house's axes. The lying player's object stands at
+    the origin, so these are also the camera's local values."""
+    (bx, by, bz), _ = BED1
+    eye = (PLAYER_START[0] + HEAD[0], PLAYER_START[1] + HEAD[1], PLAYER_START[2] + HEAD[2])
+    lying = (bx - 0.72, by + 0.78, bz)
+    return lying, eye
+
+
+def player_in_bed(reg):
+    lying, _ = in_bed_keys()
+    reg.path("PlayerInBed", "PlayerInBed")
+    reg.path("playerInBedCam", "PlayerInBed/playerInBedCam")
+    return obj("PlayerInBed", children=[
+        obj("playerInBedCam", pos=lying, rot=(-72, 90, 0), comps={
+            "Camera": {"fieldOfView": 62, "nearClipPlane": 0.05, "farClipPlane": 35},
+            "Animation": {"clips": ["PlayerInBed", "PlayerInBed2", "PlayerInBed3"], "playAutomatically": False},
+        }),
+    ])
+
+
+def limb(name, pos, length, col, tex, rot=None):
+    """An arm hung from its shoulder: the sleeve and the hand below the pivot."""
+    return obj(name, pos=pos, rot=rot, children=[
+        box("Sleeve", (0, -length / 2, 0), (0.11, length / 2, 0.11), tex, col, mesh="capsule", collider=False),
+        box("Hand", (0, -length - 0.02, 0.01), (0.08, 0.1, 0.07), "oldSkin", (0.55, 0.48, 0.43), mesh="sphere",
+            collider=False),
+    ])
+
+
+def wendra(reg):
+    dress = ("blackWoolDressFabric", (0.09, 0.08, 0.085))
+    shawl = ("greyShawlFabric", (0.2, 0.18, 0.17))
+    skin = ("oldSkin", (0.55, 0.48, 0.43))
+    hair = ("greyHairFabric", (0.42, 0.41, 0.4))
+    body = obj("WendraBody", children=[
+        box("Skirt", (0, 0.5, 0), (0.56, 0.5, 0.5), *dress, mesh="capsule", collider=False),
+        box("Torso", (0, 1.12, 0.0), (0.42, 0.34, 0.3), *dress, mesh="capsule", collider=False),
+        box("Apron", (0, 0.8, 0.16), (0.36, 0.6, 0.04), "stainedApronFabric", (0.3, 0.27, 0.22), collider=False),
+        box("Shawl", (0, 1.3, -0.01), (0.5, 0.14, 0.36), *shawl, collider=False),
+        obj("Head", pos=(0, 1.5, 0.03), children=[
+            box("Face", (0, 0.06, 0), (0.2, 0.25, 0.21), *skin, mesh="sphere", collider=False),
+            box("HairCap", (0, 0.1, -0.02), (0.22, 0.2, 0.22), *hair, mesh="sphere", collider=False),
+            box("Bun", (0, 0.14, -0.1), (0.13, 0.12, 0.12), *hair, mesh="sphere", collider=False),
+            box("Nose", (0, 0.05, 0.105), (0.035, 0.06, 0.04), *skin, mesh="sphere", collider=False),
+            # Her eyes glow a little; the day's start resets their colour.
+            obj("WendraEyeColor", pos=(0, 0.085, 0.095), scale=(0.12, 0.022, 0.02), comps={
+                "Renderer": renderer(None, (0.588, 0.588, 0.588), "sphere", "Unlit/Color")}),
+        ]),
+        limb("ArmL", (-0.25, 1.3, 0), 0.62, dress[1], dress[0], rot=(0, 0, -6)),
+        limb("ArmR", (0.25, 1.3, 0), 0.62, dress[1], dress[0], rot=(0, 0, 6)),
+    ])
+    reg.path("Wendra", "WendraParent")
+    reg.path("animationHolder", "WendraParent/animationHolder")
+    reg.path("WendraEyes", "WendraParent/WendraEyes")
+    reg.path("WendraEyeColor", "WendraParent/animationHolder/WendraBody/Head/WendraEyeColor")
+    reg.path("WendraBody", "WendraParent/animationHolder/WendraBody")
+    return obj("WendraParent", tag="wendra", layer=LAYER_WENDRA, pos=WENDRA_START, comps={
+        "NavAgent": {"speed": 1.2, "acceleration": 8, "angularSpeed": 240, "stoppingDistance": 0.5},
+        "Rigidbody": {"isKinematic": True, "useGravity": False},
+        "CapsuleCollider": {"center": [0, 0.85, 0], "radius": 0.3, "height": 1.7},
+        # Her reach: the volume in which the player is close enough to be taken.
+        "BoxCollider": {"isTrigger": True, "center": [0, 1.0, 0.2], "size": [1.4, 2.0, 1.6]},
+        "AudioSource": {"spatialBlend": 1, "minDistance": 1.5, "maxDistance": 25},
+    }, children=[
+        obj("animationHolder", comps={
+            "Animation": {"clip": "idle", "clips": ["idle", "Walk", "Look", "Hit", "lookBed", "pepperHit", "arrowHit",
+                                                     "freezeTrap"], "playAutomatically": True},
+            "AudioSource": {"spatialBlend": 1, "minDistance": 1, "maxDistance": 18},
+        }, children=[body]),
+        # The eye sees through a camera's frustum; it never draws (the lowest depth of all).
+        obj("WendraEyes", pos=(0, 1.6, 0.16), comps={
+            "Camera": {"fieldOfView": 70, "nearClipPlane": 0.1, "farClipPlane": 30, "depth": -10}}),
+        obj("doorRay", pos=(0, 1.0, 0.3)),
+        obj("checkGround", pos=(0, 0.3, 0)),
+    ])
+
+
+def places(reg):
+    out = [obj("PlayerStartPos", pos=PLAYER_START, rot=(0, PLAYER_YAW, 0)),
+           obj("PlayerSpawn", pos=PLAYER_START, rot=(0, PLAYER_YAW, 0)),
+           obj("WendraStartPos", pos=WENDRA_START)]
+    for i, p in enumerate(WENDRA_RETURNS, start=1):
+        out.append(obj(f"WendraStartPos{i}", pos=p))
+    for i, p in enumerate(WAYPOINTS, start=1):
+        out.append(obj(f"Nav{i}", pos=p))
+    # Where things that fell out of the house are put back: the middle of the hall.
+    out.append(obj("ObjectResetPoint", pos=(9.5, 0.6, 4.0)))
+    for name in ["PlayerStartPos", "PlayerSpawn", "WendraStartPos", "ObjectResetPoint"] + \
+            [f"WendraStartPos{i}" for i in range(1, 5)] + [f"Nav{i}" for i in range(1, 17)]:
+        reg.path(name, name)
+    return out
+
+
+def build(reg):
+    return [player(reg), player_in_bed(reg), wendra(reg), *places(reg)]
