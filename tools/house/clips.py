@@ -27,6 +27,13 @@ def clip(length, curves, wrap=None, comment=None):
     return c
 
 
+def footfalls(c):
+    """A walking bob with a "step" event where each foot comes down, at the bob's two low points:
+    the footsteps play a clip on each, so the sound keeps time with the head."""
+    c["events"] = [{"time": round(c["length"] * f, 4), "function": "step"} for f in (0.25, 0.75)]
+    return c
+
+
 def swing(length, to, opening=True, path=""):
     """A hinged leaf from shut to `to` degrees (or back): a slow first moment, then the swing."""
     a, b = (0.0, to) if opening else (to, 0.0)
@@ -120,9 +127,9 @@ def player():
     edge = (lx + 0.72, ly + 0.14, lz + 0.55)
     rise = ((edge[0] + ex) / 2 + 0.05, (edge[1] + ey) / 2 + 0.05, (edge[2] + ez) / 2 + 0.05)
     out = {
-        "HeadBobAnimation": clip(1.0, bob(1.0, 0.035, 0.018, 0.6), "loop"),
-        "HeadBobAnimation2": clip(1.25, bob(1.25, 0.055, 0.03, 1.3), "loop"),
-        "HeadBobAnimation3": clip(1.15, bob(1.15, 0.045, 0.025, 1.0, limp=True), "loop"),
+        "HeadBobAnimation": footfalls(clip(1.0, bob(1.0, 0.035, 0.018, 0.6), "loop")),
+        "HeadBobAnimation2": footfalls(clip(1.25, bob(1.25, 0.055, 0.03, 1.3), "loop")),
+        "HeadBobAnimation3": footfalls(clip(1.15, bob(1.15, 0.045, 0.025, 1.0, limp=True), "loop")),
         "playerHurt": clip(0.6, [
             curve("", "localPosition", [(0.0, (0, 0, 0)), (0.08, (0.02, -0.06, -0.03)), (0.3, (-0.01, -0.02, 0)),
                                         (0.6, (0, 0, 0))]),

@@ -26,12 +26,13 @@ OUTER_WALL = 0.3
 LAYER_RAY_IGNORED = 8
 LAYER_WENDRA = 10
 
-# Door openings are wide: the player's capsule is a metre across, and a door standing open
-# narrows its opening by the leaf's thickness. They are tall too: the player's
-# capsule (2 m) lifts by its step height as it walks, and a lintel lower than that stops it.
-DOOR_W, DOOR_H = 1.5, 2.55
-SMALL_DOOR_W, SMALL_DOOR_H = 1.5, 2.5
-ARCH_H = 2.6
+# Door openings are wide: the player's capsule is 0.8 m across, and a door standing open
+# narrows its opening by the leaf's thickness. They run up to the floor above, with no lintel:
+# the standing capsule with its skin is as tall as a room under that floor's slab (2.9 m), and a
+# lintel's face, however high, catches it. The leaves keep their height; the gap above is the frame's.
+DOOR_W, DOOR_H = 1.5, STOREY
+SMALL_DOOR_W, SMALL_DOOR_H = 1.5, STOREY
+ARCH_H = STOREY
 WINDOW_W, WINDOW_BOTTOM, WINDOW_TOP = 1.2, 0.9, 2.1
 
 

@@ -7,10 +7,25 @@ import items
 from kit import LAYER_RAY_IGNORED, LAYER_WENDRA, box, color, obj, renderer
 from upper import BED1
 
-# The player's capsule: its middle is the object's position, so it stands a metre above the floor.
-PLAYER_RADIUS = 0.5
+# The player's capsule: its middle is the object's position. The movement and the crouch are
+# tuned to a 2.76 m capsule (the crouch restores that height when the player stands up), but the
+# house's storeys leave 2.9 m under each floor slab: a 2.76 m capsule with its skin and step
+# height catches on every floor seam. Until the storeys are raised the capsule stays 2 m.
+PLAYER_RADIUS = 0.4
 PLAYER_HEIGHT = 2.0
+# Enough to climb a riser of the house's stairs (3 m in 15) without catching on the edges.
+PLAYER_STEP = 0.3
 HEAD = (0, 0.786, 0)  # the head's place on the standing capsule
+# The foot ray's origin: inside the capsule both standing and crouched, above the floor.
+CHECK_GROUND = (0, -0.8, 0)
+
+# The footfalls by floor. The nightmare list is what plain floors sound like in nightmare mode.
+STEPS = {
+    "footstepConcrete": ["step-wood-1", "step-wood-2", "step-wood-3"],
+    "footstepConcreteSticky": ["step-sticky-1", "step-sticky-2"],
+    "footstepGrus": ["step-gravel-1", "step-gravel-2"],
+    "footstepWater": ["step-water-1", "step-water-2"],
+}
 
 # Where the player stands up beside bed 1 and which way they face (toward the door).
 PLAYER_START = (2.1, 3.0 + PLAYER_HEIGHT / 2 + 0.02, 4.45)
@@ -41,9 +56,19 @@ WENDRA_RETURNS = [(9.0, 0.0, 5.0), (12.2, 0.0, 10.2), (12.0, 3.0, 8.0), (16.5, 0
 
 
 def player(reg):
+    stick = "Canvas/JoystickParent"
+    # The camera carries the head bob and the footsteps together: the bob's footfall events call
+    # the steps on the object they play on, and the stick finds the steps by the camera's name.
+    cam_path = "Player/CameraShakeAnim/Main Camera"
     cam = obj("Main Camera", tag="MainCamera", comps={
         "Camera": {"fieldOfView": 62, "nearClipPlane": 0.05, "farClipPlane": 35},
         "AudioSource": {"spatialBlend": 0},
+        "Animation": {"clips": ["HeadBobAnimation", "HeadBobAnimation2", "HeadBobAnimation3", "playerHurt"],
+                      "playAutomatically": False},
+        "Footsteps": {**STEPS, "headBob": cam_path},
+        "CameraFollowExample": {"RotateJoystick": "Canvas/LookArea", "player": "Player",
+                                "playerHead": "Player/CameraShakeAnim", "playerActive": stick,
+                                "senseHolder": "SensitivityHolder"},
     }, children=[
         obj("Flashlight", pos=(0.18, -0.12, 0.05), comps={
             "Light": {"kind": "spot", "spotAngle": 50, "range": 14, "intensity": 2.2,
@@ -53,23 +78,38 @@ def player(reg):
         obj("DoorRay", pos=(0, 0, 0.12)),
         obj("Hand", pos=(0.24, -0.24, 0.48), rot=(0, -8, 0), children=items.hand_copies()),
     ])
-    head = obj("PlayerHead", pos=HEAD, children=[
-        obj("CameraShakeAnim", comps={"Animation": {
-            "clips": ["HeadBobAnimation", "HeadBobAnimation2", "HeadBobAnimation3", "playerHurt"],
-            "playAutomatically": False}}, children=[cam]),
-    ])
+    # The head: it pitches with the look, the crouch lowers it, and the traps find it by this name.
+    head = obj("CameraShakeAnim", pos=HEAD, children=[cam])
     reg.path("Player", "Player")
-    reg.path("PlayerHead", "Player/PlayerHead")
-    reg.path("CameraShakeAnim", "Player/PlayerHead/CameraShakeAnim")
-    reg.path("Main Camera", "Player/PlayerHead/CameraShakeAnim/Main Camera")
-    reg.path("Hand", "Player/PlayerHead/CameraShakeAnim/Main Camera/Hand")
+    reg.path("PlayerHead", "Player/CameraShakeAnim")
+    reg.path("CameraShakeAnim", "Player/CameraShakeAnim")
+    reg.path("Main Camera", cam_path)
+    reg.path("Hand", f"{cam_path}/Hand")
+    reg.path("checkGround", "Player/CheckGround")
+    mover = {
+        "moveTouchPad": f"{stick}/Joystick",
+        "cameraPivot": "Player/CameraShakeAnim",
+        "forwardSpeed": 5, "backwardSpeed": 4, "sidestepSpeed": 5,
+        # Gravity is added whole every step, so a smaller push never leaves the ground.
+        "jumpSpeed": 14,
+        "inAirMultiplier": 0.25,
+        "rotationSpeed": [50, 25],
+        "footstepScriptHolder": cam_path,
+        "headBobAnimHolder": cam_path,
+        "soundHolder": "SoundEffects",
+        "FallsoundHolder": "SoundEffects/FallSound",
+        "wendra": "WendraParent",
+        "Player": "Player",
+        "checkGround": "Player/CheckGround",
+    }
     return obj("Player", tag="Player", layer=LAYER_RAY_IGNORED, active=False, pos=PLAYER_START,
                rot=(0, PLAYER_YAW, 0), comps={
-                   "CharacterMover": {"radius": PLAYER_RADIUS, "height": PLAYER_HEIGHT, "stepOffset": 0.3,
-                                      "slopeLimit": 45},
+                   "CharacterMover": {"radius": PLAYER_RADIUS, "height": PLAYER_HEIGHT, "center": [0, 0, 0],
+                                      "stepOffset": PLAYER_STEP, "slopeLimit": 45},
+                   "FPSControllerNEW": mover,
                    "AudioSource": {"spatialBlend": 0},
                }, children=[
-                   obj("checkGround", pos=(0, -PLAYER_HEIGHT / 2 + 0.05, 0)),
+                   obj("CheckGround", pos=CHECK_GROUND),
                    head,
                    obj("dropPoint", pos=(0, 0.3, 0.9)),
                    obj("dropPointFreezeTrap", pos=(0, -0.9, 1.1)),

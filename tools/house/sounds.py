@@ -130,7 +130,9 @@ def sound_effects(reg, beds):
                                  "fadeUpDownTeddyMusic": {}}),
         obj("IceBreakSound", comps={"AudioSource": source(), "deactivateIceBreakSound": {"iceBreak": "ice-break-crack"}}),
         obj("SpraySound", active=False, comps={"AudioSource": source("pepper-spray-hiss", loop=True, play=True)}),
-        obj("FallSound", comps={"AudioSource": source("fall-wind-rush", volume=0)}),
+        # The wind of a fall: silent until a fall starts, faded up while it lasts.
+        obj("FallSound", comps={"AudioSource": source("fall-wind-rush", volume=0),
+                                "playerFallingSound": {"fallWindSound": "fall-wind-rush"}}),
         # The ambience beds the falls and the window fade between: inside, outside, the cellar.
         obj("Sound1", comps={"AudioSource": source("house-room-tone", loop=True, volume=0, play=True),
                              "backgroundSound": {}}),

@@ -103,7 +103,10 @@ def stick():
     r = [115, 94, 166, 166]
     return obj("JoystickParent", active=False, children=[
         obj("JoystickRing", comps={"ScreenTexture": {"texture": "joystickRing", "color": [0.8, 0.76, 0.7, 0], "rect": r}}),
-        obj("Joystick", comps={"ScreenTexture": {"texture": "joystickKnob", "color": [0.85, 0.8, 0.72, 0], "rect": r}}),
+        obj("Joystick", comps={
+            "ScreenTexture": {"texture": "joystickKnob", "color": [0.85, 0.8, 0.72, 0], "rect": r},
+            "Joystick": {"deadZone": [0.1, 0.1], "normalize": True,
+                         "joystickRing": f"{CANVAS}/JoystickParent/JoystickRing"}}),
     ])
 
 
@@ -178,7 +181,15 @@ def build(reg, with_day=True):
         obj("LookArea", comps={"RectTransform": {"anchorMin": [0.4, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}}),
         stick(),
         obj("CrouchButtonParent", active=False, comps={"RectTransform": rect((0.93, 0.16), (110, 110))}, children=[
-            button("PlayerHukarSigButton", (0.5, 0.5), (110, 110), "icon-crouch", active=True),
+            button("PlayerHukarSigButton", (0.5, 0.5), (110, 110), "icon-crouch", active=True, extra={
+                "Button": {"onClick": [f"{c}/CrouchButtonParent/PlayerHukarSigButton -> playerCrawl.TaskOnClick"]},
+                "playerCrawl": {
+                    "player": "Player", "playerHead": "Player/CameraShakeAnim", "wendraParent": "WendraParent",
+                    "wendra": "WendraParent", "soundHolder": "SoundEffects",
+                    # The button shows what a tap does: crouch while standing, stand while crouched.
+                    "standTexture": "icon-crouch", "crouchTexture": "icon-stand",
+                    "button": f"{c}/CrouchButtonParent/PlayerHukarSigButton",
+                    "btn1": f"{c}/CrouchButtonParent/PlayerHukarSigButton"}}),
         ]),
         option,
         button("pickUpButton", (0.84, 0.3), (120, 120), "icon-hand"),
@@ -201,9 +212,10 @@ def build(reg, with_day=True):
             button("sprayButton", (0.5, 0.25), (100, 100), "icon-spray-circle"),
             button("useRemoteButton", (0.5, 0.25), (100, 100), "icon-remote-circle"),
         ]),
-        # Frost over the view while a freeze trap holds the player; clear until then.
+        # Frost over the view while a freeze trap holds the player. It is drawn opaque and the
+        # freeze clears its alpha when the scene starts, then fades it in and out.
         obj("FreezeScreen", comps={"RectTransform": full(),
-                                   "Image": {"sprite": "", "color": [0.78, 0.88, 0.96, 0]}}),
+                                   "Image": {"sprite": "frost", "color": [0.78, 0.88, 0.96, 1]}}),
         hints(),
         messages(with_day),
         pause_menu(),
