@@ -127,8 +127,18 @@ TEST_F(Occlusion, AWallHidesWhatIsWhollyBehindIt) {
     EXPECT_FALSE(buffer.hidden(box({6, 0, 9}, Vec3(1)), lo, hi)) << "beside it, in sight";
     EXPECT_FALSE(buffer.hidden(box({5.2f, 0, 9}, Vec3(1)), lo, hi)) << "peeking past its edge";
     EXPECT_FALSE(buffer.hidden(box({0, 0, 0}, Vec3(1)), lo, hi)) << "around the camera";
+    // Its face to the camera is what counts: 4.9 m ahead, not the far one at 5.1 m.
+    EXPECT_NEAR(buffer.nearness(32, 18), 1 / 4.9f, 1e-3f);
     buffer.begin(viewProjection);
     EXPECT_FALSE(buffer.hidden(box({0, 0, 9}, Vec3(1)), lo, hi)) << "a new frame starts empty";
+}
+
+TEST_F(Occlusion, ABoxAroundTheCameraHidesNothing) {
+    // Its inside faces away from the eye and is not drawn in the picture either.
+    buffer.begin(viewProjection);
+    buffer.addOccluder(box({0, 0, 1}, {6, 4, 6}));
+    EXPECT_FALSE(buffer.hidden(box({0, 0, 2}, Vec3(1)), Vec3(-0.5f), Vec3(0.5f)));
+    EXPECT_EQ(buffer.nearness(32, 18), 0);
 }
 
 TEST_F(Occlusion, AWallThroughTheCameraPlaneStillHides) {

@@ -8,6 +8,8 @@
 #include "platform/desktop/PngFile.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 
 #include <cmath>
@@ -191,6 +193,87 @@ TEST_F(Window, FogSwallowsTheDistanceAndGlassLetsThroughWhatIsBehind) {
     Region through = region(shot(), {620, 340, 40, 40});
     EXPECT_GT(through.r, through.g + 60) << "red glass tints it";
     EXPECT_GT(through.g, clear.g * 0.3) << "and the box shows through";
+}
+
+TEST_F(Window, EachFrameShowsItsOwnColoursThroughTheCopy) {
+    // The 3D picture reaches the window through a copy whose path depends on the driver (see
+    // SceneTarget); every frame must show that frame, in its own colours, at every quality.
+    open();
+    objects(R"({"objects": [
+      {"name": "Eye", "tag": "MainCamera", "components": {"Camera": {"fieldOfView": 60}}},
+      {"name": "Wall", "position": [0, 0, 4], "scale": [20, 20, 1],
+       "components": {"Renderer": {"shader": "Unlit/Color", "color": [1, 0, 0, 1]}}}]})");
+    Renderer* wall = world().findByPath("Wall")->getComponent<Renderer>();
+    // Red, blue, green: a copy that exchanged red and blue, or showed an earlier frame, fails.
+    const Color colours[] = {{0.9f, 0.1f, 0.1f, 1}, {0.1f, 0.1f, 0.9f, 1}, {0.1f, 0.8f, 0.2f, 1}};
+    for (int level : {1, 2})
+        for (int i = 0; i < 3; ++i) {
+            world().render().setQualityLevel(level);
+            wall->material().color = colours[i];
+            app->frame(1.0 / 60, false);
+            // Away from the corners, which the picture darkens.
+            Region m = region(app->capture(), {560, 300, 160, 120});
+            const double channel[] = {m.r, m.b, m.g};
+            for (int other = 0; other < 3; ++other) {
+                if (other == i) continue;
+                EXPECT_GT(channel[i], channel[other] + 80) << "colour " << i << " at quality " << level;
+            }
+        }
+}
+
+TEST_F(Window, TheGeneralCopyCanBeAskedForAndShowsTheSameColours) {
+    setenv("WENDRA_PICTURE_COPY", "general", 1);
+    open();
+    unsetenv("WENDRA_PICTURE_COPY");
+    EXPECT_EQ(app->pictureCopy(), "general path");
+    objects(R"({"objects": [
+      {"name": "Eye", "tag": "MainCamera", "components": {"Camera": {"fieldOfView": 60}}},
+      {"name": "Wall", "position": [0, 0, 4], "scale": [20, 20, 1],
+       "components": {"Renderer": {"shader": "Unlit/Color", "color": [0.9, 0.1, 0.1, 1]}}}]})");
+    Region m = region(app->capture(), {560, 300, 160, 120});
+    EXPECT_GT(m.r, m.b + 80);
+    EXPECT_GT(m.r, m.g + 80);
+}
+
+TEST_F(Window, AnOpaquePictureOverTheWholeScreenHidesThe3DOneUndrawn) {
+    open();
+    objects(kBox);
+    EXPECT_FALSE(app->lastFrame().sceneCovered);
+    EXPECT_EQ(app->lastFrame().drawn, 1);
+    objects(R"({"objects": [{"name": "Canvas", "children": [
+      {"name": "Black", "components": {"RectTransform": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+                                      "Image": {"color": [0.2, 0.3, 0.4, 1]}}}]}]})");
+    EXPECT_TRUE(app->lastFrame().sceneCovered);
+    EXPECT_EQ(app->lastFrame().drawn, 0) << "nothing of the 3D picture is drawn";
+    Region middle = region(app->capture(), {620, 340, 40, 40});
+    EXPECT_NEAR(middle.r, 0.2 * 255, 2);
+    EXPECT_NEAR(middle.b, 0.4 * 255, 2);
+    // Half see-through, it lets the box show again.
+    world().findByPath("Canvas/Black")->getComponent<Image>()->color.a = 0.5f;
+    app->frame(1.0 / 60, false);
+    EXPECT_FALSE(app->lastFrame().sceneCovered);
+    EXPECT_EQ(app->lastFrame().drawn, 1);
+    EXPECT_GT(region(app->capture(), {620, 340, 40, 40}).brightness(), middle.brightness() + 10);
+}
+
+TEST_F(Window, HiddenSeeThroughAndOffScreenInterfaceIsNotDrawn) {
+    open();
+    objects(kBox);
+    Region before = region(app->capture(), {620, 340, 40, 40});
+    // What the game scene keeps over the picture: a black screen at alpha 0 for its fades, and
+    // controls hidden until they are wanted; one picture pushed off the screen.
+    objects(R"({"objects": [{"name": "Canvas", "children": [
+      {"name": "BlackScreen", "components": {"RectTransform": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+                                            "Image": {"color": [0, 0, 0, 0]}}},
+      {"name": "CarControls", "active": false, "components": {"RectTransform": {"sizeDelta": [600, 120]}, "Image": {}}},
+      {"name": "Faded", "components": {"RectTransform": {"sizeDelta": [200, 200]}, "Image": {"color": [1, 1, 1, 0]}}},
+      {"name": "Gone", "components": {"RectTransform": {"anchoredPosition": [5000, 0], "sizeDelta": [100, 100]}, "Image": {}}},
+      {"name": "Button", "components": {"RectTransform": {"anchorMin": [0.1, 0.1], "anchorMax": [0.1, 0.1], "sizeDelta": [80, 80]},
+                                       "Image": {"sprite": "icon-crouch"}}}]}]})");
+    EXPECT_EQ(app->lastFrame().interfaceShapes, 1) << "only the button reaches the rasteriser";
+    EXPECT_EQ(app->lastFrame().interfaceDraws, 1);
+    EXPECT_FALSE(app->lastFrame().sceneCovered);
+    EXPECT_LT(distance(region(app->capture(), {620, 340, 40, 40}), before), 3) << "the box is as it was";
 }
 
 TEST_F(Window, LowQualityDrawsTheSceneAtHalfResolution) {

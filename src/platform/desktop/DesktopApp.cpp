@@ -18,6 +18,7 @@
 #include "platform/desktop/internal/GlTextures.h"
 #include "platform/desktop/internal/GlWindow.h"
 #include "platform/desktop/internal/SceneRenderer.h"
+#include "platform/desktop/internal/SceneTarget.h"
 #include "platform/desktop/internal/SdlInput.h"
 #include "platform/desktop/internal/UiRenderer.h"
 #include "platform/render/RenderSettings.h"
@@ -40,38 +41,6 @@ double nowSeconds() {
     return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency());
 }
 
-// The 3D picture drawn smaller than the window on the low quality levels, then stretched up.
-struct ScaledTarget {
-    GLuint fbo = 0, color = 0, depth = 0;
-    int width = 0, height = 0;
-    ~ScaledTarget() { release(); }
-    void release() {
-        if (fbo) glDeleteFramebuffers(1, &fbo);
-        if (color) glDeleteTextures(1, &color);
-        if (depth) glDeleteRenderbuffers(1, &depth);
-        fbo = color = depth = 0;
-        width = height = 0;
-    }
-    void ensure(int w, int h) {
-        if (fbo && w == width && h == height) return;
-        release();
-        width = w, height = h;
-        glGenTextures(1, &color);
-        glBindTexture(GL_TEXTURE_2D, color);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glGenRenderbuffers(1, &depth);
-        glBindRenderbuffer(GL_RENDERBUFFER, depth);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
-        glGenFramebuffers(1, &fbo);
-        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    }
-};
-
 } // namespace
 
 struct DesktopApp::Impl {
@@ -88,7 +57,7 @@ struct DesktopApp::Impl {
     std::unique_ptr<SdlInput> sdlInput;
     std::unique_ptr<AudioDevice> audio;
     std::unique_ptr<ClipBank> clips;
-    std::unique_ptr<ScaledTarget> scaled;
+    std::unique_ptr<SceneTarget> picture;
     InputMapper input;
     ParticleField particles;
     CaptionFeed captions;
@@ -98,6 +67,7 @@ struct DesktopApp::Impl {
     bool focused = true;
     bool closed = false;
     bool finishFrames = false;
+    bool stageTiming = false;
     bool following = false;
     double lastShown = -1;
     int followRate = 60;
@@ -179,25 +149,39 @@ struct DesktopApp::Impl {
         int w, h;
         window->drawableSize(w, h);
         RenderQuality q = RenderQuality::forLevel(world->render().qualityLevel);
+        if (stageTiming) glFinish();
         double t0 = nowSeconds();
+        double mark = t0;
+        auto stage = [&](double& ms) {
+            if (!stageTiming) return;
+            glFinish();
+            double now = nowSeconds();
+            ms = (now - mark) * 1000;
+            mark = now;
+        };
         SceneRenderer::Stats st;
-        if (q.resolutionScale < 0.999f) {
+        cost.sceneMs = cost.upscaleMs = 0;
+        // A picture of the interface over the whole screen hides the 3D one: it is not drawn.
+        const bool covered = ui->prepare(*world, *tracker, input.ui(), w, h);
+        if (!covered) {
             int sw = std::max(1, int(std::lround(float(w) * q.resolutionScale)));
             int sh = std::max(1, int(std::lround(float(h) * q.resolutionScale)));
-            scaled->ensure(sw, sh);
-            glBindFramebuffer(GL_FRAMEBUFFER, scaled->fbo);
+            picture->bind(sw, sh);
             st = scene->render(*world, *tracker, particles, sw, sh, q);
-            // Pixels doubled rather than blended: a software rasteriser upscales far faster so, and
-            // the coarse grain suits the dark.
-            glBindFramebuffer(GL_READ_FRAMEBUFFER, scaled->fbo);
-            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-            glBlitFramebuffer(0, 0, sw, sh, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            stage(cost.sceneMs);
             glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        } else {
-            glBindFramebuffer(GL_FRAMEBUFFER, 0);
-            st = scene->render(*world, *tracker, particles, w, h, q);
+            if (st.drawn == 0 && st.particles == 0) {
+                // Nothing but the clear colour: the window is cleared to it instead of copied.
+                glClearColor(st.clear.r, st.clear.g, st.clear.b, 1);
+                glClear(GL_COLOR_BUFFER_BIT);
+            } else {
+                picture->copyTo(w, h);
+            }
+            stage(cost.upscaleMs);
         }
-        ui->render(*world, *tracker, input.ui(), captions.lines(), w, h);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        ui->render(*world, input.ui(), captions.lines(), w, h);
+        stage(cost.interfaceMs);
         // The time to hand the frame over; the rasteriser's threads finish it while the next
         // frame's game step runs.
         cost.drawMs = (nowSeconds() - t0) * 1000;
@@ -207,6 +191,9 @@ struct DesktopApp::Impl {
         cost.batches = st.batches;
         cost.shadowed = st.shadowed;
         cost.resolutionScale = q.resolutionScale;
+        cost.sceneCovered = covered;
+        cost.interfaceShapes = ui->stats().shapes;
+        cost.interfaceDraws = ui->stats().draws;
     }
 
     void present() {
@@ -266,12 +253,17 @@ std::string DesktopApp::open() {
 
     m.textures = std::make_unique<GlTextures>([&m](const std::string& w) { m.warnings.push_back(w); });
     m.textures->setAssetsRoot(m.world->assets().root());
+    // The copy of the 3D picture is tried on the window first: the picture may have to be drawn
+    // for a copy that exchanges red and blue.
+    m.picture = std::make_unique<SceneTarget>();
+    if (auto e = m.picture->init(); !e.empty()) return e;
     m.scene = std::make_unique<SceneRenderer>(*m.textures);
-    if (auto e = m.scene->init(); !e.empty()) return e;
+    if (auto e = m.scene->init(m.picture->swapsRedAndBlue()); !e.empty()) return e;
+    glClearColor(0.02f, 0.02f, 0.025f, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
     m.ui = std::make_unique<UiRenderer>(*m.textures);
     if (auto e = m.ui->init(); !e.empty()) return e;
     if (!m.ui->textWarning().empty()) m.warnings.push_back(m.ui->textWarning());
-    m.scaled = std::make_unique<ScaledTarget>();
     m.sdlInput = std::make_unique<SdlInput>();
     m.audio = std::make_unique<AudioDevice>();
     if (m.setup.sound) {
@@ -382,6 +374,10 @@ void DesktopApp::setFinishEachFrame(bool on) {
     impl_->finishFrames = on;
 }
 
+void DesktopApp::setStageTiming(bool on) {
+    impl_->stageTiming = on;
+}
+
 const DesktopApp::FrameCost& DesktopApp::lastFrame() const {
     return impl_->cost;
 }
@@ -412,6 +408,19 @@ std::string DesktopApp::probeDisplay(std::string& error) {
 
 bool DesktopApp::isKeyName(std::string_view name) {
     return SdlInput::isKeyName(name);
+}
+
+std::string DesktopApp::pictureCopy() const {
+    if (!impl_->picture) return {};
+    switch (impl_->picture->copy()) {
+    case SceneTarget::Copy::Fast:
+        return "fast path";
+    case SceneTarget::Copy::FastSwapped:
+        return "fast path, drawn with red and blue exchanged";
+    case SceneTarget::Copy::General:
+        break;
+    }
+    return "general path";
 }
 
 std::string DesktopApp::rendererName() const {

@@ -78,14 +78,24 @@ public:
         int drawn = 0, lights = 0, particles = 0, batches = 0; // lights: the most on one object
         bool shadowed = false;
         float resolutionScale = 1;
+        // With stage timing on: the rasteriser's time for the 3D picture, for stretching it to
+        // the window, and for the interface over it.
+        double sceneMs = 0, upscaleMs = 0, interfaceMs = 0;
+        bool sceneCovered = false; // a picture of the interface hid the whole 3D one, so it was not drawn
+        int interfaceShapes = 0, interfaceDraws = 0; // what of the interface reached the rasteriser
     };
     const FrameCost& lastFrame() const;
     // Waits for each frame to be fully drawn before the next begins: the benchmark measures
     // whole frames, not how far ahead the rasteriser's queue lets the game run.
     void setFinishEachFrame(bool on);
+    // Also waits after each part of a frame, so lastFrame() says what each part cost. The parts
+    // then no longer overlap, so the frame as a whole is a little slower.
+    void setStageTiming(bool on);
     // Waits until every clip queued for the mixer is made; the bytes they take.
     std::size_t waitForSounds();
     std::string rendererName() const;
+    // How the 3D picture reaches the window on this driver (see SceneTarget), for the benchmark.
+    std::string pictureCopy() const;
     // Whether the keyboard layer knows a key by this name (for checking the bindings file).
     static bool isKeyName(std::string_view name);
     // Whether a window can open here: the video driver's name, or SDL's reason in `error`.

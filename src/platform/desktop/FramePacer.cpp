@@ -31,8 +31,10 @@ void FramePacer::endFrame() {
     if (cap <= 0) return;
     double target = frameStart_ + 1.0 / cap;
     double now = clock_();
-    // Sleep most of the way and spin the last millisecond: sleeps overshoot, spins do not.
-    if (target - now > 0.002) sleep_(target - now - 0.0015);
+    // Sleep most of the way and spin the rest: sleeps overshoot, spins do not. Sleeps here wake
+    // about 0.1 ms late; a longer spin only takes a core from the rasteriser's threads, which are
+    // still drawing the frame just handed over.
+    if (target - now > 0.0005) sleep_(target - now - 0.0003);
     while (clock_() < target) {
     }
 }

@@ -41,6 +41,13 @@ OcclusionBuffer::OcclusionBuffer(int width, int height)
 void OcclusionBuffer::begin(const glm::mat4& viewProjection) {
     viewProjection_ = viewProjection;
     std::fill(depth_.begin(), depth_.end(), 0.0f);
+    // The eye is the one point that lands on clip x = y = w = 0: where the planes of those three
+    // rows of the matrix meet.
+    glm::mat4 t = glm::transpose(viewProjection);
+    glm::mat3 planes{Vec3(t[0]), Vec3(t[1]), Vec3(t[3])};
+    float det = glm::determinant(planes);
+    knowsEye_ = std::fabs(det) > 1e-12f;
+    if (knowsEye_) eye_ = glm::inverse(glm::transpose(planes)) * -Vec3(t[0].w, t[1].w, t[3].w);
 }
 
 void OcclusionBuffer::addOccluder(const glm::mat4& model) {
@@ -48,8 +55,20 @@ void OcclusionBuffer::addOccluder(const glm::mat4& model) {
     std::array<Vec4, 8> clip;
     for (std::size_t i = 0; i < 8; ++i)
         clip[i] = m * Vec4(kCorners[i], 1);
-    for (auto& f : kFaces)
+    // The eye in the box's own space: a face is turned to it when the eye is beyond its plane. From
+    // inside the box no face is, and the box hides nothing, as it does in the picture.
+    Vec3 local(0);
+    if (knowsEye_) local = Vec3(glm::inverse(model) * Vec4(eye_, 1));
+    for (std::size_t i = 0; i < kFaces.size(); ++i) {
+        if (knowsEye_) {
+            // Two triangles a face, in the order -z, +z, -y, +y, -x, +x.
+            const int axis = 2 - int(i / 4);
+            const float side = (i / 2) % 2 == 0 ? -1.0f : 1.0f;
+            if (local[axis] * side <= 0.5f) continue;
+        }
+        const auto& f = kFaces[i];
         triangle(clip[std::size_t(f[0])], clip[std::size_t(f[1])], clip[std::size_t(f[2])]);
+    }
 }
 
 void OcclusionBuffer::triangle(Vec4 a, Vec4 b, Vec4 c) {
@@ -80,23 +99,45 @@ void OcclusionBuffer::triangle(Vec4 a, Vec4 b, Vec4 c) {
 void OcclusionBuffer::rasterise(Vec3 a, Vec3 b, Vec3 c) {
     float area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
     if (std::fabs(area) < 1e-6f) return;
-    int x0 = std::max(0, int(std::floor(std::min({a.x, b.x, c.x}))));
-    int x1 = std::min(width_ - 1, int(std::ceil(std::max({a.x, b.x, c.x}))));
+    if (area < 0) std::swap(b, c), area = -area;
+    // Nearness is linear across the screen: a plane through the three corners.
+    const float dzdx = ((b.z - a.z) * (c.y - a.y) - (c.z - a.z) * (b.y - a.y)) / area;
+    const float dzdy = ((c.z - a.z) * (b.x - a.x) - (b.z - a.z) * (c.x - a.x)) / area;
+    // Edges as e(x, y) = ex * x + ey * y + e0, positive inside.
+    struct Edge {
+        float ex, ey, e0;
+    };
+    auto edge = [](Vec3 p, Vec3 q) {
+        return Edge{-(q.y - p.y), q.x - p.x, (q.y - p.y) * p.x - (q.x - p.x) * p.y};
+    };
+    const std::array<Edge, 3> edges{edge(a, b), edge(b, c), edge(c, a)};
     int y0 = std::max(0, int(std::floor(std::min({a.y, b.y, c.y}))));
     int y1 = std::min(height_ - 1, int(std::ceil(std::max({a.y, b.y, c.y}))));
-    float inv = 1.0f / area;
-    for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x) {
-            // Cell centres only: an occluder hides a cell it covers the middle of.
-            float px = float(x) + 0.5f, py = float(y) + 0.5f;
-            float w0 = ((b.x - px) * (c.y - py) - (b.y - py) * (c.x - px)) * inv;
-            float w1 = ((c.x - px) * (a.y - py) - (c.y - py) * (a.x - px)) * inv;
-            float w2 = 1 - w0 - w1;
-            if (w0 < 0 || w1 < 0 || w2 < 0) continue;
-            float z = w0 * a.z + w1 * b.z + w2 * c.z;
-            float& d = depth_[std::size_t(y * width_ + x)];
-            d = std::max(d, z);
+    const float xMin = std::max(0.0f, std::floor(std::min({a.x, b.x, c.x})));
+    const float xMax = std::min(float(width_ - 1), std::ceil(std::max({a.x, b.x, c.x})));
+    for (int y = y0; y <= y1; ++y) {
+        // Cell centres only: an occluder hides a cell it covers the middle of. Each edge bounds
+        // the row's centres on one side.
+        const float py = float(y) + 0.5f;
+        float lo = xMin, hi = xMax;
+        bool empty = false;
+        for (const Edge& e : edges) {
+            float rest = e.ey * py + e.e0; // e = ex * (x + 0.5) + rest >= 0
+            if (e.ex > 0) {
+                lo = std::max(lo, std::ceil(-rest / e.ex - 0.5f));
+            } else if (e.ex < 0) {
+                hi = std::min(hi, std::floor(-rest / e.ex - 0.5f));
+            } else if (rest < 0) {
+                empty = true;
+            }
         }
+        if (empty || lo > hi) continue;
+        const int x0 = int(lo), x1 = int(hi);
+        float z = a.z + dzdx * (float(x0) + 0.5f - a.x) + dzdy * (py - a.y);
+        float* row = &depth_[std::size_t(y * width_)];
+        for (int x = x0; x <= x1; ++x, z += dzdx)
+            row[x] = std::max(row[x], z);
+    }
 }
 
 bool OcclusionBuffer::hidden(const glm::mat4& model, Vec3 lo, Vec3 hi) const {

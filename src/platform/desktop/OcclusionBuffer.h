@@ -17,7 +17,8 @@ public:
 
     // Starts a frame seen through `viewProjection` (GL clip space, w the distance ahead).
     void begin(const glm::mat4& viewProjection);
-    // Draws a box (the unit cube under `model`) as something that hides what is behind it.
+    // Draws a box (the unit cube under `model`) as something that hides what is behind it. Only
+    // the faces turned to the eye are drawn: they are the nearer ones, and half the work.
     void addOccluder(const glm::mat4& model);
     // Whether the box from `lo` to `hi` under `model` is hidden behind the occluders drawn so far.
     // A box that reaches in front of the camera is never hidden.
@@ -34,6 +35,8 @@ private:
 
     int width_, height_;
     glm::mat4 viewProjection_{1};
+    Vec3 eye_{0};
+    bool knowsEye_ = false;    // false for a projection without an eye point (orthographic)
     std::vector<float> depth_; // 1 / w of the nearest occluder per cell, 0 for none
 };
 

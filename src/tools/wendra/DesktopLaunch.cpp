@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <sys/resource.h>
 
 namespace wendra {
 
@@ -35,6 +36,14 @@ double peakMegabytes() {
     while (std::getline(status, line))
         if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
     return 0;
+}
+
+// Processor time of the whole process (every thread, the rasteriser's included), in ms.
+double processorMs() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    auto ms = [](const timeval& t) { return double(t.tv_sec) * 1000 + double(t.tv_usec) / 1000; };
+    return ms(u.ru_utime) + ms(u.ru_stime);
 }
 
 // The first scene: the one named, or the first of the build.
@@ -64,15 +73,16 @@ int startScene(World& world, const std::string& scene, std::ostream& err) {
 } // namespace
 
 void DesktopLaunch::usage(std::ostream& to) {
-    to << "usage: wendra [--assets DIR] [--settings FILE] [--desktop-settings FILE] [--seed N] [--scene "
-          "NAME]\n"
-          "              [--script FILE|- [--trace]] [--screenshot FILE [--at SECONDS]] [--bench-frames N]\n"
-          "              [--width W] [--height H] [--fullscreen] [--quality 0-3] [--captions] [--mute]\n"
-          "              [--check-display]\n"
+    to << "usage: wendra [--assets DIR] [--settings FILE] [--desktop-settings FILE] [--seed N]\n"
+          "              [--scene NAME] [--script FILE|- [--trace]] [--screenshot FILE [--at SECONDS]]\n"
+          "              [--bench-frames N [--bench-stages] [--at SECONDS]] [--width W] [--height H]\n"
+          "              [--fullscreen] [--quality 0-3] [--captions] [--mute] [--check-display]\n"
           "  Plays the game in a window. --script runs a wendra-sim script against the window; --screenshot\n"
           "  writes a PNG of the frame at SECONDS (stepping fixed frames of 1/60 s); --bench-frames "
           "measures\n"
-          "  N frames and reports their medians; --check-display only tells whether a window can open.\n"
+          "  N frames (from SECONDS of play) and reports their medians (--bench-stages: also of the 3D\n"
+          "  picture, its stretch to the window and the interface, each waited for apart); --check-display\n"
+          "  only tells whether a window can open.\n"
           "  Exit: 0 done, 1 an expect failed, 2 script error, 3 scene fault, 4 game fault, 64 usage,\n"
           "  69 no display or no OpenGL 3.3.\n";
 }
@@ -96,6 +106,8 @@ std::string DesktopLaunch::parse(const std::vector<std::string>& args, DesktopLa
             o.mute = true;
         } else if (a == "--captions") {
             o.captions = true;
+        } else if (a == "--bench-stages") {
+            o.benchStages = true;
         } else if (a == "--check-display") {
             o.checkDisplay = true;
         } else if (a == "--assets" || a == "--settings" || a == "--desktop-settings" || a == "--scene" ||
@@ -140,10 +152,12 @@ std::string DesktopLaunch::parse(const std::vector<std::string>& args, DesktopLa
             return "unknown option " + a;
         }
     }
-    if (o.at && o.screenshot.empty()) return "--at goes with --screenshot";
+    if (o.at && o.screenshot.empty() && o.benchFrames == 0)
+        return "--at goes with --screenshot or --bench-frames";
     if (o.trace && o.script.empty()) return "--trace goes with --script";
     int modes = int(!o.script.empty()) + int(o.benchFrames > 0);
     if (modes > 1) return "--script and --bench-frames cannot be combined";
+    if (o.benchStages && o.benchFrames == 0) return "--bench-stages goes with --bench-frames";
     if (o.benchFrames > 0 && !o.screenshot.empty())
         return "--bench-frames and --screenshot cannot be combined";
     return {};
@@ -256,23 +270,42 @@ int DesktopLaunch::run(std::ostream& out, std::ostream& err) const {
     }
 
     if (int rc = startScene(world, scene, err)) return rc;
+    // The game scene sets the quality from the stored options as it starts, in its first step;
+    // a level asked for on the command line is set again after that.
+    bool qualityKept = !quality;
+    auto keepQuality = [&] {
+        if (qualityKept) return;
+        qualityKept = true;
+        world.render().setQualityLevel(*quality);
+    };
     try {
         if (!screenshot.empty()) {
             // Fixed frames, so the same command gives the same picture.
-            while (app.screenshotPending() && !app.closed())
+            while (app.screenshotPending() && !app.closed()) {
                 app.frame(kFixedFrame);
+                keepQuality();
+            }
             return shotResult();
         }
         if (benchFrames > 0) {
-            FrameStats total, step, draw, present;
+            FrameStats total, step, draw, present, scene3d, upscale, interface;
             app.waitForSounds();
             app.setFinishEachFrame(true);
-            // A few frames first, so textures made on first sight and shaders compiled on first
-            // use are not counted as frame time.
-            for (int i = 0; i < 10 && !app.closed(); ++i)
+            app.setStageTiming(benchStages);
+            // Played up to the moment asked for (a scene may open behind a fade), then a few frames
+            // more, so textures made on first sight and shaders compiled on first use are not
+            // counted as frame time.
+            while (at && world.time().realTime + 1e-9 < *at && !app.closed()) {
                 app.frame(kFixedFrame);
+                keepQuality();
+            }
+            for (int i = 0; i < 10 && !app.closed(); ++i) {
+                app.frame(kFixedFrame);
+                keepQuality();
+            }
             auto clock = [] { return std::chrono::steady_clock::now(); };
             auto last = clock();
+            const double cpuStart = processorMs();
             for (int i = 0; i < benchFrames && !app.closed(); ++i) {
                 app.frame(kFixedFrame);
                 auto now = clock();
@@ -282,27 +315,51 @@ int DesktopLaunch::run(std::ostream& out, std::ostream& err) const {
                 step.add(c.stepMs);
                 draw.add(c.drawMs);
                 present.add(c.presentMs);
+                scene3d.add(c.sceneMs);
+                upscale.add(c.upscaleMs);
+                interface.add(c.interfaceMs);
             }
+            const double cpuPerFrame =
+                (processorMs() - cpuStart) / double(std::max<std::size_t>(total.count(), 1));
             const auto& c = app.lastFrame();
-            char head[256];
-            std::snprintf(
-                head, sizeof head,
-                "bench: %zu frames of %s at %dx%d, quality %d (3D at %.0f%%, up to %d lights an object%s)\n",
-                total.count(), world.scenes().currentName().c_str(), app.width(), app.height(),
-                world.render().qualityLevel, double(c.resolutionScale) * 100, c.lights,
-                c.shadowed ? ", torch shadows" : "");
-            out << head << "renderer: " << app.rendererName() << "\n";
+            char fromText[64] = "";
+            if (at) std::snprintf(fromText, sizeof fromText, " from %.1f s", *at);
+            const std::string from = fromText;
+            char head[320];
+            std::snprintf(head, sizeof head,
+                          "bench: %zu frames of %s%s at %dx%d, quality %d (3D at %.0f%%, up to %d lights an "
+                          "object%s)\n",
+                          total.count(), world.scenes().currentName().c_str(), from.c_str(), app.width(),
+                          app.height(), world.render().qualityLevel, double(c.resolutionScale) * 100,
+                          c.lights, c.shadowed ? ", torch shadows" : "");
+            out << head << "renderer: " << app.rendererName() << " (3D picture copied on its "
+                << app.pictureCopy() << ")\n";
             out << "frame:   " << total.summary() << " (" << int(1000.0 / std::max(total.median(), 1e-3))
                 << " fps at the median)\n";
             out << "step:    " << step.summary() << "\n";
             out << "draw:    " << draw.summary() << " (handing over; the rasteriser runs on)\n";
             out << "present: " << present.summary() << " (the rasteriser finishing the frame)\n";
+            char cpu[128];
+            // Steadier than the frame times on a busy machine: what the frame cost, not how long
+            // the threads waited for a turn.
+            std::snprintf(cpu, sizeof cpu, "cpu:     %.2f ms a frame, all threads\n", cpuPerFrame);
+            out << cpu;
+            if (benchStages) {
+                out << "  3D:        " << scene3d.summary() << "\n";
+                out << "  upscale:   " << upscale.summary() << "\n";
+                out << "  interface: " << interface.summary() << "\n";
+            }
             out << "drawn:   " << c.drawn << " renderers in " << c.batches << " batches, " << c.particles
-                << " particles\n";
+                << " particles" << (c.sceneCovered ? " (the 3D picture hidden by the interface)" : "") << "; "
+                << c.interfaceShapes << " interface shapes in " << c.interfaceDraws << " draws\n";
             char mem[64];
             std::snprintf(mem, sizeof mem, "memory:  %.0f MB peak\n", peakMegabytes());
             out << mem;
             return 0;
+        }
+        if (!qualityKept) {
+            app.frame(kFixedFrame);
+            keepQuality();
         }
         app.play();
     } catch (const SceneError& e) {

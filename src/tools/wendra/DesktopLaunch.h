@@ -19,8 +19,9 @@ struct DesktopLaunch {
     std::string script; // "-" for standard input
     bool trace = false;
     std::filesystem::path screenshot;
-    std::optional<double> at; // seconds of real time before the screenshot
+    std::optional<double> at; // seconds of real time before the screenshot, or before measuring
     int benchFrames = 0;
+    bool benchStages = false; // the benchmark also times the parts of each frame apart
     std::optional<int> width, height, quality;
     bool fullscreen = false;
     bool mute = false;

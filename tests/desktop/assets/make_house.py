@@ -79,7 +79,8 @@ def furnish(prefix, x0, z0, y0, kind, k):
         items.append(box(f"{prefix}Cupboard", [x0 + 0.5, y0 + 1.0, z0 + RD - 1.2], [0.8, 2.0, 1.4], "oakCupboard"))
     items.append(box(f"{prefix}Vase", [cx + 0.5, y0 + 0.95, cz + 0.6], [0.22, 0.15, 0.22], "", [0.5, 0.15 + 0.05 * (k % 3), 0.1, 1],
                      collider=False, mesh="cylinder"))
-    items.append(box(f"{prefix}Rug", [cx - 0.8, y0 + 0.01, cz], [0.25, 1, 0.18], "carpetRug", [0.6, 0.28, 0.22, 1],
+    # Clear of the room floor, whose top is 1 cm up: level with it the two would flicker.
+    items.append(box(f"{prefix}Rug", [cx - 0.8, y0 + 0.02, cz], [0.25, 1, 0.18], "carpetRug", [0.6, 0.28, 0.22, 1],
                      collider=False, mesh="plane"))
     items.append(lamp(f"{prefix}Lamp", [cx, y0 + H - 0.35, cz], lampColors[k % len(lampColors)]))
     return items

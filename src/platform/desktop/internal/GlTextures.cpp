@@ -31,24 +31,38 @@ void GlTextures::setAssetsRoot(std::filesystem::path root) {
     root_ = std::move(root);
 }
 
-unsigned GlTextures::upload(const PixelImage& image, bool repeat, bool mipmaps) {
+unsigned GlTextures::upload(const PixelImage& image, Kind kind) {
     GLuint id = 0;
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image.rgba.data());
-    GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    if (mipmaps) {
+    if (kind == Kind::Surface) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     image.rgba.data());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glGenerateMipmap(GL_TEXTURE_2D);
         // One mip level a pixel: a software rasteriser halves its texture work for a blur no one sees.
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    } else {
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        return id;
     }
+    // Interface pictures are drawn near their own size, where mip levels only cost time.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.rgba.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    return id;
+}
+
+unsigned GlTextures::keep(const PixelImage& image, Kind kind) {
+    unsigned id = upload(image, kind);
+    bool solid = !image.rgba.empty();
+    for (std::size_t i = 3; solid && i < image.rgba.size(); i += 4)
+        solid = image.rgba[i] == 255;
+    if (solid) opaque_.insert(id);
     return id;
 }
 
@@ -78,7 +92,7 @@ unsigned GlTextures::surface(const std::string& name) {
     if (name.empty()) return white();
     auto it = surfaces_.find(name);
     if (it != surfaces_.end()) return it->second;
-    unsigned id = upload(picture(name, false), true, true);
+    unsigned id = keep(picture(name, false), Kind::Surface);
     surfaces_.emplace(name, id);
     return id;
 }
@@ -87,7 +101,7 @@ unsigned GlTextures::sprite(const std::string& name) {
     if (name.empty()) return white();
     auto it = sprites_.find(name);
     if (it != sprites_.end()) return it->second;
-    unsigned id = upload(picture(name, true), false, true);
+    unsigned id = keep(picture(name, true), Kind::Interface);
     sprites_.emplace(name, id);
     return id;
 }
@@ -96,7 +110,7 @@ unsigned GlTextures::white() {
     if (!white_) {
         PixelImage img(1, 1);
         img.set(0, 0, 255, 255, 255, 255);
-        white_ = upload(img, true, false);
+        white_ = keep(img, Kind::Interface);
     }
     return white_;
 }
@@ -112,7 +126,7 @@ unsigned GlTextures::vignette() {
                 float a = std::clamp((r - 0.45f) / 0.55f, 0.0f, 1.0f);
                 img.set(x, y, 0, 0, 0, std::uint8_t(a * a * 200));
             }
-        vignette_ = upload(img, false, false);
+        vignette_ = keep(img, Kind::Interface);
     }
     return vignette_;
 }

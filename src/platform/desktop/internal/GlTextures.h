@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace wendra {
 
@@ -22,20 +23,27 @@ public:
 
     // A surface: repeats, mipmapped. "" is plain white.
     unsigned surface(const std::string& name);
-    // An interface picture: clamped at its edges.
+    // An interface picture: clamped at its edges, without mip levels.
     unsigned sprite(const std::string& name);
     unsigned white();
     // Darkens the corners of the screen.
     unsigned vignette();
+    // Whether every pixel of a texture made here is fully opaque: a picture that hides what is
+    // behind it.
+    bool opaque(unsigned texture) const { return opaque_.count(texture) != 0; }
 
-    static unsigned upload(const PixelImage& image, bool repeat, bool mipmaps);
+    enum class Kind { Surface, Interface };
+    static unsigned upload(const PixelImage& image, Kind kind);
 
 private:
     PixelImage picture(const std::string& name, bool forInterface);
 
     std::filesystem::path root_;
     Warn warn_;
+    unsigned keep(const PixelImage& image, Kind kind);
+
     std::unordered_map<std::string, unsigned> surfaces_, sprites_;
+    std::unordered_set<unsigned> opaque_;
     unsigned white_ = 0, vignette_ = 0;
 };
 

@@ -17,6 +17,7 @@
 #include <epoxy/gl.h>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <tuple>
 
 namespace wendra {
 
@@ -160,6 +161,9 @@ void main() {
     vec2 q = gl_FragCoord.xy * uViewportInverse - 0.5;
     color *= 1.0 - dot(q, q) * 0.9;
     fragColor = vec4(color, albedo.a);
+#if SWAP_RB
+    fragColor = fragColor.bgra; // see SceneTarget
+#endif
 }
 )";
 
@@ -192,7 +196,7 @@ void main() {
 }
 )";
 
-const char* kSpriteFragment = R"(#version 330 core
+const char* kSpriteFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
 out vec4 fragColor;
@@ -200,6 +204,9 @@ void main() {
     float r = length(vUv * 2.0 - 1.0);
     float a = 1.0 - smoothstep(0.35, 1.0, r);
     fragColor = vec4(vColor.rgb, vColor.a * a);
+#if SWAP_RB
+    fragColor = fragColor.bgra;
+#endif
 }
 )";
 
@@ -254,7 +261,7 @@ GlShader* SceneRenderer::program(int lights, bool shadow, bool specular, std::st
     if (it != programs_.end()) return it->second.get();
     std::string defines = "#version 330 core\n#define LIGHTS " + std::to_string(lights) +
                           "\n#define SHADOW " + (shadow ? "1" : "0") + "\n#define SPECULAR " +
-                          (specular ? "1" : "0") + "\n";
+                          (specular ? "1" : "0") + "\n#define SWAP_RB " + (swapRedBlue_ ? "1" : "0") + "\n";
     auto shader = std::make_unique<GlShader>();
     std::string e = shader->build("scene (" + std::to_string(lights) + " lights)",
                                   (defines + kLitVertex).c_str(), (defines + kLitFragment).c_str());
@@ -267,13 +274,16 @@ GlShader* SceneRenderer::program(int lights, bool shadow, bool specular, std::st
     return raw;
 }
 
-std::string SceneRenderer::init() {
+std::string SceneRenderer::init(bool swapRedBlue) {
+    swapRedBlue_ = swapRedBlue;
     std::string error;
     // The common variants now, so the first frames do not stall on compiling them.
     for (int n = 0; n <= 2; ++n)
         if (auto e = program(n, false, false, &error); !e) return error;
     if (auto e = depth_.build("shadow", kDepthVertex, kDepthFragment); !e.empty()) return e;
-    if (auto e = sprite_.build("particle", kSpriteVertex, kSpriteFragment); !e.empty()) return e;
+    std::string sprite =
+        std::string("#version 330 core\n#define SWAP_RB ") + (swapRedBlue_ ? "1" : "0") + kSpriteFragment;
+    if (auto e = sprite_.build("particle", kSpriteVertex, sprite.c_str()); !e.empty()) return e;
     meshes_.create();
     glGenVertexArrays(1, &spriteVao_);
     glGenBuffers(1, &spriteVbo_);
@@ -605,6 +615,8 @@ SceneRenderer::Stats SceneRenderer::render(World& world, const SceneTracker& tra
     glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
     glViewport(0, 0, width, height);
     Color clear = rs.fog ? rs.fogColor : view.clear;
+    stats.clear = {clear.r, clear.g, clear.b, 1};
+    if (swapRedBlue_) std::swap(clear.r, clear.b);
     glClearColor(clear.r, clear.g, clear.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glActiveTexture(GL_TEXTURE1);
@@ -677,11 +689,25 @@ SceneRenderer::Stats SceneRenderer::render(World& world, const SceneTracker& tra
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         glDepthMask(GL_FALSE);
     }
-    for (SceneBatcher::Batch* b : batches) {
+    // The depth is settled, so the order of these no longer matters: by shader, lights and
+    // texture, each set only when it changes.
+    std::vector<SceneBatcher::Batch*> byState = batches;
+    std::sort(byState.begin(), byState.end(), [](const SceneBatcher::Batch* a, const SceneBatcher::Batch* b) {
+        const SceneBatcher::Key &x = a->key, &y = b->key;
+        return std::tie(x.program, x.lightCount, x.lights, x.lit, x.texture) <
+               std::tie(y.program, y.lightCount, y.lights, y.lit, y.texture);
+    });
+    std::map<GlShader*, const SceneBatcher::Key*> litWith;
+    for (SceneBatcher::Batch* b : byState) {
         GlShader* sh = use(b->key.program);
         if (!sh) continue;
-        setLights(*sh, b->key);
-        objectUniforms(*sh, glm::mat4(1), Vec3(1), 0, Vec4(1, 1, 0, 0), b->key.lit);
+        auto [it, first] = litWith.try_emplace(sh, nullptr);
+        if (first) objectUniforms(*sh, glm::mat4(1), Vec3(1), 0, Vec4(1, 1, 0, 0), true);
+        const SceneBatcher::Key* was = it->second;
+        if (!was || was->lit != b->key.lit) glUniform1i(sh->uniform("uLit"), b->key.lit ? 1 : 0);
+        if (!was || was->lightCount != b->key.lightCount || was->lights != b->key.lights)
+            setLights(*sh, b->key);
+        it->second = &b->key;
         glBindTexture(GL_TEXTURE_2D, b->key.texture);
         glDrawElements(GL_TRIANGLES, GLsizei(b->indices.size()), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(b->indexOffset * sizeof(std::uint32_t)));

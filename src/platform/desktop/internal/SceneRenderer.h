@@ -29,12 +29,15 @@ public:
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-    // Compiles the shaders and makes the meshes; an error text on failure.
-    std::string init();
+    // Compiles the shaders and makes the meshes; an error text on failure. With swapRedBlue the
+    // picture is drawn with red and blue exchanged, for a copy that exchanges them again (see
+    // SceneTarget).
+    std::string init(bool swapRedBlue = false);
 
     struct Stats {
         int drawn = 0, culled = 0, lights = 0, particles = 0, batches = 0;
         bool shadowed = false;
+        Color clear{0, 0, 0, 1}; // what the picture was cleared to; all of it when nothing was drawn
     };
     // Draws into the bound framebuffer, which is width x height pixels, clearing it first.
     Stats render(World& world, const SceneTracker& tracker, const ParticleField& particles, int width,
@@ -76,6 +79,7 @@ private:
                   int maxLights, int* chosen) const;
 
     GlTextures& textures_;
+    bool swapRedBlue_ = false;
     GlMeshes meshes_;
     std::map<int, std::unique_ptr<GlShader>> programs_;
     GlShader depth_, sprite_;

@@ -1,5 +1,6 @@
 #include "platform/desktop/internal/UiBatch.h"
 
+#include <algorithm>
 #include <epoxy/gl.h>
 
 namespace wendra {
@@ -18,12 +19,16 @@ void main() {
     gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
+// The zero added (uLift) keeps the rasteriser off its fast path for textured rectangles on a
+// window without a depth buffer: on Mesa 22 that path loses every such rectangle drawn after
+// the window's first flush. The copy of the 3D picture takes a path of its own (SceneTarget).
 const char* kFragment = R"(#version 330 core
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
+uniform vec4 uLift;
 out vec4 fragColor;
-void main() { fragColor = texture(uTexture, vUv) * vColor; }
+void main() { fragColor = texture(uTexture, vUv) * vColor + uLift; }
 )";
 constexpr int kFloatsPerVertex = 8;
 } // namespace
@@ -61,8 +66,10 @@ void UiBatch::begin(int screenWidth, int screenHeight) {
     shader_.use();
     glUniform2f(shader_.uniform("uScreen"), float(width_), float(height_));
     glUniform1i(shader_.uniform("uTexture"), 0);
+    glUniform4f(shader_.uniform("uLift"), 0, 0, 0, 0);
     glActiveTexture(GL_TEXTURE0);
     texture_ = 0;
+    shapes_ = draws_ = 0;
     vertices_.clear();
 }
 
@@ -71,7 +78,12 @@ void UiBatch::vertex(Vec2 p, Vec2 uv, Color c) {
 }
 
 void UiBatch::quad(unsigned texture, Rect r, Color c, Vec2 uv0, Vec2 uv1) {
+    // See-through, empty or off the screen: nothing would change on it.
     if (c.a <= 0.001f || r.width == 0 || r.height == 0) return;
+    float x0 = std::min(r.x, r.x + r.width), x1 = std::max(r.x, r.x + r.width);
+    float y0 = std::min(r.y, r.y + r.height), y1 = std::max(r.y, r.y + r.height);
+    if (x0 >= float(width_) || y0 >= float(height_) || x1 <= 0 || y1 <= 0) return;
+    ++shapes_;
     if (texture != texture_) {
         flush();
         texture_ = texture;
@@ -85,8 +97,17 @@ void UiBatch::quad(unsigned texture, Rect r, Color c, Vec2 uv0, Vec2 uv1) {
     vertex(e, {uv0.x, uv1.y}, c);
 }
 
+void UiBatch::opaqueQuad(unsigned texture, Rect r, Color c) {
+    flush();
+    glDisable(GL_BLEND);
+    quad(texture, r, c);
+    flush();
+    glEnable(GL_BLEND);
+}
+
 void UiBatch::triangle(unsigned texture, Vec2 a, Vec2 b, Vec2 c, Vec2 ta, Vec2 tb, Vec2 tc, Color color) {
     if (color.a <= 0.001f) return;
+    ++shapes_;
     if (texture != texture_) {
         flush();
         texture_ = texture;
@@ -111,6 +132,7 @@ void UiBatch::flush() {
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(float)), vertices_.data(),
                  GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, GLsizei(vertices_.size() / kFloatsPerVertex));
+    ++draws_;
     vertices_.clear();
 }
 

@@ -19,10 +19,16 @@ public:
     void begin(int screenWidth, int screenHeight);
     // uv0 is the texture at the rectangle's bottom left, uv1 at its top right.
     void quad(unsigned texture, Rect r, Color c, Vec2 uv0 = {0, 0}, Vec2 uv1 = {1, 1});
+    // A quad that hides what is under it, drawn without blending: for a large one, markedly less
+    // work for a software rasteriser.
+    void opaqueQuad(unsigned texture, Rect r, Color c);
     void triangle(unsigned texture, Vec2 a, Vec2 b, Vec2 c, Vec2 ta, Vec2 tb, Vec2 tc, Color color);
     // A frame of `thickness` pixels inside the rectangle.
     void outline(unsigned white, Rect r, float thickness, Color c);
     void end();
+    // Since begin(): the rectangles and triangles kept (those that show), and the draws they took.
+    int shapes() const { return shapes_; }
+    int draws() const { return draws_; }
 
 private:
     void flush();
@@ -32,6 +38,7 @@ private:
     unsigned vao_ = 0, vbo_ = 0;
     unsigned texture_ = 0;
     int width_ = 1, height_ = 1;
+    int shapes_ = 0, draws_ = 0;
     std::vector<float> vertices_;
 };
 

@@ -68,14 +68,17 @@ void UiRenderer::drawText(const std::string& text, Rect r, int size, int alignme
     batch_.quad(t->id, {std::round(x), std::round(y), w, h}, c, {0, 1}, {1, 0});
 }
 
-void UiRenderer::drawImage(const UiElement& e, Color tint) {
+void UiRenderer::drawImage(const UiElement& e, Color tint, bool opaque) {
     const Image& img = *e.image;
     Color c{img.color.r * tint.r, img.color.g * tint.g, img.color.b * tint.b, img.alpha() * tint.a};
     unsigned tex = textures_.sprite(img.sprite);
     float fill = img.fillAmount;
     const Rect& r = e.rect;
     if (fill >= 1) {
-        batch_.quad(tex, r, c);
+        if (opaque)
+            batch_.opaqueQuad(tex, r, c);
+        else
+            batch_.quad(tex, r, c);
         return;
     }
     if (fill <= 0) return;
@@ -150,22 +153,48 @@ void UiRenderer::drawDropdown(const UiElement& e, bool dim, bool open) {
                     {}, {}, times(kEdge, 1, a));
 }
 
-void UiRenderer::drawElement(const UiElement& e, const UiState& state, int screenWidth, int screenHeight) {
+Color UiRenderer::tintOf(const UiElement& e, const UiState& state) const {
+    // A control's own picture shows what the pointer does to it.
+    GameObject* o = e.object;
+    if (!e.isControl()) return {1, 1, 1, 1};
+    if (!controlAccepts(*o)) return {0.55f, 0.55f, 0.55f, 0.75f};
+    if (state.pressed.get() == o) return {0.68f, 0.66f, 0.64f, 1};
+    if (state.hovered.get() == o || (state.showFocus && state.focused.get() == o))
+        return {1.18f, 1.15f, 1.1f, 1};
+    return {1, 1, 1, 1};
+}
+
+bool UiRenderer::covers(const UiElement& e, const UiState& state, int width, int height) {
+    if (!e.image || e.toggle || e.image->fillAmount < 1) return false;
+    const Rect& r = e.rect;
+    if (r.x > 0 || r.y > 0 || r.x + r.width < float(width) || r.y + r.height < float(height)) return false;
+    if (e.image->alpha() * tintOf(e, state).a < 0.999f) return false;
+    return textures_.opaque(textures_.sprite(e.image->sprite));
+}
+
+bool UiRenderer::prepare(World& world, const SceneTracker& tracker, const UiState& state, int width,
+                         int height) {
+    stats_ = {};
+    elements_ = UiScene::collect(world);
+    legacy_ = UiScene::legacyTextures(tracker.screenTextures());
+    first_ = 0;
+    // The last picture that hides the whole screen hides everything drawn before it.
+    for (std::size_t i = elements_.size(); i-- > 0;)
+        if (covers(elements_[i], state, width, height)) {
+            first_ = i;
+            stats_.coversScene = true;
+            break;
+        }
+    return stats_.coversScene;
+}
+
+void UiRenderer::drawElement(const UiElement& e, const UiState& state, int screenWidth, int screenHeight,
+                             bool opaque) {
     (void)screenWidth, (void)screenHeight;
     GameObject* o = e.object;
-    bool isControl = e.isControl();
-    bool accepts = !isControl || controlAccepts(*o);
-    // A control's own picture shows what the pointer does to it.
-    Color tint{1, 1, 1, 1};
-    if (isControl) {
-        if (!accepts)
-            tint = {0.55f, 0.55f, 0.55f, 0.75f};
-        else if (state.pressed.get() == o)
-            tint = {0.68f, 0.66f, 0.64f, 1};
-        else if (state.hovered.get() == o || (state.showFocus && state.focused.get() == o))
-            tint = {1.18f, 1.15f, 1.1f, 1};
-    }
-    if (e.image && !e.toggle) drawImage(e, tint);
+    bool accepts = !e.isControl() || controlAccepts(*o);
+    Color tint = tintOf(e, state);
+    if (e.image && !e.toggle) drawImage(e, tint, opaque);
     if (e.toggle) drawToggle(e, !accepts, tint);
     if (e.dropdown) drawDropdown(e, !accepts, state.openDropdown.get() == o);
     if (e.text) {
@@ -256,15 +285,16 @@ void UiRenderer::drawCaptions(const std::vector<CaptionFeed::Line>& captions, in
     }
 }
 
-void UiRenderer::render(World& world, const SceneTracker& tracker, const UiState& state,
-                        const std::vector<CaptionFeed::Line>& captions, int width, int height) {
+void UiRenderer::render(World& world, const UiState& state, const std::vector<CaptionFeed::Line>& captions,
+                        int width, int height) {
     batch_.begin(width, height);
-    for (ScreenTexture* s : UiScene::legacyTextures(tracker.screenTextures()))
-        batch_.quad(textures_.sprite(s->texture), s->screenRect(), s->color);
-    std::vector<UiElement> elements = UiScene::collect(world);
+    if (!stats_.coversScene)
+        for (ScreenTexture* s : legacy_)
+            batch_.quad(textures_.sprite(s->texture), s->screenRect(), s->color);
+    const std::vector<UiElement>& elements = elements_;
     current_ = &elements;
-    for (const UiElement& e : elements)
-        drawElement(e, state, width, height);
+    for (std::size_t i = first_; i < elements.size(); ++i)
+        drawElement(elements[i], state, width, height, stats_.coversScene && i == first_);
     drawSliders(world, state, width, height);
     drawDropdownList(world, state, elements, height);
     if (state.showFocus && state.focused) {
@@ -281,6 +311,8 @@ void UiRenderer::render(World& world, const SceneTracker& tracker, const UiState
     }
     drawCaptions(captions, width, height);
     batch_.end();
+    stats_.shapes = batch_.shapes();
+    stats_.draws = batch_.draws();
     current_ = nullptr;
     text_.endFrame();
 }

@@ -15,6 +15,7 @@ namespace wendra {
 class World;
 class SceneTracker;
 class GlTextures;
+class ScreenTexture;
 
 class UiRenderer {
 public:
@@ -22,12 +23,26 @@ public:
     std::string init(); // "" or what failed; text missing is a warning, not a failure
     const std::string& textWarning() const { return textWarning_; }
 
-    void render(World& world, const SceneTracker& tracker, const UiState& state,
-                const std::vector<CaptionFeed::Line>& captions, int width, int height);
+    // Gathers this frame's interface. True when a picture of it hides the whole screen: then
+    // nothing under it, the 3D picture included, can be seen, and none of that is drawn.
+    bool prepare(World& world, const SceneTracker& tracker, const UiState& state, int width, int height);
+    // Draws what prepare() gathered over the bound framebuffer, from the covering picture up.
+    void render(World& world, const UiState& state, const std::vector<CaptionFeed::Line>& captions, int width,
+                int height);
+
+    struct Stats {
+        int shapes = 0; // rectangles and triangles handed to the rasteriser
+        int draws = 0;  // draw calls they took
+        bool coversScene = false;
+    };
+    const Stats& stats() const { return stats_; }
 
 private:
-    void drawElement(const UiElement& e, const UiState& state, int screenWidth, int screenHeight);
-    void drawImage(const UiElement& e, Color tint);
+    Color tintOf(const UiElement& e, const UiState& state) const;
+    bool covers(const UiElement& e, const UiState& state, int width, int height);
+    void drawElement(const UiElement& e, const UiState& state, int screenWidth, int screenHeight,
+                     bool opaque = false);
+    void drawImage(const UiElement& e, Color tint, bool opaque);
     void drawText(const std::string& text, Rect r, int size, int alignment, Color c, bool bold = false);
     void drawToggle(const UiElement& e, bool dim, Color tint);
     static Rect toggleBox(const Rect& toggle);
@@ -41,6 +56,10 @@ private:
     UiBatch batch_;
     TextRenderer text_;
     std::string textWarning_;
+    std::vector<UiElement> elements_; // this frame's, from prepare()
+    std::vector<ScreenTexture*> legacy_;
+    std::size_t first_ = 0; // the covering element, or 0
+    Stats stats_;
     const std::vector<UiElement>* current_ = nullptr; // this frame's elements while drawing
 };
 
