@@ -134,7 +134,7 @@ SINGLES = {
 TEDDY_SPOT = "bedroom3.crib"
 
 
-def spec(tag):
+def item_row(tag):
     for row in ITEMS:
         if row[0] == tag:
             return row
@@ -214,7 +214,7 @@ class Layout:
     def copy(self, name, tag, spot, shared=False):
         sp = self.reg.spots[spot]
         d = self.offset(spot, shared)
-        row = spec(tag)
+        row = item_row(tag)
         o = shape(name, tag, row[3])
         x, y, z = sp.pos
         ax, _, az = sp.axis
@@ -242,7 +242,7 @@ def hand_copies():
                 shape("ArmborstOladdad", tag, look, 0.8, physical=False),
                 shape("Armborstladdad", tag, ("cube", (0.62, 0.12, 0.16), "crossbowStockWood", (0.32, 0.24, 0.16)),
                       0.8, physical=False, active=False),
-                shape("arrowArmborst", "arrow", spec("arrow")[3], 0.8, physical=False, active=False),
+                shape("arrowArmborst", "arrow", item_row("arrow")[3], 0.8, physical=False, active=False),
             ], rot=(0, 90, 0))
             for c in h["children"]:
                 c.pop("tag", None)
@@ -258,7 +258,7 @@ def hand_copies():
     # The shell shown in the loaded gun is its own hand copy, inside the gun.
     for h in out:
         if h["name"] == "oldShotgun":
-            shell = shape("ammo", "ammo", spec("ammo")[3], 0.8, physical=False, active=False)
+            shell = shape("ammo", "ammo", item_row("ammo")[3], 0.8, physical=False, active=False)
             shell.pop("tag", None)
             shell["position"] = [0.1, 0.05, 0]
             h["children"].append(shell)
@@ -292,13 +292,13 @@ def placement_sets(reg, layout):
         if len(spots) != len(set(spots)):
             raise ValueError(f"placement set {n} lays two items on one spot")
         for gname, g in zip(names[n], sset):
-            kids = [layout.copy(spec(tag)[1], tag, spot, shared=True) for spot, tag in g]
+            kids = [layout.copy(item_row(tag)[1], tag, spot, shared=True) for spot, tag in g]
             groups.append(obj(gname, active=False, children=kids))
             reg.path(gname, f"Placements/{gname}")
     for prefix, (tag, spots) in SINGLES.items():
         for i, spot in enumerate(spots, start=1):
             name = f"{prefix}{i}"
-            groups.append(obj(name, active=False, children=[layout.copy(spec(tag)[1] or tag, tag, spot)]))
+            groups.append(obj(name, active=False, children=[layout.copy(item_row(tag)[1] or tag, tag, spot)]))
             reg.path(name, f"Placements/{name}")
     return obj("Placements", children=groups)
 
@@ -307,7 +307,7 @@ def fixed_items(reg, layout):
     kids = []
     seen = {}
     for tag, spot in FIXED:
-        row = spec(tag)
+        row = item_row(tag)
         base = row[1] or tag
         seen[base] = seen.get(base, 0) + 1
         name = base if seen[base] == 1 else f"{base}{seen[base]}"
