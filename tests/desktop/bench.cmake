@@ -19,3 +19,18 @@ execute_process(COMMAND "${WENDRA}" --bench-stages RESULT_VARIABLE rc OUTPUT_VAR
 if(NOT rc EQUAL 64 OR NOT err MATCHES "--bench-stages goes with --bench-frames")
   message(FATAL_ERROR "--bench-stages alone: exit ${rc}, ${err}")
 endif()
+
+# Measured from where a script leaves the game: the camera turned to look down the rooms is what
+# is drawn. A script that fails is reported as such and nothing is measured.
+file(WRITE "${WORK}/bench-walk.wsim" "load Rooms\nrun 0.5\nset \"Main Camera.Transform.eulerAngles\" (0, 90, 0)\nrun 0.2\n")
+execute_process(COMMAND "${WENDRA}" --assets "${ASSETS}" --script "${WORK}/bench-walk.wsim" --bench-frames 3 --mute
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "bench: 3 frames of Rooms at" OR NOT out MATCHES "drawn: +[1-9]")
+  message(FATAL_ERROR "bench after a script: exit ${rc}, ${out}${err}")
+endif()
+file(WRITE "${WORK}/bench-fails.wsim" "load Rooms\nexpect \"Main Camera.Camera.enabled\" == false\n")
+execute_process(COMMAND "${WENDRA}" --assets "${ASSETS}" --script "${WORK}/bench-fails.wsim" --bench-frames 3 --mute
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 1 OR out MATCHES "bench:")
+  message(FATAL_ERROR "bench after a failing script: exit ${rc}, ${out}${err}")
+endif()

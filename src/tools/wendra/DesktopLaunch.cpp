@@ -75,14 +75,13 @@ int startScene(World& world, const std::string& scene, std::ostream& err) {
 void DesktopLaunch::usage(std::ostream& to) {
     to << "usage: wendra [--assets DIR] [--settings FILE] [--desktop-settings FILE] [--seed N]\n"
           "              [--scene NAME] [--script FILE|- [--trace]] [--screenshot FILE [--at SECONDS]]\n"
-          "              [--bench-frames N [--bench-stages] [--at SECONDS]] [--width W] [--height H]\n"
+          "              [--bench-frames N [--bench-stages] [--at SECONDS] [--script FILE]] [--width W] [--height H]\n"
           "              [--fullscreen] [--quality 0-3] [--captions] [--mute] [--check-display]\n"
           "  Plays the game in a window. --script runs a wendra-sim script against the window; --screenshot\n"
-          "  writes a PNG of the frame at SECONDS (stepping fixed frames of 1/60 s); --bench-frames "
-          "measures\n"
-          "  N frames (from SECONDS of play) and reports their medians (--bench-stages: also of the 3D\n"
-          "  picture, its stretch to the window and the interface, each waited for apart); --check-display\n"
-          "  only tells whether a window can open.\n"
+          "  writes a PNG of the frame at SECONDS (stepping fixed frames of 1/60 s); --bench-frames\n"
+          "  measures N frames (from SECONDS of play, or from where a --script leaves the game) and reports\n"
+          "  their medians (--bench-stages: also of the 3D picture, its stretch to the window and the\n"
+          "  interface, each waited for apart); --check-display only tells whether a window can open.\n"
           "  Exit: 0 done, 1 an expect failed, 2 script error, 3 scene fault, 4 game fault, 64 usage,\n"
           "  69 no display or no OpenGL 3.3.\n";
 }
@@ -155,8 +154,6 @@ std::string DesktopLaunch::parse(const std::vector<std::string>& args, DesktopLa
     if (o.at && o.screenshot.empty() && o.benchFrames == 0)
         return "--at goes with --screenshot or --bench-frames";
     if (o.trace && o.script.empty()) return "--trace goes with --script";
-    int modes = int(!o.script.empty()) + int(o.benchFrames > 0);
-    if (modes > 1) return "--script and --bench-frames cannot be combined";
     if (o.benchStages && o.benchFrames == 0) return "--bench-stages goes with --bench-frames";
     if (o.benchFrames > 0 && !o.screenshot.empty())
         return "--bench-frames and --screenshot cannot be combined";
@@ -244,6 +241,93 @@ int DesktopLaunch::run(std::ostream& out, std::ostream& err) const {
         return 0;
     };
 
+    // The game scene sets the quality from the stored options as it starts, in its first step;
+    // a level asked for on the command line is set again after that.
+    bool qualityKept = !quality;
+    auto keepQuality = [&] {
+        if (qualityKept) return;
+        qualityKept = true;
+        world.render().setQualityLevel(*quality);
+    };
+    // Measures frames from where the game is: the scene as it opened, or where a script left it.
+    auto bench = [&]() -> int {
+        FrameStats total, step, draw, present, scene3d, upscale, interface;
+        app.waitForSounds();
+        app.setFinishEachFrame(true);
+        app.setStageTiming(benchStages);
+        // Played up to the moment asked for (a scene may open behind a fade), then a few frames
+        // more, so textures made on first sight and shaders compiled on first use are not
+        // counted as frame time.
+        if (at) {
+            // The way there is drawn at the lowest level, which is quickest; what is measured
+            // is drawn at the level asked for, or the one the scene chose as it started.
+            app.frame(kFixedFrame);
+            keepQuality();
+            const int level = world.render().qualityLevel;
+            world.render().setQualityLevel(0);
+            while (world.time().realTime + 1e-9 < *at && !app.closed())
+                app.frame(kFixedFrame);
+            world.render().setQualityLevel(level);
+        }
+        for (int i = 0; i < 10 && !app.closed(); ++i) {
+            app.frame(kFixedFrame);
+            keepQuality();
+        }
+        auto clock = [] { return std::chrono::steady_clock::now(); };
+        auto last = clock();
+        const double cpuStart = processorMs();
+        for (int i = 0; i < benchFrames && !app.closed(); ++i) {
+            app.frame(kFixedFrame);
+            auto now = clock();
+            total.add(std::chrono::duration<double, std::milli>(now - last).count());
+            last = now;
+            const auto& c = app.lastFrame();
+            step.add(c.stepMs);
+            draw.add(c.drawMs);
+            present.add(c.presentMs);
+            scene3d.add(c.sceneMs);
+            upscale.add(c.upscaleMs);
+            interface.add(c.interfaceMs);
+        }
+        const double cpuPerFrame =
+            (processorMs() - cpuStart) / double(std::max<std::size_t>(total.count(), 1));
+        const auto& c = app.lastFrame();
+        char fromText[64] = "";
+        if (at) std::snprintf(fromText, sizeof fromText, " from %.1f s", *at);
+        const std::string from = fromText;
+        char head[320];
+        std::snprintf(head, sizeof head,
+                      "bench: %zu frames of %s%s at %dx%d, quality %d (3D at %.0f%%, up to %d lights an "
+                      "object%s)\n",
+                      total.count(), world.scenes().currentName().c_str(), from.c_str(), app.width(),
+                      app.height(), world.render().qualityLevel, double(c.resolutionScale) * 100,
+                      c.lights, c.shadowed ? ", torch shadows" : "");
+        out << head << "renderer: " << app.rendererName() << " (3D picture copied on its "
+            << app.pictureCopy() << ")\n";
+        out << "frame:   " << total.summary() << " (" << int(1000.0 / std::max(total.median(), 1e-3))
+            << " fps at the median)\n";
+        out << "step:    " << step.summary() << "\n";
+        out << "draw:    " << draw.summary() << " (handing over; the rasteriser runs on)\n";
+        out << "present: " << present.summary() << " (the rasteriser finishing the frame)\n";
+        char cpu[128];
+        // Steadier than the frame times on a busy machine: what the frame cost, not how long
+        // the threads waited for a turn.
+        std::snprintf(cpu, sizeof cpu, "cpu:     %.2f ms a frame, all threads\n", cpuPerFrame);
+        out << cpu;
+        if (benchStages) {
+            out << "  3D:        " << scene3d.summary() << "\n";
+            out << "  upscale:   " << upscale.summary() << "\n";
+            out << "  interface: " << interface.summary() << "\n";
+        }
+        out << "drawn:   " << c.drawn << " renderers in " << c.batches << " batches, " << c.particles
+            << " particles" << (c.sceneCovered ? " (the 3D picture hidden by the interface)" : "") << "; "
+            << c.interfaceShapes << " interface shapes in " << c.interfaceDraws << " draws\n";
+        char mem[64];
+        std::snprintf(mem, sizeof mem, "memory:  %.0f MB peak\n", peakMegabytes());
+        out << mem;
+        return 0;
+    };
+
     if (!script.empty()) {
         app.follow([&err] {
             err << "wendra: the window was closed; the script stops here\n";
@@ -265,19 +349,13 @@ int DesktopLaunch::run(std::ostream& out, std::ostream& err) const {
             }
             rc = runner.run(in, script);
         }
+        // A script that walked somewhere leaves the game there to be measured.
+        if (rc == 0 && benchFrames > 0) return bench();
         int shot = shotResult();
         return rc != 0 ? rc : shot;
     }
 
     if (int rc = startScene(world, scene, err)) return rc;
-    // The game scene sets the quality from the stored options as it starts, in its first step;
-    // a level asked for on the command line is set again after that.
-    bool qualityKept = !quality;
-    auto keepQuality = [&] {
-        if (qualityKept) return;
-        qualityKept = true;
-        world.render().setQualityLevel(*quality);
-    };
     try {
         if (!screenshot.empty()) {
             // Fixed frames, so the same command gives the same picture.
@@ -287,76 +365,7 @@ int DesktopLaunch::run(std::ostream& out, std::ostream& err) const {
             }
             return shotResult();
         }
-        if (benchFrames > 0) {
-            FrameStats total, step, draw, present, scene3d, upscale, interface;
-            app.waitForSounds();
-            app.setFinishEachFrame(true);
-            app.setStageTiming(benchStages);
-            // Played up to the moment asked for (a scene may open behind a fade), then a few frames
-            // more, so textures made on first sight and shaders compiled on first use are not
-            // counted as frame time.
-            while (at && world.time().realTime + 1e-9 < *at && !app.closed()) {
-                app.frame(kFixedFrame);
-                keepQuality();
-            }
-            for (int i = 0; i < 10 && !app.closed(); ++i) {
-                app.frame(kFixedFrame);
-                keepQuality();
-            }
-            auto clock = [] { return std::chrono::steady_clock::now(); };
-            auto last = clock();
-            const double cpuStart = processorMs();
-            for (int i = 0; i < benchFrames && !app.closed(); ++i) {
-                app.frame(kFixedFrame);
-                auto now = clock();
-                total.add(std::chrono::duration<double, std::milli>(now - last).count());
-                last = now;
-                const auto& c = app.lastFrame();
-                step.add(c.stepMs);
-                draw.add(c.drawMs);
-                present.add(c.presentMs);
-                scene3d.add(c.sceneMs);
-                upscale.add(c.upscaleMs);
-                interface.add(c.interfaceMs);
-            }
-            const double cpuPerFrame =
-                (processorMs() - cpuStart) / double(std::max<std::size_t>(total.count(), 1));
-            const auto& c = app.lastFrame();
-            char fromText[64] = "";
-            if (at) std::snprintf(fromText, sizeof fromText, " from %.1f s", *at);
-            const std::string from = fromText;
-            char head[320];
-            std::snprintf(head, sizeof head,
-                          "bench: %zu frames of %s%s at %dx%d, quality %d (3D at %.0f%%, up to %d lights an "
-                          "object%s)\n",
-                          total.count(), world.scenes().currentName().c_str(), from.c_str(), app.width(),
-                          app.height(), world.render().qualityLevel, double(c.resolutionScale) * 100,
-                          c.lights, c.shadowed ? ", torch shadows" : "");
-            out << head << "renderer: " << app.rendererName() << " (3D picture copied on its "
-                << app.pictureCopy() << ")\n";
-            out << "frame:   " << total.summary() << " (" << int(1000.0 / std::max(total.median(), 1e-3))
-                << " fps at the median)\n";
-            out << "step:    " << step.summary() << "\n";
-            out << "draw:    " << draw.summary() << " (handing over; the rasteriser runs on)\n";
-            out << "present: " << present.summary() << " (the rasteriser finishing the frame)\n";
-            char cpu[128];
-            // Steadier than the frame times on a busy machine: what the frame cost, not how long
-            // the threads waited for a turn.
-            std::snprintf(cpu, sizeof cpu, "cpu:     %.2f ms a frame, all threads\n", cpuPerFrame);
-            out << cpu;
-            if (benchStages) {
-                out << "  3D:        " << scene3d.summary() << "\n";
-                out << "  upscale:   " << upscale.summary() << "\n";
-                out << "  interface: " << interface.summary() << "\n";
-            }
-            out << "drawn:   " << c.drawn << " renderers in " << c.batches << " batches, " << c.particles
-                << " particles" << (c.sceneCovered ? " (the 3D picture hidden by the interface)" : "") << "; "
-                << c.interfaceShapes << " interface shapes in " << c.interfaceDraws << " draws\n";
-            char mem[64];
-            std::snprintf(mem, sizeof mem, "memory:  %.0f MB peak\n", peakMegabytes());
-            out << mem;
-            return 0;
-        }
+        if (benchFrames > 0) return bench();
         if (!qualityKept) {
             app.frame(kFixedFrame);
             keepQuality();
