@@ -1,6 +1,7 @@
-"""The attic (level 6) under the gable roof, whose ridge runs east to west over the middle of the
-house. Knee walls close off the low eaves; between them a flat board ceiling hangs low (2.4 m),
-and the stair from the store room comes up near the east gable."""
+"""The attic (the top storey) under the gable roof, whose ridge runs east to west over the middle
+of the house. Knee walls close off the low eaves; between them a flat board ceiling hangs as low
+as a standing player allows (3.4 m), and the stair from the store room comes up near the east
+gable."""
 
 import math
 
@@ -11,10 +12,12 @@ from upper import ATTIC_HOLE
 
 L = ATTIC
 BASE = "House/Attic"
-EAVE = 1.0  # roof height above the attic floor at the outer walls
-RIDGE = 4.0  # and at the ridge (z = 7)
-KNEE = (2.8, 11.2)  # z of the knee walls
-FLAT = (3.3, 10.7, 2.4)  # the flat ceiling: from z, to z, height
+# The roof stands high enough over the attic floor that the standing capsule (2.76 m), stepping
+# up, clears the roof at the knee walls and the flat ceiling everywhere between them.
+EAVE = 2.0  # roof height above the attic floor at the outer walls
+RIDGE = 5.0  # and at the ridge (z = 7)
+KNEE = (2.8, 11.2)  # z of the knee walls (the roof 3.2 m up there)
+FLAT = (3.3, 10.7, 3.4)  # the flat ceiling: from z, to z, height
 
 
 def roof_height(z):
@@ -30,8 +33,10 @@ def structure(reg):
     s.append(floor("AtticFloorS", ax0, ax1, 0, az0, L, *P.ATTIC_FLOOR))
     s.append(floor("AtticFloorN", ax0, ax1, az1, 14, L, *P.ATTIC_FLOOR))
     s.extend(railing("AtticRailW", az0, az1, "z", ax0 - 0.03, L))
-    s.extend(railing("AtticRailN", ax0, ax1, "x", az1 + 0.03, L))
-    s.extend(railing("AtticRailS", ax0, ax1, "x", az0 - 0.03, L))
+    # The side rails stop short of the head of the stair, where the flight is barely below the
+    # floor, so that one coming up can step off to either side.
+    s.extend(railing("AtticRailN", ax0, ax1 - 1.1, "x", az1 + 0.03, L))
+    s.extend(railing("AtticRailS", ax0, ax1 - 1.1, "x", az0 - 0.03, L))
     # Knee walls, low enough to stand under the rafters where they meet.
     for i, z in enumerate(KNEE):
         h = roof_height(z)
@@ -71,8 +76,12 @@ def structure(reg):
             s.append(obj(f"{name}Boards{k}", pos=((a + b) / 2, yc - ny * 0.02, zc - nz * 0.02), rot=(-sign * angle, 0, 0),
                          scale=(b - a, 0.02, length - 0.6), comps={"Renderer": renderer(*P.ROOF_BOARDS)}))
     s.append(box("RidgeCap", (10, L + RIDGE + 0.12, 7), (21.2, 0.12, 0.3), "ridgeCapMetal", (0.16, 0.15, 0.15)))
-    s.append(box("Chimney", (2.0, L + 3.6, 5.2), (0.7, 2.2, 0.7), "chimneyBrick", (0.3, 0.2, 0.16)))
-    s.append(box("ChimneyBreast", (2.0, L + 1.4, 5.2), (0.8, 2.8, 0.8), "chimneyBrick", (0.3, 0.2, 0.16)))
+    # The breast rises to the flat ceiling; the stack goes on through the roof and 1.5 m above it.
+    flat_h = FLAT[2]
+    stack0, stack1 = flat_h - 0.4, roof_height(5.2) + 1.5
+    s.append(box("Chimney", (2.0, L + (stack0 + stack1) / 2, 5.2), (0.7, stack1 - stack0, 0.7), "chimneyBrick",
+                 (0.3, 0.2, 0.16)))
+    s.append(box("ChimneyBreast", (2.0, L + flat_h / 2, 5.2), (0.8, flat_h, 0.8), "chimneyBrick", (0.3, 0.2, 0.16)))
     return group("Structure", s)
 
 
@@ -105,11 +114,11 @@ def contents(reg):
         ]),
         F.painting("OldPortraitLeaning", (10.5, L + 0.45, 3.0), 10, 0.7, 0.9, (0.12, 0.1, 0.1)),
         F.chair("BrokenChair", (16.5, L, 4.0), 200),
-        box("Cobweb1", (3.0, L + 2.3, 7.0), (1.2, 0.01, 1.0), "cobwebFabric", (0.5, 0.5, 0.48), collider=False,
+        box("Cobweb1", (3.0, L + FLAT[2] - 0.1, 7.0), (1.2, 0.01, 1.0), "cobwebFabric", (0.5, 0.5, 0.48), collider=False,
             rot=(0, 0, 30)),
-        box("Cobweb2", (17.0, L + 2.3, 6.0), (1.0, 0.01, 1.2), "cobwebFabric", (0.5, 0.5, 0.48), collider=False,
+        box("Cobweb2", (17.0, L + FLAT[2] - 0.1, 6.0), (1.0, 0.01, 1.2), "cobwebFabric", (0.5, 0.5, 0.48), collider=False,
             rot=(20, 0, 0)),
-        lamp("AtticBulb", (10.0, L + 2.0, 7.0), 0.45, 7.0, (0.95, 0.75, 0.5), hanging=0.35),
+        lamp("AtticBulb", (10.0, L + FLAT[2] - 0.4, 7.0), 0.45, 7.0, (0.95, 0.75, 0.5), hanging=0.35),
     ]
     return group("Contents", parts)
 

@@ -1,4 +1,4 @@
-"""The cellar (level -3) under the eastern two thirds of the house: the big cellar with the
+"""The cellar (below the ground floor) under the eastern two thirds of the house: the big cellar with the
 stair down from the back room, the prison room with its barred cell, and the boiler room. The
 western third stands on the ground.
 
@@ -14,16 +14,20 @@ western third stands on the ground.
 
 import furniture as F
 import paints as P
+from garden import TURF
 from ground import CELLAR_HOLE, CELLAR_STAIR
-from kit import (BASEMENT, SMALL_DOOR_H, SMALL_DOOR_W, arch_at, box, ceiling, door_at, floor, group, instance,
+from kit import (BASEMENT, CEILING, GROUND, OUTDOOR, SMALL_DOOR_H, SMALL_DOOR_W, arch_at, box, ceiling, door_at, floor, group, instance,
                  lamp, obj, stairs, wall)
 
 L = BASEMENT
-H = 3.0
+H = GROUND - BASEMENT  # walls reach the ground floor's top
 BASE = "House/Basement"
 CELL = (7.0, 9.6, 8.0, 14.0)  # x0, x1, z0, z1 of the barred cell
 CELL_DOOR_Z = 11.0
+BARS = CEILING  # the cell's bars run up to the ceiling
 ALCOVE = (7.0, 13.2, 21.5)  # z0, z1 and the far wall's x of the alcove at the stair's foot
+# The alcove's painted ceiling, its top against the underside of the turf over it.
+ALCOVE_CEILING = OUTDOOR - TURF - BASEMENT - 0.1
 
 
 def structure(reg):
@@ -57,15 +61,15 @@ def structure(reg):
     w("AlcoveNorth", "x", a1, 20, ax, [], P.CELLAR_STONE, P.FOUNDATION)
     w("AlcoveEast", "z", ax, a0, a1, [], P.CELLAR_STONE, P.FOUNDATION)
     s.append(floor("AlcoveFloor", 19.85, ax, a0, a1, L, *P.CELLAR_FLOOR))
-    s.append(ceiling("AlcoveCeiling", 19.85, ax, a0, a1, L, *P.CELLAR_CEILING, height=2.6))
+    s.append(ceiling("AlcoveCeiling", 19.85, ax, a0, a1, L, *P.CELLAR_CEILING, height=ALCOVE_CEILING))
     w("PrisonCellar", "z", 13, 0, 14, [arch_at(2.0, 1.6), door_at(9.0, SMALL_DOOR_W, SMALL_DOOR_H)],
       P.PRISON_STONE, P.CELLAR_STONE, 0.2)
     w("BoilerPrison", "x", 4, 7, 13, [], P.CELLAR_STONE, P.PRISON_STONE, 0.2)
-    s.extend(stairs("CellarStair", "x", -1, z0, z1, foot, foot - head, L, 3.0, 15, "cellarStairPlankWood",
+    s.extend(stairs("CellarStair", "x", -1, z0, z1, foot, foot - head, L, GROUND - L, 15, "cellarStairPlankWood",
                     (0.36, 0.3, 0.22), ramp_name="CellarStairCollider"))
     # Side boards along the lowest steps, waist high over each tread: steps that low are climbed
     # from the side as well as from the front, and the boards keep the walk to the flight's foot.
-    tread, riser = (foot - head) / 15, 3.0 / 15
+    tread, riser = (foot - head) / 15, (GROUND - L) / 15
     for i in range(7):
         top = L + riser * (i + 1) + 0.9
         xa = foot - tread * (i + 1)
@@ -84,24 +88,24 @@ def bars(name, axis, at, a, b, gap=None):
         length = s1 - s0
         mid = (s0 + s1) / 2
         if axis == "z":
-            out.append(obj(f"{name}Solid{si}", pos=(at, L + 1.4, mid), scale=(0.06, 2.8, length),
+            out.append(obj(f"{name}Solid{si}", pos=(at, L + BARS / 2, mid), scale=(0.06, BARS, length),
                            comps={"BoxCollider": {}}))
-            out.append(box(f"{name}Top{si}", (at, L + 2.75, mid), (0.08, 0.06, length), "rustIron", (0.26, 0.19, 0.14),
+            out.append(box(f"{name}Top{si}", (at, L + BARS - 0.05, mid), (0.08, 0.06, length), "rustIron", (0.26, 0.19, 0.14),
                            collider=False))
             out.append(box(f"{name}Foot{si}", (at, L + 0.05, mid), (0.08, 0.06, length), "rustIron",
                            (0.26, 0.19, 0.14), collider=False))
         else:
-            out.append(obj(f"{name}Solid{si}", pos=(mid, L + 1.4, at), scale=(length, 2.8, 0.06),
+            out.append(obj(f"{name}Solid{si}", pos=(mid, L + BARS / 2, at), scale=(length, BARS, 0.06),
                            comps={"BoxCollider": {}}))
-            out.append(box(f"{name}Top{si}", (mid, L + 2.75, at), (length, 0.06, 0.08), "rustIron", (0.26, 0.19, 0.14),
+            out.append(box(f"{name}Top{si}", (mid, L + BARS - 0.05, at), (length, 0.06, 0.08), "rustIron", (0.26, 0.19, 0.14),
                            collider=False))
             out.append(box(f"{name}Foot{si}", (mid, L + 0.05, at), (length, 0.06, 0.08), "rustIron",
                            (0.26, 0.19, 0.14), collider=False))
         n = max(2, int(length / 0.28))
         for i in range(n):
             t = s0 + length * (i + 0.5) / n
-            pos = (at, L + 1.4, t) if axis == "z" else (t, L + 1.4, at)
-            out.append(box(f"{name}Bar{si}_{i}", pos, (0.035, 2.8, 0.035), "rustIron", (0.24, 0.18, 0.13),
+            pos = (at, L + BARS / 2, t) if axis == "z" else (t, L + BARS / 2, at)
+            out.append(box(f"{name}Bar{si}_{i}", pos, (0.035, BARS, 0.035), "rustIron", (0.24, 0.18, 0.13),
                            mesh="cylinder", collider=False))
     return out
 
@@ -122,9 +126,9 @@ def prison(reg):
         box("Straw", (8.2, L + 0.01, 9.5), (1.4, 0.02, 1.0), "strawFloorFabric", (0.35, 0.3, 0.18), collider=False),
         F.chair("GuardChair", (11.8, L, 6.0), 230),
         F.table(reg, "GuardTable", (11.9, L, 5.0), 0, 0.9, 0.6, 0.75, F.MID_WOOD, spot="prison.table"),
-        box("Camera", (12.8, L + 2.55, 4.3), (0.2, 0.15, 0.3), "securityCameraMetal", (0.2, 0.2, 0.2),
+        box("Camera", (12.8, L + CEILING - 0.25, 4.3), (0.2, 0.15, 0.3), "securityCameraMetal", (0.2, 0.2, 0.2),
             rot=(30, -40, 0), collider=False),
-        lamp("PrisonLamp", (10.5, L + 2.4, 9.0), 0.35, 7.0, (0.8, 0.75, 0.6)),
+        lamp("PrisonLamp", (10.5, L + CEILING - 0.4, 9.0), 0.35, 7.0, (0.8, 0.75, 0.6)),
     ]
     reg.path("door10", f"{p}/door10/Leaf")
     reg.path("prisonDoor", f"{p}/prisonDoor/Leaf")
@@ -144,7 +148,7 @@ def cellar(reg):
         F.crate("CellarCrate2", (19.4, L, 4.5), -10, (0.6, 0.5, 0.6)),
         F.piece("LjusstakeCellar", (16.5, L + 0.01, 1.0), 0, [
             box("Candle", (0, 0.12, 0), (0.07, 0.24, 0.07), "waxCandle", (0.55, 0.52, 0.42), mesh="cylinder")]),
-        lamp("CellarLamp", (16.5, L + 2.4, 6.5), 0.5, 8.0, (0.9, 0.72, 0.5)),
+        lamp("CellarLamp", (16.5, L + CEILING - 0.4, 6.5), 0.5, 8.0, (0.9, 0.72, 0.5)),
     ]
     return group("Cellar", parts)
 
@@ -152,12 +156,12 @@ def cellar(reg):
 def boiler(reg):
     parts = [
         box("Boiler", (9.0, L + 1.0, 1.6), (1.4, 2.0, 1.4), "rustyBoilerMetal", (0.22, 0.16, 0.12), mesh="cylinder"),
-        box("Flue", (9.0, L + 2.5, 1.6), (0.3, 1.0, 0.3), "blackIron", (0.1, 0.1, 0.1), mesh="cylinder",
+        box("Flue", (9.0, L + 2.0 + (CEILING - 2.0) / 2, 1.6), (0.3, CEILING - 2.0, 0.3), "blackIron", (0.1, 0.1, 0.1), mesh="cylinder",
             collider=False),
-        box("PipeRun", (10.5, L + 2.55, 2.0), (3.0, 0.12, 0.12), "rustIron", (0.24, 0.16, 0.12), collider=False),
+        box("PipeRun", (10.5, L + CEILING - 0.25, 2.0), (3.0, 0.12, 0.12), "rustIron", (0.24, 0.16, 0.12), collider=False),
         box("CoalHeap", (11.8, L + 0.25, 0.9), (1.4, 0.5, 1.2), "coalDark", (0.05, 0.05, 0.05), mesh="sphere"),
         F.table(reg, "CoalBench", (7.8, L, 3.3), 90, 1.0, 0.5, 0.7, F.MID_WOOD, spot="boiler.bench"),
-        lamp("BoilerLamp", (10.0, L + 2.4, 2.0), 0.3, 5.5, (0.9, 0.55, 0.3)),
+        lamp("BoilerLamp", (10.0, L + CEILING - 0.4, 2.0), 0.3, 5.5, (0.9, 0.55, 0.3)),
     ]
     return group("Boiler", parts)
 

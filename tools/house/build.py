@@ -48,7 +48,7 @@ WORLD = {
     "fogColor": [0.015, 0.018, 0.025],
     "ambientLight": [0.07, 0.07, 0.09],
     "gravity": [0, -9.81, 0],
-    "navigation": {"agentRadius": 0.5, "agentHeight": 2.0, "agentClimb": 0.4, "agentSlope": 45},
+    "navigation": {"agentRadius": 0.5, "agentHeight": 2.9, "agentClimb": 0.4, "agentSlope": 45},
 }
 
 OBJECT_KEYS = ["name", "comment", "tag", "layer", "active", "prefab", "position", "rotation", "scale", "components",

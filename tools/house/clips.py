@@ -9,6 +9,7 @@ A clip's curves move its object's own transform ("") or a child's by path, with 
 [seconds, [x, y, z]], linear between keys. Every door turns on its hinge, which is the animated
 object's own origin, so opening is a turn of its local angles."""
 
+import garage
 import rig
 
 
@@ -80,8 +81,10 @@ def house():
     out["prisondoorOpen"] = clip(1.0, [swing(1.0, -90)])
     out["prisondoorLocked"] = clip(0.6, [rattle(0.6, 1.0)])
     # The up-and-over garage door: the panel's top runs in along the ceiling, its foot swings up.
+    port_h = garage.PORT[2]  # it ends flat under the roof, as deep into the garage as it is tall
     out["garageportOpen"] = clip(2.6, [
-        curve("Door", "localPosition", [(0.0, (0, 1.3, -0.02)), (1.3, (0, 2.3, 0.55)), (2.6, (0, 2.78, 1.32))]),
+        curve("Door", "localPosition", [(0.0, (0, port_h / 2, -0.02)), (1.3, (0, port_h * 0.885, port_h * 0.21)),
+                                        (2.6, (0, port_h + 0.02, port_h / 2 + 0.02))]),
         curve("Door", "localEulerAngles", [(0.0, (0, 0, 0)), (1.3, (45, 0, 0)), (2.6, (90, 0, 0))]),
     ], comment="The panel keeps its last pose: the garage door is not closed again.")
     # The shotgun in the hand breaks open at the hinge and shuts.

@@ -9,7 +9,9 @@ from kit import GROUND, Opening, box, floor, group, lamp, obj, wall, window, win
 L = GROUND
 H = 3.3
 BASE = "House/Garage"
-PORT = (23.5, 5.0, 2.6)  # centre x, width, height of the garage door opening
+# Centre x, width, height of the garage door opening: high enough for the standing capsule with
+# its step and skin, under the roof (3.3 m).
+PORT = (23.5, 5.0, 3.25)
 
 
 def structure(reg):

@@ -17,24 +17,26 @@ PLOT = (-6.525, 41.5, -14.1, 39.5)
 # stones keep the hedge off that edge.
 CORNER_LOW = (-8.225, -15.8)
 CORNER_HIGH = (43.7, 41.7)
+TURF = 0.1  # the lawn's thickness over the cellar's alcove
 
 
 def ground(reg):
     x0, x1, z0, z1 = PLOT
     s = []
 
-    def lawn(name, a, b, c, d):
+    def lawn(name, a, b, c, d, thick=0.3):
         for i, (a0, a1) in enumerate(pieces(a, b, 12)):
             for j, (c0, c1) in enumerate(pieces(c, d, 12)):
-                s.append(box(f"{name}{i}{j}", ((a0 + a1) / 2, L - 0.15, (c0 + c1) / 2), (a1 - a0, 0.3, c1 - c0), *P.LAWN,
-                             tag="Terrain"))
+                s.append(box(f"{name}{i}{j}", ((a0 + a1) / 2, L - thick / 2, (c0 + c1) / 2), (a1 - a0, thick, c1 - c0),
+                             *P.LAWN, tag="Terrain"))
 
     # Round the house and the garage (x 0..27, z 0..14, the garage only to z 9).
     lawn("LawnSouth", x0, x1, z0, 0)
     lawn("LawnNorth", x0, x1, 14, z1)
     lawn("LawnWest", x0, 0, 0, 14)
     lawn("LawnEast", 27, x1, 0, 14)
-    lawn("LawnBehindGarage", 20, 27, 9, 14)
+    # Only turf over the cellar's alcove, so that it stands as high as a room.
+    lawn("LawnBehindGarage", 20, 27, 9, 14, TURF)
 
     def gravel(name, a, b, c, d):
         s.append(box(name, ((a + b) / 2, L - 0.015, (c + d) / 2), (b - a, 0.05, d - c), *P.GRAVEL, tag="grus"))
@@ -46,9 +48,11 @@ def ground(reg):
     # The porch: two shallow steps up to the front door, and the stoop at the back door.
     s.append(box("PorchStep", (10.0, -0.1, -1.3), (3.0, 0.1, 0.6), "porchStone", (0.3, 0.3, 0.28), tag="golv"))
     s.append(box("Porch", (10.0, -0.05, -0.5), (3.0, 0.1, 1.0), "porchStone", (0.32, 0.31, 0.29), tag="golv"))
-    s.append(box("PorchPostL", (8.7, 1.1, -0.9), (0.14, 2.3, 0.14), "porchPostWood", (0.3, 0.27, 0.24)))
-    s.append(box("PorchPostR", (11.3, 1.1, -0.9), (0.14, 2.3, 0.14), "porchPostWood", (0.3, 0.27, 0.24)))
-    s.append(box("PorchRoof", (10.0, 2.35, -0.5), (3.2, 0.12, 1.4), "roofShingles", (0.2, 0.18, 0.18)))
+    # The porch roof stands as high as a room, so the standing player walks under it.
+    roof = 3.3
+    s.append(box("PorchPostL", (8.7, roof / 2 - 0.05, -0.9), (0.14, roof, 0.14), "porchPostWood", (0.3, 0.27, 0.24)))
+    s.append(box("PorchPostR", (11.3, roof / 2 - 0.05, -0.9), (0.14, roof, 0.14), "porchPostWood", (0.3, 0.27, 0.24)))
+    s.append(box("PorchRoof", (10.0, roof + 0.05, -0.5), (3.2, 0.12, 1.4), "roofShingles", (0.2, 0.18, 0.18)))
     s.append(box("BackStoop", (18.0, -0.05, 14.45), (1.8, 0.1, 0.7), "porchStone", (0.3, 0.3, 0.28), tag="golv"))
     # The hedge, too thick and tall to get through or over, and the locked gate in it.
     # Taller than anything inside the grounds one could climb: the garage roof, the porch roof.
@@ -59,7 +63,8 @@ def ground(reg):
                           ("HedgeSW", ((x0 + 8.8) / 2, hedge_h / 2 + L, z0 - 0.6), (8.8 - x0, hedge_h, 1.2)),
                           ("HedgeSE", ((11.2 + x1) / 2, hedge_h / 2 + L, z0 - 0.6), (x1 - 11.2, hedge_h, 1.2))):
         s.append(box(name, c, size, *P.HEDGE))
-    gate = [box("GateSolid", (10.0, L + 1.2, z0 - 0.6), (2.4, 2.4, 0.1), collider=True)]
+    # Its collider stands as tall as the hedge: nothing thrown from the garage roof goes over it.
+    gate = [box("GateSolid", (10.0, L + hedge_h / 2, z0 - 0.6), (2.4, hedge_h, 0.1), collider=True)]
     for i in range(9):
         gate.append(box(f"GateBar{i}", (8.9 + i * 0.275, L + 1.1, z0 - 0.6), (0.04, 2.2, 0.04), "wroughtIron",
                         (0.1, 0.1, 0.1), mesh="cylinder", collider=False))

@@ -12,22 +12,29 @@ and the corridor that joins them.
         x=0       x=7       x=13      x=20
 """
 
+import math
+
 import furniture as F
 import paints as P
-from kit import (GROUND, INNER_WALL, OUTER_WALL, arch_at, box, ceiling, door_at, floor, group, instance,
+from kit import (CEILING, GROUND, INNER_WALL, STOREY, UPPER, OUTER_WALL, arch_at, box, ceiling, door_at, floor, group, instance,
                  lamp, obj, railing, renderer, stairs, wall, window, window_at, SMALL_DOOR_W, SMALL_DOOR_H)
 
 L = GROUND
-H = 3.0  # walls reach the upper floor's top
+H = STOREY  # walls reach the upper floor's top
 BASE = "House/Ground"
 
 # The hole in the back room's floor over the stair to the cellar.
-CELLAR_HOLE = (14.8, 19.3, 9.15, 11.15)
-# The flight under it, from its head (x, level 0) to its foot (x, level -3). The hole runs on past
+CELLAR_HOLE = (14.8, 19.8, 9.15, 11.15)
+# The flight under it, from its head (x, the ground floor) to its foot (x, the cellar): long
+# enough for the cellar's depth to make a pitch of about 37 degrees (Wendra's mesh loses the
+# lower steps of a flight at 40). The hole runs on past
 # the foot so that a walker's head clears the floor's edge as it comes off the last steps.
-CELLAR_STAIR = (14.8, 18.8)
-# The hole in the hall's ceiling over the main stair.
-STAIRWELL = (11.2, 12.9, 1.8, 6.1)
+CELLAR_STAIR = (14.8, 19.3)
+# How much higher the landing's ceiling is than the 5.8 m the hanging shape was first hung under.
+HANG = UPPER + CEILING - 5.8
+# The hole in the hall's ceiling over the main stair. It runs on south of the flight's foot so that
+# the standing capsule coming off the lowest steps is already clear of the landing's edge.
+STAIRWELL = (11.2, 12.9, 1.0, 6.1)
 
 
 def structure(reg):
@@ -102,16 +109,23 @@ def structure(reg):
         s.append(window(name, axis, at, c, L))
 
     # The main stair up from the hall along its east wall, with its banister.
-    # A metre of floor before the first step, so the foot of the stair is easily come at.
-    s.extend(stairs("HallStair", "z", +1, 11.25, 12.88, 1.9, 4.2, L, 3.0, 15))
-    s.append(obj("Banister", pos=(11.22, L + 1.5 + 0.55, 4.0), rot=(-35.54, 0, 0), scale=(0.07, 0.08, 5.17),
+    # A metre and a half of floor before the first step, so the foot of the stair is easily come
+    # at; the flight is long enough for a pitch of about 36 degrees (Wendra's mesh loses a
+    # flight of this kind that is much steeper).
+    foot, run, rise = 1.5, 4.6, UPPER - L
+    s.extend(stairs("HallStair", "z", +1, 11.25, 12.88, foot, run, L, rise, 15))
+    pitch = math.degrees(math.atan2(rise, run))
+    s.append(obj("Banister", pos=(11.22, L + rise / 2 + 0.55, foot + run / 2), rot=(-pitch, 0, 0),
+                 scale=(0.07, 0.08, math.hypot(run, rise) + 0.01),
                  comps={"Renderer": renderer("railingDarkWood", (0.3, 0.2, 0.13))}))
     # The guard keeps the climber on the upper part of the flight, where a fall would hurt; the
     # lowest steps stay open at the side, so the foot of the stair can be walked on to from the
     # hall.
-    s.append(obj("BanisterGuard", pos=(11.22, L + 2.3, 4.35), rot=(-35.54, 0, 0), scale=(0.06, 1.0, 2.58),
+    guard_z = 4.35
+    s.append(obj("BanisterGuard", pos=(11.22, L + rise * (guard_z - foot) / run + 0.55, guard_z), rot=(-pitch, 0, 0),
+                 scale=(0.06, 1.0, 2.58),
                  comps={"BoxCollider": {}}))
-    s.append(box("NewelPost", (11.22, L + 0.55, 1.9), (0.12, 1.1, 0.12), "railingDarkWood", (0.28, 0.19, 0.12),
+    s.append(box("NewelPost", (11.22, L + 0.55, foot), (0.12, 1.1, 0.12), "railingDarkWood", (0.28, 0.19, 0.12),
                  collider=False))
     # Round the hole of the cellar stair.
     s.extend(railing("CellarRailN", x0, x1, "x", z1 + 0.04, L))
@@ -160,15 +174,15 @@ def hall(reg):
     parts.append(F.rug("HallRug", (9.3, L, 3.4), (1.8, 3.8), "hallRunnerCarpet", (0.3, 0.12, 0.1)))
     parts.append(F.mirror("HallMirror", (8.6, L + 1.6, 6.9), 180))
     parts.append(F.painting("HallPortrait", (10.0, L + 1.7, 0.16), 0, 0.6, 0.8, (0.16, 0.14, 0.13)))
-    parts.append(lamp("HallLamp", (9.4, L + 2.35, 3.5)))
+    parts.append(lamp("HallLamp", (9.4, L + CEILING - 0.45, 3.5)))
     # Nightmare decoration: blood run down the walls and a shape hanging in the stairwell.
     parts.append(group("bloodHanging", [
         box("Smear1", (7.12, L + 1.4, 4.6), (0.01, 1.6, 0.5), "bloodSmearPaint", (0.3, 0.02, 0.02),
             collider=False),
         box("Smear2", (12.88, L + 1.0, 0.8), (0.01, 1.2, 0.4), "bloodSmearPaint", (0.28, 0.02, 0.02),
             collider=False),
-        box("Rope", (12.1, L + 4.7, 3.4), (0.03, 1.2, 0.03), "ropeFabric", (0.3, 0.26, 0.18), collider=False),
-        box("Shape", (12.1, L + 3.55, 3.4), (0.45, 1.2, 0.35), "sackclothFabric", (0.2, 0.14, 0.11),
+        box("Rope", (12.1, L + HANG + 4.7, 3.4), (0.03, 1.2, 0.03), "ropeFabric", (0.3, 0.26, 0.18), collider=False),
+        box("Shape", (12.1, L + HANG + 3.55, 3.4), (0.45, 1.2, 0.35), "sackclothFabric", (0.2, 0.14, 0.11),
             mesh="capsule", collider=False),
         box("Pool", (12.1, L + 0.005, 6.2), (0.8, 0.01, 0.6), "bloodPoolPaint", (0.2, 0.01, 0.01),
             mesh="cylinder", collider=False),
@@ -201,7 +215,7 @@ def living(reg):
             box("Shade", (0, 1.55, 0), (0.45, 0.3, 0.45), "lampShadeFabric", (0.5, 0.38, 0.25), mesh="cylinder",
                 collider=False),
         ]),
-        lamp("LivingLamp", (3.5, L + 2.35, 3.5), 0.7, 6.5),
+        lamp("LivingLamp", (3.5, L + CEILING - 0.45, 3.5), 0.7, 6.5),
     ]
     reg.path("door1", f"{p}/door1/Leaf")
     reg.path("vitrinDoor3", f"{p}/LivingCabinet/vitrinDoorVRL/Leaf")
@@ -259,7 +273,7 @@ def kitchen(reg):
             box("Tallrik3", (0.4, 0.12, 0), (0.22, 0.22, 0.02), "porcelainPlateTile", (0.55, 0.55, 0.52),
                 mesh="cylinder", rot=(90, 0, 0), collider=False),
         ]),
-        lamp("KitchenLamp", (3.8, L + 2.35, 11.5), 0.8, 6.5),
+        lamp("KitchenLamp", (3.8, L + CEILING - 0.45, 11.5), 0.8, 6.5),
     ]
     reg.path("door2", f"{p}/door2/Leaf")
     reg.path("kylDoor", f"{p}/Fridge/KylDoor")
@@ -287,7 +301,7 @@ def dining(reg):
     reg.path("loda4", f"{p}/Sideboard/loda4/Loda")
     reg.path("loda5", f"{p}/Sideboard/loda5/Loda")
     parts.append(F.painting("DiningPainting", (7.12, L + 1.7, 13.0), 90, 1.0, 0.7, (0.18, 0.16, 0.2)))
-    parts.append(lamp("DiningLamp", (10.0, L + 2.3, 11.8), 0.8, 6.5))
+    parts.append(lamp("DiningLamp", (10.0, L + CEILING - 0.5, 11.8), 0.8, 6.5))
     return group("Dining", parts)
 
 
@@ -299,8 +313,8 @@ def corridor(reg):
         F.rug("CorridorRunner", (10.0, L, 8.0), (17.0, 1.0), "corridorRunnerCarpet", (0.26, 0.12, 0.1)),
         F.painting("LitenTavla1", (3.5, L + 1.6, 7.12), 0, 0.4, 0.5, (0.2, 0.16, 0.12)),
         F.painting("LitenTavla2", (16.5, L + 1.6, 8.88), 180, 0.4, 0.5, (0.15, 0.17, 0.2)),
-        lamp("CorridorLamp1", (4.5, L + 2.4, 8.0), 0.6, 6.0),
-        lamp("CorridorLamp2", (16.0, L + 2.4, 8.0), 0.5, 6.0),
+        lamp("CorridorLamp1", (4.5, L + CEILING - 0.4, 8.0), 0.6, 6.0),
+        lamp("CorridorLamp2", (16.0, L + CEILING - 0.4, 8.0), 0.5, 6.0),
     ]
     return group("Corridor", parts)
 
@@ -319,7 +333,7 @@ def study(reg):
         F.rug("StudyRug", (16.5, L, 3.5), (3.0, 2.2), "persianRugCarpet", (0.28, 0.1, 0.1)),
         box("DeskLamp", (17.9, L + 0.95, 5.75), (0.18, 0.3, 0.18), "greenGlassLamp", (0.1, 0.25, 0.12),
             mesh="cylinder", collider=False),
-        lamp("StudyLamp", (16.5, L + 2.35, 3.5), 0.6, 6.0, (1.0, 0.65, 0.38)),
+        lamp("StudyLamp", (16.5, L + CEILING - 0.45, 3.5), 0.6, 6.0, (1.0, 0.65, 0.38)),
     ]
     reg.path("loda6", f"{p}/StudyChest/loda6/Loda")
     reg.path("loda7", f"{p}/StudyChest/loda7/Loda")
@@ -339,7 +353,7 @@ def back_room(reg):
             collider=False),
         box("Raincoat", (19.7, L + 1.3, 13.2), (0.2, 0.9, 0.5), "oilclothFabric", (0.2, 0.22, 0.14),
             collider=False),
-        lamp("BackRoomLamp", (16.5, L + 2.35, 12.4), 0.5, 6.0),
+        lamp("BackRoomLamp", (16.5, L + CEILING - 0.45, 12.4), 0.5, 6.0),
     ]
     reg.path("backDoor", f"{p}/BackDoor/Leaf")
     return group("BackRoom", parts)

@@ -8,13 +8,18 @@ of a wall sits on its first layer and is as thick as the whole wall."""
 
 import math
 
-# Levels of the floors' top faces and the height of a room under its ceiling.
-BASEMENT = -3.0
+# Levels of the floors' top faces and the height of a room under its ceiling. A storey leaves
+# 3.3 m under the slab above (a floor slab is 0.1 m): the standing capsule (2.76 m) floats its
+# skin (0.08 m) above the floor, and lifted by its step offset (0.3 m) it still keeps its skin
+# under the slab (3.22 m in all), so no step-up over a floor seam catches on the slab above; and
+# Wendra's navigation (2.9 m clear) reaches every room she patrols. The cellar goes deeper than a
+# storey because the alcove at the foot of its stair lies under the lawn's turf, not a floor.
+STOREY = 3.4
+BASEMENT = -3.5
 GROUND = 0.0
-UPPER = 3.0
-ATTIC = 6.0
-CEILING = 2.8
-STOREY = 3.0
+UPPER = GROUND + STOREY
+ATTIC = UPPER + STOREY
+CEILING = STOREY - 0.2  # the painted ceiling hangs a hand's breadth under the slab above
 OUTDOOR = -0.15  # the lawn lies a short step below the thresholds
 
 INNER_WALL = 0.2
@@ -28,8 +33,8 @@ LAYER_WENDRA = 10
 
 # Door openings are wide: the player's capsule is 0.8 m across, and a door standing open
 # narrows its opening by the leaf's thickness. They run up to the floor above, with no lintel:
-# the standing capsule with its skin is as tall as a room under that floor's slab (2.9 m), and a
-# lintel's face, however high, catches it. The leaves keep their height; the gap above is the frame's.
+# a lintel's face low enough to be seen from the room catches the standing capsule as it steps
+# up over a threshold. The leaves keep their height; the gap above is the frame's.
 DOOR_W, DOOR_H = 1.5, STOREY
 SMALL_DOOR_W, SMALL_DOOR_H = 1.5, STOREY
 ARCH_H = STOREY

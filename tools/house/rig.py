@@ -4,19 +4,20 @@ figure, eye and ray origins, the places both are put back to at the end of a day
 sixteen waypoints of her patrol."""
 
 import items
-from kit import LAYER_RAY_IGNORED, LAYER_WENDRA, box, color, obj, renderer
+from kit import BASEMENT, GROUND, LAYER_RAY_IGNORED, LAYER_WENDRA, UPPER, box, color, obj, renderer
 from upper import BED1
 
-# The player's capsule: its middle is the object's position. The movement and the crouch are
-# tuned to a 2.76 m capsule (the crouch restores that height when the player stands up), but the
-# house's storeys leave 2.9 m under each floor slab: a 2.76 m capsule with its skin and step
-# height catches on every floor seam. Until the storeys are raised the capsule stays 2 m.
+# The player's capsule: its middle is the object's position. It is the standing posture's height,
+# which the crouch restores when the player stands up; the storeys leave room for it to step up
+# under every slab.
 PLAYER_RADIUS = 0.4
-PLAYER_HEIGHT = 2.0
-# Enough to climb a riser of the house's stairs (3 m in 15) without catching on the edges.
+PLAYER_HEIGHT = 2.76
+# Enough to climb a riser of the house's stairs (a storey in 15) without catching on the edges.
 PLAYER_STEP = 0.3
 HEAD = (0, 0.786, 0)  # the head's place on the standing capsule
-# The foot ray's origin: inside the capsule both standing and crouched, above the floor.
+# The foot ray's origin: inside the capsule both standing (its foot 1.38 m below the middle) and
+# crouched (0.9 m: the crouch shrinks it about the middle, and it then settles on the floor),
+# above the floor.
 CHECK_GROUND = (0, -0.8, 0)
 
 # The footfalls by floor. The nightmare list is what plain floors sound like in nightmare mode.
@@ -28,31 +29,31 @@ STEPS = {
 }
 
 # Where the player stands up beside bed 1 and which way they face (toward the door).
-PLAYER_START = (2.1, 3.0 + PLAYER_HEIGHT / 2 + 0.02, 4.45)
+PLAYER_START = (2.1, UPPER + PLAYER_HEIGHT / 2 + 0.02, 4.45)
 PLAYER_YAW = 40.0
 
 # Wendra's patrol: one waypoint in each room she walks, on every floor but the attic.
 WAYPOINTS = [
-    (9.0, 0.0, 3.5),     # hall
-    (4.2, 0.0, 2.6),     # living room
-    (3.6, 0.0, 10.0),    # kitchen
-    (11.9, 0.0, 9.9),    # dining room
-    (17.5, 0.0, 8.0),    # ground corridor, east end
-    (15.5, 0.0, 3.5),    # study
-    (14.0, 0.0, 12.8),   # back room
-    (9.3, 3.0, 3.4),     # landing
-    (4.0, 3.0, 3.5),     # bedroom 1
-    (3.5, 3.0, 10.6),    # bedroom 2
-    (16.0, 3.0, 4.8),    # bedroom 3
-    (10.0, 3.0, 11.0),   # bathroom
-    (1.0, 3.0, 8.0),     # upper corridor, west end
-    (16.0, -3.0, 7.5),   # cellar
-    (11.0, -3.0, 7.0),   # prison room
-    (23.5, 0.0, 4.5),    # garage
+    (9.0, GROUND, 3.5),     # hall
+    (4.2, GROUND, 2.6),     # living room
+    (3.6, GROUND, 10.0),    # kitchen
+    (11.9, GROUND, 9.9),    # dining room
+    (17.5, GROUND, 8.0),    # ground corridor, east end
+    (15.5, GROUND, 3.5),    # study
+    (14.0, GROUND, 12.8),   # back room
+    (9.3, UPPER, 3.4),      # landing
+    (4.0, UPPER, 3.5),      # bedroom 1
+    (3.5, UPPER, 10.6),     # bedroom 2
+    (16.0, UPPER, 4.8),     # bedroom 3
+    (10.0, UPPER, 11.0),    # bathroom
+    (1.0, UPPER, 8.0),      # upper corridor, west end
+    (16.0, BASEMENT, 7.5),  # cellar
+    (11.0, BASEMENT, 7.0),  # prison room
+    (23.5, GROUND, 4.5),    # garage
 ]
 
-WENDRA_START = (17.5, -3.0, 5.5)  # the cellar, where she is put at the end of a day
-WENDRA_RETURNS = [(9.0, 0.0, 5.0), (12.2, 0.0, 10.2), (12.0, 3.0, 8.0), (16.5, 0.0, 12.8)]
+WENDRA_START = (17.5, BASEMENT, 5.5)  # the cellar, where she is put at the end of a day
+WENDRA_RETURNS = [(9.0, GROUND, 5.0), (12.2, GROUND, 10.2), (12.0, UPPER, 8.0), (16.5, GROUND, 12.8)]
 
 
 def player(reg):

@@ -1,4 +1,4 @@
-"""The upper floor (level 3): the bedroom where each day starts, two more bedrooms (three beds in
+"""The upper floor (a storey up): the bedroom where each day starts, two more bedrooms (three beds in
 all, the hiding places), the bathroom, the landing at the head of the main stair, the store room
 with the stair to the attic behind the attic door, and the corridor.
 
@@ -15,19 +15,23 @@ with the stair to the attic behind the attic door, and the corridor.
 import furniture as F
 import paints as P
 from ground import STAIRWELL
-from kit import (LAYER_RAY_IGNORED, OUTER_WALL, SMALL_DOOR_H, SMALL_DOOR_W, UPPER, arch_at, box, ceiling,
+from kit import (ATTIC, CEILING, LAYER_RAY_IGNORED, STOREY, OUTER_WALL, SMALL_DOOR_H, SMALL_DOOR_W, UPPER, arch_at, box, ceiling,
                  door_at, floor, group, instance, lamp, obj, railing, stairs, wall, window, window_at)
 
 L = UPPER
-H = 3.0
+H = STOREY
 BASE = "House/Upper"
 
 # Where the three beds stand (the middle of the bed on the floor) and which way their heads lie.
 BED1 = ((1.25, L, 3.3), 90)
 BED2 = ((1.25, L, 12.2), 90)
 BED3 = ((18.75, L, 5.2), -90)
-# The hole in the store room's ceiling over the attic stair.
-ATTIC_HOLE = (14.8, 18.4, 9.15, 10.8)
+# The hole in the store room's ceiling over the attic stair, and the flight's foot and head (x). The
+# hole runs on west of the foot so that the standing capsule setting off up the flight is already
+# clear of the attic floor's edge; the flight is as long as the main stair, whose pitch the
+# capsule climbs (at 42 degrees it slides back off the treads).
+ATTIC_HOLE = (14.0, 19.0, 9.15, 10.8)
+ATTIC_STAIR = (14.8, 19.0)
 
 
 def structure(reg):
@@ -119,7 +123,7 @@ def bedroom1(reg):
         F.painting("TavlaSR1", (6.88, L + 1.7, 3.5), -90, 0.6, 0.8, (0.22, 0.18, 0.14)),
         box("Candle", (0.5, L + 0.78, 4.2), (0.05, 0.14, 0.05), "waxCandle", (0.6, 0.56, 0.45), mesh="cylinder",
             collider=False),
-        lamp("Bedroom1Lamp", (3.5, L + 2.35, 3.5), 0.7, 6.5, (1.0, 0.62, 0.36)),
+        lamp("Bedroom1Lamp", (3.5, L + CEILING - 0.45, 3.5), 0.7, 6.5, (1.0, 0.62, 0.36)),
     ]
     reg.path("door3", f"{p}/door3/Leaf")
     reg.path("door7", f"{p}/Wardrobe1/Garde1")
@@ -143,7 +147,7 @@ def bedroom2(reg):
         F.table(reg, "DressingTable", (4.0, L, 13.6), 180, 1.0, 0.45, 0.75, F.DARK_WOOD, spot="bedroom2.dresser"),
         F.mirror("DressingMirror", (4.0, L + 1.35, 13.84), 180, 0.6, 0.7),
         F.rug("Bedroom2Rug", (3.0, L, 11.6), (1.8, 2.2), "blueRugCarpet", (0.16, 0.18, 0.26)),
-        lamp("Bedroom2Lamp", (3.5, L + 2.35, 11.5), 0.45, 6.0),
+        lamp("Bedroom2Lamp", (3.5, L + CEILING - 0.45, 11.5), 0.45, 6.0),
     ]
     reg.path("doorRoom2", f"{p}/doorRoom2/Leaf")
     reg.path("door8", f"{p}/Wardrobe2/Garde1")
@@ -184,7 +188,7 @@ def bedroom3(reg):
         ]),
         F.table(reg, "LitetBordSR3", (18.9, L, 6.55), 0, 0.6, 0.5, 0.7, F.MID_WOOD, spot="bedroom3.table"),
         F.painting("TavlaSR3", (13.12, L + 1.7, 5.4), 90, 0.7, 0.5, (0.16, 0.2, 0.16)),
-        lamp("Bedroom3Lamp", (16.5, L + 2.35, 3.5), 0.45, 6.0),
+        lamp("Bedroom3Lamp", (16.5, L + CEILING - 0.45, 3.5), 0.45, 6.0),
     ]
     reg.path("door4", f"{p}/door4/Leaf")
     reg.path("door9", f"{p}/Wardrobe3/Garde1")
@@ -205,7 +209,7 @@ def landing(reg):
         F.table(reg, "UpperConsole", (7.35, L, 1.6), 90, 0.9, 0.32, 0.8, F.DARK_WOOD, spot="upper.console"),
         F.painting("Galge", (7.12, L + 1.8, 5.6), 90, 0.5, 0.7, (0.2, 0.14, 0.12)),
         F.rug("LandingRug", (9.3, L, 4.0), (2.0, 3.0), "hallRunnerCarpet", (0.28, 0.12, 0.1)),
-        lamp("LandingLamp", (9.4, L + 2.35, 3.5), 0.5, 6.0),
+        lamp("LandingLamp", (9.4, L + CEILING - 0.45, 3.5), 0.5, 6.0),
     ]
     reg.path("loda8", f"{p}/LandingChest/loda8/Loda")
     reg.path("loda9", f"{p}/LandingChest/loda9/Loda")
@@ -223,7 +227,7 @@ def bath(reg):
         F.table(reg, "BathStool", (9.3, L, 13.5), 0, 0.5, 0.4, 0.5, ("bathStoolPaintedWood", (0.5, 0.5, 0.46)),
                 spot="bath.stool"),
         box("Towel", (12.86, L + 1.2, 10.3), (0.04, 0.6, 0.4), "towelFabric", (0.45, 0.43, 0.38), collider=False),
-        lamp("BathLamp", (10.0, L + 2.45, 11.5), 0.5, 5.5, (0.9, 0.85, 0.7)),
+        lamp("BathLamp", (10.0, L + CEILING - 0.35, 11.5), 0.5, 5.5, (0.9, 0.85, 0.7)),
     ]
     reg.path("door6", f"{p}/door6/Leaf")
     return group("Bath", parts)
@@ -234,8 +238,8 @@ def upper_corridor(reg):
         F.rug("UpperRunner", (10.0, L, 8.0), (17.0, 1.0), "corridorRunnerCarpet", (0.24, 0.12, 0.1)),
         F.painting("LitenTavla3", (8.5, L + 1.6, 8.88), 180, 0.4, 0.5, (0.18, 0.16, 0.14)),
         F.painting("LampaSR2", (17.5, L + 1.6, 7.12), 0, 0.5, 0.4, (0.14, 0.12, 0.12)),
-        lamp("UpperCorridorLamp", (5.0, L + 2.4, 8.0), 0.4, 6.0),
-        lamp("UpperCorridorLamp2", (16.5, L + 2.4, 8.0), 0.35, 6.0),
+        lamp("UpperCorridorLamp", (5.0, L + CEILING - 0.4, 8.0), 0.4, 6.0),
+        lamp("UpperCorridorLamp2", (16.5, L + CEILING - 0.4, 8.0), 0.35, 6.0),
     ]
     return group("UpperCorridor", parts)
 
@@ -258,9 +262,10 @@ def creaking_floors(reg):
 def store(reg):
     p = f"{BASE}/Store"
     ax0, ax1, az0, az1 = ATTIC_HOLE
+    foot, head = ATTIC_STAIR
     parts = [
         instance("AtticDoor", "InnerDoor", (13.9, L, 9), (0, 0, 0), patch={"Leaf": {"tag": "innerdoorLocked"}}),
-        *stairs("AtticStair", "x", +1, az0, az1, ax0, ax1 - ax0, L, 3.0, 15, "atticStairPineWood",
+        *stairs("AtticStair", "x", +1, az0, az1, foot, head - foot, L, ATTIC - L, 15, "atticStairPineWood",
                 (0.4, 0.32, 0.22), ramp_name="AtticStairCollider"),
         F.crate("Crate1", (14.2, L, 13.3), 0, (0.8, 0.6, 0.8)),
         F.crate("Crate2", (15.2, L, 13.4), 10, (0.6, 0.5, 0.6)),
@@ -270,7 +275,7 @@ def store(reg):
             box("Top", (0.3, 1.25, 0), (0.6, 0.3, 0.5), "dustSheetFabric", (0.43, 0.42, 0.38), collider=False),
         ]),
         F.table(reg, "StoreTable", (19.35, L, 12.8), 90, 0.9, 0.6, 0.75, F.MID_WOOD, spot="store.table"),
-        lamp("StoreLamp", (16.5, L + 2.45, 12.3), 0.35, 5.5),
+        lamp("StoreLamp", (16.5, L + CEILING - 0.35, 12.3), 0.35, 5.5),
     ]
     reg.path("atticDoor", f"{p}/AtticDoor/Leaf")
     return group("Store", parts)
