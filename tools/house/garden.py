@@ -7,7 +7,7 @@ and the noise of a dropped thing go by."""
 
 import furniture as F
 import paints as P
-from kit import OUTDOOR, box, color, group, instance, lamp, obj, pieces
+from kit import LAYER_RAY_IGNORED, OUTDOOR, box, color, group, instance, lamp, obj, pieces
 
 L = OUTDOOR
 # x0, x1, z0, z1 inside the hedge.
@@ -18,17 +18,41 @@ PLOT = (-6.525, 41.5, -14.1, 39.5)
 CORNER_LOW = (-8.225, -15.8)
 CORNER_HIGH = (43.7, 41.7)
 TURF = 0.1  # the lawn's thickness over the cellar's alcove
+# The old well in the backyard: its middle, the half width of its open shaft, and how deep the
+# shaft goes under the lawn. A fall kills once it has lasted half a second, about 6.1 m at the
+# controller's fall speed; the shaft is deeper, so that falling in kills.
+WELL = (24.0, 26.0)
+WELL_HALF = 0.8
+WELL_DEPTH = 8.0
+WELL_LINING = 0.3
+
+
+def cut(a, b, c, d, hole):
+    """The rectangle a..b by c..d with the rectangle `hole` (x0, x1, z0, z1) taken out of it: the
+    strips round the hole, or the whole rectangle when the two do not meet."""
+    x0, x1, z0, z1 = hole
+    if x1 <= a or x0 >= b or z1 <= c or z0 >= d:
+        return [(a, b, c, d)]
+    x0, x1, z0, z1 = max(a, x0), min(b, x1), max(c, z0), min(d, z1)
+    out = [(a, b, c, z0), (a, b, z1, d), (a, x0, z0, z1), (x1, b, z0, z1)]
+    return [r for r in out if r[1] - r[0] > 1e-6 and r[3] - r[2] > 1e-6]
 
 
 def ground(reg):
     x0, x1, z0, z1 = PLOT
     s = []
 
+    wx, wz = WELL
+    well_mouth = (wx - WELL_HALF, wx + WELL_HALF, wz - WELL_HALF, wz + WELL_HALF)
+
     def lawn(name, a, b, c, d, thick=0.3):
         for i, (a0, a1) in enumerate(pieces(a, b, 12)):
             for j, (c0, c1) in enumerate(pieces(c, d, 12)):
-                s.append(box(f"{name}{i}{j}", ((a0 + a1) / 2, L - thick / 2, (c0 + c1) / 2), (a1 - a0, thick, c1 - c0),
-                             *P.LAWN, tag="Terrain"))
+                parts = cut(a0, a1, c0, c1, well_mouth)
+                for k, (p0, p1, q0, q1) in enumerate(parts):
+                    suffix = "" if len(parts) == 1 else "abcd"[k]
+                    s.append(box(f"{name}{i}{j}{suffix}", ((p0 + p1) / 2, L - thick / 2, (q0 + q1) / 2),
+                                 (p1 - p0, thick, q1 - q0), *P.LAWN, tag="Terrain"))
 
     # Round the house and the garage (x 0..27, z 0..14, the garage only to z 9).
     lawn("LawnSouth", x0, x1, z0, 0)
@@ -106,16 +130,7 @@ def backyard(reg):
             box("Back", (0, 0.8, -0.2), (1.6, 0.45, 0.05), "gardenBenchWood", (0.3, 0.26, 0.2), collider=False),
             box("Legs", (0, 0.21, 0), (1.5, 0.42, 0.4), "wroughtIron", (0.1, 0.1, 0.1), collider=False),
         ]),
-        F.piece("Well", (24.0, L, 26.0), 0, [
-            box("Wall", (0, 0.45, 0), (1.6, 0.9, 1.6), "wellStone", (0.3, 0.3, 0.28), mesh="cylinder"),
-            box("Dark", (0, 0.905, 0), (1.2, 0.01, 1.2), "wellDark", (0.01, 0.01, 0.01), mesh="cylinder",
-                collider=False),
-            box("PostL", (-0.75, 1.4, 0), (0.1, 1.8, 0.1), "wellPostWood", (0.25, 0.2, 0.15), collider=False),
-            box("PostR", (0.75, 1.4, 0), (0.1, 1.8, 0.1), "wellPostWood", (0.25, 0.2, 0.15), collider=False),
-            box("Roof", (0, 2.4, 0), (1.9, 0.3, 1.2), "roofShingles", (0.2, 0.18, 0.18), collider=False),
-            box("Axle", (0, 1.9, 0), (1.5, 0.08, 0.08), "wellPostWood", (0.25, 0.2, 0.15), mesh="cylinder",
-                collider=False, rot=(0, 0, 90)),
-        ]),
+        well(reg),
         F.piece("WoodPile", (28.5, L, 10.5), 0, [
             box("Logs", (0, 0.5, 0), (2.4, 1.0, 0.8), "splitLogsWood", (0.3, 0.22, 0.15)),
             box("Cover", (0, 1.05, 0), (2.6, 0.05, 1.0), "tarpaulinFabric", (0.12, 0.14, 0.1), collider=False),
@@ -123,9 +138,52 @@ def backyard(reg):
         F.crate("OldTub", (-3.0, L, 12.0), 30, (1.2, 0.5, 0.7), (0.3, 0.3, 0.28)),
     ]
     F.add_spot(reg, "garden.bench", (9.0, L, 22.0), 180, (0, 0.48, 0), 1.3)
-    F.add_spot(reg, "garden.well", (24.0, L, 26.0), 0, (0, 0.9, 0.62), 0.6)
+    F.add_spot(reg, "garden.well", (WELL[0], L, WELL[1]), 0, (0, 0.9, WELL_HALF + WELL_LINING / 2), 1.2)
     F.add_spot(reg, "garden.woodpile", (28.5, L, 10.5), 0, (0, 1.075, 0), 2.0)
     return group("Backyard", parts)
+
+
+def well(reg):
+    """The old well: its head has fallen in on the side toward the house, so the open shaft is
+    walked into from the lawn. Crossing the mouth arms a deadly fall and turns the garden's
+    ambience into the shaft's; the bottom thuds once when the player lands there."""
+    h, t, d = WELL_HALF, WELL_LINING, WELL_DEPTH
+    stone = ("wellStone", (0.3, 0.3, 0.28))
+    wood = ("wellPostWood", (0.25, 0.2, 0.15))
+    outer = 2 * (h + t)
+    parts = [
+        # The head: three sides standing waist high, the fourth a few stones in the grass.
+        box("WallN", (0, 0.45, h + t / 2), (outer, 0.9, t), *stone),
+        box("WallW", (-h - t / 2, 0.45, 0), (t, 0.9, 2 * h), *stone),
+        box("WallE", (h + t / 2, 0.45, 0), (t, 0.9, 2 * h), *stone),
+        box("Rubble0", (-0.7, 0.08, -h - 0.25), (0.5, 0.16, 0.35), *stone, collider=False, rot=(0, 20, 8)),
+        box("Rubble1", (0.1, 0.06, -h - 0.45), (0.4, 0.12, 0.3), *stone, collider=False, rot=(0, -35, 0)),
+        box("Rubble2", (0.8, 0.1, -h - 0.3), (0.45, 0.2, 0.4), *stone, collider=False, rot=(5, 50, 0)),
+        box("PostL", (-h - t / 2, 1.6, 0), (0.1, 1.4, 0.1), *wood, collider=False),
+        box("PostR", (h + t / 2, 1.6, 0), (0.1, 1.4, 0.1), *wood, collider=False),
+        box("Roof", (0, 2.4, 0), (outer + 0.1, 0.3, 1.2), "roofShingles", (0.2, 0.18, 0.18), collider=False),
+        box("Axle", (0, 1.9, 0), (0.08, outer, 0.08), *wood, mesh="cylinder", collider=False, rot=(0, 0, 90)),
+        box("Rope", (0, 1.2, 0), (0.02, 1.4, 0.02), "ropeFabric", (0.3, 0.26, 0.18), collider=False),
+    ]
+    # The lining, from under the lawn's turf down past the bottom, and the bottom.
+    top, foot = -0.3, -d - 0.2
+    for name, c, size in (("ShaftN", (0, 0, h + t / 2), (outer, t)), ("ShaftS", (0, 0, -h - t / 2), (outer, t)),
+                          ("ShaftW", (-h - t / 2, 0, 0), (t, 2 * h)), ("ShaftE", (h + t / 2, 0, 0), (t, 2 * h))):
+        parts.append(box(name, (c[0], (top + foot) / 2, c[2]), (size[0], top - foot, size[1]), *stone))
+    parts.append(box("ShaftBottom", (0, -d - 0.1, 0), (2 * h, 0.2, 2 * h), "wellDark", (0.05, 0.05, 0.05),
+                     tag="Terrain"))
+    # The deadly edge: a capsule overlaps this once its middle is past the rim, so the fall is
+    # armed only by stepping out over the shaft.
+    parts.append(obj("FallEdge", pos=(0, -0.3, 0), layer=LAYER_RAY_IGNORED, comps={
+        "BoxCollider": {"isTrigger": True, "size": [h, 1.8, h]},
+        "stratFallTimer": {"player": "Player", "Sound1": "SoundEffects/Sound2",
+                           "Sound2": "SoundEffects/ShaftAmbience"}}))
+    parts.append(obj("FallBottom", pos=(0, -d + 0.75, 0), layer=LAYER_RAY_IGNORED, comps={
+        "BoxCollider": {"isTrigger": True, "size": [2 * h, 1.5, 2 * h]},
+        "playerLandBR": {"soundHolder": "SoundEffects"}}))
+    reg.path("wellFallEdge", "Garden/Backyard/Well/FallEdge")
+    reg.path("wellFallBottom", "Garden/Backyard/Well/FallBottom")
+    return F.piece("Well", (WELL[0], L, WELL[1]), 0, parts)
 
 
 def lights(reg):

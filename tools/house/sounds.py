@@ -51,6 +51,7 @@ CLIPS = {
     "house-room-tone": (40.0, "room"),
     "garden-night-wind": (40.0, "wind"),
     "cellar-drone": (40.0, "drone"),
+    "well-shaft-hollow": (40.0, "drone"),
     # Doors, drawers and cupboards, for their door components.
     "door-open-creak": (1.0, "door"),
     "door-close-thud": (0.8, "slam"),
@@ -133,13 +134,16 @@ def sound_effects(reg, beds):
         # The wind of a fall: silent until a fall starts, faded up while it lasts.
         obj("FallSound", comps={"AudioSource": source("fall-wind-rush", volume=0),
                                 "playerFallingSound": {"fallWindSound": "fall-wind-rush"}}),
-        # The ambience beds the falls and the window fade between: inside, outside, the cellar.
+        # The ambience beds the falls and the window fade between: inside, outside (Sound2), the cellar.
         obj("Sound1", comps={"AudioSource": source("house-room-tone", loop=True, volume=0, play=True),
                              "backgroundSound": {}}),
         obj("Sound2", comps={"AudioSource": source("garden-night-wind", loop=True, volume=0, play=True),
                              "backgroundSound": {}}),
         obj("Sound3", comps={"AudioSource": source("cellar-drone", loop=True, volume=0, play=True),
                              "backgroundSound": {}}),
+        # The hollow of the well's shaft, faded up as the player falls in.
+        obj("ShaftAmbience", comps={"AudioSource": source("well-shaft-hollow", loop=True, volume=0, play=True),
+                                    "backgroundSound": {}}),
     ]
     for i, p in enumerate(beds, start=1):
         holders.append(obj(f"BedSounds{i}", pos=p, comps={
