@@ -182,7 +182,9 @@ def build(reg, with_day=True):
         stick(),
         obj("CrouchButtonParent", active=False, comps={"RectTransform": rect((0.93, 0.16), (110, 110))}, children=[
             button("PlayerHukarSigButton", (0.5, 0.5), (110, 110), "icon-crouch", active=True, extra={
-                "Button": {"onClick": [f"{c}/CrouchButtonParent/PlayerHukarSigButton -> playerCrawl.TaskOnClick"]},
+                # The crouch listens to its own button's clicks: an onClick to it as well would
+                # crouch and stand again on the same tap.
+                "Button": {},
                 "playerCrawl": {
                     "player": "Player", "playerHead": "Player/CameraShakeAnim", "wendraParent": "WendraParent",
                     "wendra": "WendraParent", "soundHolder": "SoundEffects",
