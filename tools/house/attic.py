@@ -114,9 +114,11 @@ def contents(reg):
         ]),
         F.painting("OldPortraitLeaning", (10.5, L + 0.45, 3.0), 10, 0.7, 0.9, (0.12, 0.1, 0.1)),
         F.chair("BrokenChair", (16.5, L, 4.0), 200),
-        box("Cobweb1", (3.0, L + FLAT[2] - 0.1, 7.0), (1.2, 0.01, 1.0), "cobwebFabric", (0.5, 0.5, 0.48), collider=False,
+        box("Cobweb1", (3.0, L + FLAT[2] - 0.1, 7.0), (1.2, 0.01, 1.0), "cobwebFabric", (0.5, 0.5, 0.48),
+            collider=False,
             rot=(0, 0, 30)),
-        box("Cobweb2", (17.0, L + FLAT[2] - 0.1, 6.0), (1.0, 0.01, 1.2), "cobwebFabric", (0.5, 0.5, 0.48), collider=False,
+        box("Cobweb2", (17.0, L + FLAT[2] - 0.1, 6.0), (1.0, 0.01, 1.2), "cobwebFabric", (0.5, 0.5, 0.48),
+            collider=False,
             rot=(20, 0, 0)),
         lamp("AtticBulb", (10.0, L + FLAT[2] - 0.4, 7.0), 0.45, 7.0, (0.95, 0.75, 0.5), hanging=0.35),
     ]

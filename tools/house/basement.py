@@ -16,7 +16,8 @@ import furniture as F
 import paints as P
 from garden import TURF
 from ground import CELLAR_HOLE, CELLAR_STAIR
-from kit import (BASEMENT, CEILING, GROUND, OUTDOOR, SMALL_DOOR_H, SMALL_DOOR_W, arch_at, box, ceiling, door_at, floor, group, instance,
+from kit import (BASEMENT, CEILING, GROUND, OUTDOOR, SMALL_DOOR_H, SMALL_DOOR_W, arch_at, box, ceiling, door_at,
+                 floor, group, instance,
                  lamp, obj, stairs, wall)
 
 L = BASEMENT
@@ -90,15 +91,15 @@ def bars(name, axis, at, a, b, gap=None):
         if axis == "z":
             out.append(obj(f"{name}Solid{si}", pos=(at, L + BARS / 2, mid), scale=(0.06, BARS, length),
                            comps={"BoxCollider": {}}))
-            out.append(box(f"{name}Top{si}", (at, L + BARS - 0.05, mid), (0.08, 0.06, length), "rustIron", (0.26, 0.19, 0.14),
-                           collider=False))
+            out.append(box(f"{name}Top{si}", (at, L + BARS - 0.05, mid), (0.08, 0.06, length), "rustIron",
+                           (0.26, 0.19, 0.14), collider=False))
             out.append(box(f"{name}Foot{si}", (at, L + 0.05, mid), (0.08, 0.06, length), "rustIron",
                            (0.26, 0.19, 0.14), collider=False))
         else:
             out.append(obj(f"{name}Solid{si}", pos=(mid, L + BARS / 2, at), scale=(length, BARS, 0.06),
                            comps={"BoxCollider": {}}))
-            out.append(box(f"{name}Top{si}", (mid, L + BARS - 0.05, at), (length, 0.06, 0.08), "rustIron", (0.26, 0.19, 0.14),
-                           collider=False))
+            out.append(box(f"{name}Top{si}", (mid, L + BARS - 0.05, at), (length, 0.06, 0.08), "rustIron",
+                           (0.26, 0.19, 0.14), collider=False))
             out.append(box(f"{name}Foot{si}", (mid, L + 0.05, at), (length, 0.06, 0.08), "rustIron",
                            (0.26, 0.19, 0.14), collider=False))
         n = max(2, int(length / 0.28))
@@ -156,7 +157,8 @@ def cellar(reg):
 def boiler(reg):
     parts = [
         box("Boiler", (9.0, L + 1.0, 1.6), (1.4, 2.0, 1.4), "rustyBoilerMetal", (0.22, 0.16, 0.12), mesh="cylinder"),
-        box("Flue", (9.0, L + 2.0 + (CEILING - 2.0) / 2, 1.6), (0.3, CEILING - 2.0, 0.3), "blackIron", (0.1, 0.1, 0.1), mesh="cylinder",
+        box("Flue", (9.0, L + 2.0 + (CEILING - 2.0) / 2, 1.6), (0.3, CEILING - 2.0, 0.3), "blackIron", (0.1, 0.1, 0.1),
+            mesh="cylinder",
             collider=False),
         box("PipeRun", (10.5, L + CEILING - 0.25, 2.0), (3.0, 0.12, 0.12), "rustIron", (0.24, 0.16, 0.12), collider=False),
         box("CoalHeap", (11.8, L + 0.25, 0.9), (1.4, 0.5, 1.2), "coalDark", (0.05, 0.05, 0.05), mesh="sphere"),

@@ -16,7 +16,8 @@ import math
 
 import furniture as F
 import paints as P
-from kit import (CEILING, GROUND, INNER_WALL, STOREY, UPPER, OUTER_WALL, arch_at, box, ceiling, door_at, floor, group, instance,
+from kit import (CEILING, GROUND, INNER_WALL, STOREY, UPPER, OUTER_WALL, arch_at, box, ceiling, door_at, floor,
+                 group, instance,
                  lamp, obj, railing, renderer, stairs, wall, window, window_at, SMALL_DOOR_W, SMALL_DOOR_H)
 
 L = GROUND

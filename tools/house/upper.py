@@ -15,7 +15,8 @@ with the stair to the attic behind the attic door, and the corridor.
 import furniture as F
 import paints as P
 from ground import STAIRWELL
-from kit import (ATTIC, CEILING, LAYER_RAY_IGNORED, STOREY, OUTER_WALL, SMALL_DOOR_H, SMALL_DOOR_W, UPPER, arch_at, box, ceiling,
+from kit import (ATTIC, CEILING, LAYER_RAY_IGNORED, STOREY, OUTER_WALL, SMALL_DOOR_H, SMALL_DOOR_W, UPPER, arch_at,
+                 box, ceiling,
                  door_at, floor, group, instance, lamp, obj, railing, stairs, wall, window, window_at)
 
 L = UPPER
