@@ -31,6 +31,7 @@ import rig  # noqa: E402
 import sounds  # noqa: E402
 import ui  # noqa: E402
 import upper  # noqa: E402
+import window  # noqa: E402
 from kit import Registry, group  # noqa: E402
 
 REPO = os.path.dirname(os.path.dirname(HERE))
@@ -107,6 +108,7 @@ def scene(with_day=True):
     canvas = ui.build(reg, with_day)
     top = controller.build(reg, with_day)
     objects = top[:3] + people + [house, outside] + things + noise + top[3:] + [canvas]
+    objects.append(window.build(reg, objects))
     wendra = find(objects, "WendraParent")
     wendra["children"].append(sounds.wendra_voice())
     if with_day:
