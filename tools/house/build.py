@@ -23,6 +23,7 @@ import attic  # noqa: E402
 import basement  # noqa: E402
 import clips  # noqa: E402
 import controller  # noqa: E402
+import crawl  # noqa: E402
 import garage  # noqa: E402
 import garden  # noqa: E402
 import ground  # noqa: E402
@@ -109,6 +110,7 @@ def scene(with_day=True):
     top = controller.build(reg, with_day)
     objects = top[:3] + people + [house, outside] + things + noise + top[3:] + [canvas]
     objects.append(window.build(reg, objects))
+    objects.append(crawl.build(reg))
     wendra = find(objects, "WendraParent")
     wendra["children"].append(sounds.wendra_voice())
     if with_day:
