@@ -110,7 +110,7 @@ def scene(with_day=True):
     top = controller.build(reg, with_day)
     objects = top[:3] + people + [house, outside] + things + noise + top[3:] + [canvas]
     objects.append(window.build(reg, objects))
-    objects.append(crawl.build(reg))
+    objects.append(crawl.build(reg, objects))
     wendra = find(objects, "WendraParent")
     wendra["children"].append(sounds.wendra_voice())
     if with_day:

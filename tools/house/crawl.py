@@ -16,6 +16,8 @@ Heights are rooms above the floor below: the crouched capsule needs CROUCHED_ROO
 one STANDING_ROOM, Wendra's navigation asks 2.9 m (build.py's agentHeight). Everything here lies
 between the first two, so the player fits crouched and nobody fits standing."""
 
+import basement
+import ground
 import paints as P
 import rig
 from kit import BASEMENT, GROUND, INNER_WALL, LAYER_RAY_IGNORED, STOREY, Opening, box, group, obj, vec, wall
@@ -137,8 +139,41 @@ def duct(reg):
     return group("Duct", parts)
 
 
-def build(reg):
+def _arch_is_there(objects, structure, wall_name, axis, arch, floor_, room):
+    """The areas' walls leave the arch where this module narrows it: a stretch of the wall ending
+    at each side of it, nothing between up to the height this module leaves open. Raises when the area has moved or resized it, which would
+    leave the beam, the boards or the duct standing in the wrong place."""
+    along, width, at = arch
+    a, b = along - width / 2, along + width / 2
+    level = objects
+    for part in structure.split("/"):
+        node = next((o for o in level if o.get("name") == part), None)
+        if node is None:
+            raise KeyError(f"crawl.py: no {structure} to find the wall {wall_name} in")
+        level = node.get("children", [])
+    i_along, i_across = (0, 2) if axis == "x" else (2, 0)
+    ends, starts = False, False
+    for o in level:
+        if not (o["name"].startswith(f"{wall_name}_") and o["name"].endswith("A")):
+            continue
+        pos, size = o["position"], o["scale"]
+        if abs(pos[i_across] - at) > 0.2:
+            raise ValueError(f"crawl.py: the wall {wall_name} no longer stands at {at}")
+        lo, hi = pos[i_along] - size[i_along] / 2, pos[i_along] + size[i_along] / 2
+        ends |= abs(hi - a) < 1e-3
+        starts |= abs(lo - b) < 1e-3
+        over = pos[1] - size[1] / 2 >= floor_ + room - 1e-3  # a lintel over the arch
+        if min(hi, b) - max(lo, a) > 1e-3 and not over:
+            raise ValueError(f"crawl.py: {o['name']} stands in the arch of {wall_name} from {a:.2f} to {b:.2f}")
+    if not (ends and starts):
+        raise ValueError(f"crawl.py: the wall {wall_name} has no arch from {a:.2f} to {b:.2f} any more")
+
+
+def build(reg, objects):
     _check()
+    _arch_is_there(objects, f"{ground.BASE}/Structure", "LivingCorridor", "x", LOW_ARCH, GROUND, LOW_ROOM)
+    _arch_is_there(objects, f"{ground.BASE}/Structure", "KitchenDining", "z", HOLE_ARCH, GROUND, HOLE_ROOM)
+    _arch_is_there(objects, f"{basement.BASE}/Structure", "PrisonCellar", "z", DUCT_ARCH, BASEMENT, DUCT_ROOM)
     parts = [low_opening(reg), crawl_hole(reg), duct(reg)]
     for name, path in (("crawl.underBeam", "LowBeam/UnderBeam"), ("crawl.hole", "CrawlHole/InHole"),
                        ("crawl.duct", "Duct/InDuct")):

@@ -22,6 +22,7 @@ from kit import (GROUND, LAYER_RAY_IGNORED, OUTDOOR, OUTER_WALL, WINDOW_BOTTOM, 
 WINDOW_PATH = f"{ground.BASE}/Structure/WinLiving1"
 X = 1.9
 WALL_Z = 0.0
+SILL = GROUND + WINDOW_BOTTOM
 MIDDLE = GROUND + (WINDOW_BOTTOM + WINDOW_TOP) / 2
 
 # The standing capsule rests with its middle half its height and its skin above the floor.
@@ -121,6 +122,9 @@ def build(reg, objects):
     if pane.get("prefab") != "house/Window":
         raise ValueError(f"window.py: {WINDOW_PATH} is not a house/Window; its casement's clip moves that "
                          "prefab's parts")
+    if any(abs(p - q) > 1e-3 for p, q in zip(pane.get("position", []), (X, SILL, WALL_Z))):
+        raise ValueError(f"window.py: {WINDOW_PATH} stands at {pane.get('position')}, not at the sill of the "
+                         f"opening the cameras and landings are placed round ({X}, {SILL}, {WALL_Z})")
     pane.setdefault("components", {})["Animation"] = {"clips": ["WindowOpenClose"], "playAutomatically": False}
     base = "LivingWindow"
     # The volumes' player is where openDoors, the door button's ray, will sit: the door ray's holder
