@@ -9,12 +9,13 @@
 
 The arches are the ground floor's and the cellar's (their walls leave them open to the slab
 above); this module builds what narrows them, and the volumes that go with each: under the beam
-the crouch button goes away, the hole hides the player while they are in it, the duct while
-they are in it and takes their pursuer's eyes.
+the crouch button goes away; in the hole the player is hidden from Wendra; in the duct too, and
+her eyes are shut as well.
 
-Heights are rooms above the floor below: the crouched capsule needs CROUCHED_ROOM, the standing
-one STANDING_ROOM, Wendra's navigation asks 2.9 m (build.py's agentHeight). Everything here lies
-between the first two, so the player fits crouched and nobody fits standing."""
+Heights are the room left above the floor: the crouched capsule (playerCrawl's crouched posture)
+needs CROUCHED_ROOM, the standing one STANDING_ROOM, Wendra's navigation asks 2.9 m (build.py's
+agentHeight). Everything here lies between the first two, so the player fits crouched and
+nobody fits standing."""
 
 import basement
 import ground

@@ -1,5 +1,5 @@
-"""The window the player jumps through: the living room's west window in its south wall, out on
-to the lawn and back. Standing by it inside (or outside under it) lets the door button work it;
+"""The window the player jumps through: the western of the two windows in the living room's south
+wall, out on to the lawn and back. Standing by it inside (or outside under it) lets the door button work it;
 the jump hides the player while a cut-scene camera flies through the opening casement, the
 ambience changes from the house's to the garden's (or back), and the player lands standing on
 the other side.
@@ -32,7 +32,9 @@ OUT_POS = (X, OUTDOOR + STAND, -1.6)
 
 # The cut-scene cameras: one inside looking out, one on the lawn looking in; each flies along the
 # window's middle, through the opening while the casement stands open.
-EYE = 1.9  # above the floor, a little higher than the player's own eye, to look down on the sill
+# Lower than the standing eye: the player is climbing, head first, through an opening whose middle
+# is lower still.
+EYE = 1.9
 CAM_IN_START = (X, GROUND + EYE, 1.7)
 CAM_OUT_START = (X, OUTDOOR + EYE, -2.2)
 
@@ -42,7 +44,7 @@ IN_SECONDS = 1.75  # and in
 # The casement, as the prefab draws it: the pane and its glazing bars, hung on the left jamb, 1.1 m
 # wide. It opens inward (toward +z, the prefab's front) a little past square, stands while the
 # camera passes, and shuts again.
-SASH = {"Pane": 0.6, "BarV": 0.6, "BarH": 0.62}  # the part and the height of its middle on the sill
+SASH = {"Pane": 0.6, "BarV": 0.6, "BarH": 0.62}  # each part and the height of its middle above the sill
 SASH_HALF = 0.55
 OPEN_ANGLE = -95.0
 OPEN_AT, HOLD_UNTIL, SHUT_AT = 0.7, 1.4, 2.0
@@ -75,11 +77,11 @@ def clips():
         sash += [curve(part, "localPosition", pos), curve(part, "localEulerAngles", ang)]
     # The cameras are children of the window's group, which stands at the scene's origin: their
     # local positions are the house's.
-    ox = (X, MIDDLE + 0.05, WALL_Z)
-    cam_in = [(0.0, CAM_IN_START), (0.5, (X, GROUND + 1.75, 0.9)), (1.0, (X, ox[1], 0.15)),
-              (1.4, (X, ox[1], -0.5)), (OUT_SECONDS, (X, OUTDOOR + EYE, -2.0))]
-    cam_out = [(0.0, CAM_OUT_START), (0.45, (X, OUTDOOR + 1.75, -1.2)), (0.85, (X, ox[1], -0.2)),
-               (1.2, (X, ox[1], 0.5)), (IN_SECONDS, (X, GROUND + EYE, 1.4))]
+    through = MIDDLE + 0.05
+    cam_in = [(0.0, CAM_IN_START), (0.5, (X, GROUND + 1.75, 0.9)), (1.0, (X, through, 0.15)),
+              (1.4, (X, through, -0.5)), (OUT_SECONDS, (X, OUTDOOR + EYE, -2.0))]
+    cam_out = [(0.0, CAM_OUT_START), (0.45, (X, OUTDOOR + 1.75, -1.2)), (0.85, (X, through, -0.2)),
+               (1.2, (X, through, 0.5)), (IN_SECONDS, (X, GROUND + EYE, 1.4))]
     return {
         "WindowOpenClose": clip(SHUT_AT, sash, comment="The living room's casement swung in on its left jamb "
                                                        "and shut again, while a camera passes through."),
@@ -110,25 +112,26 @@ def camera(name, pos, yaw, clip_name):
 
 
 def volume(name, pos, size, comps):
-    # The probe tells the developer console and the scenarios who stands in the volume, while the
-    # component it wires has nothing to tell it to.
+    # The probe lets the developer console and the scenarios see who stands in the volume: the flag
+    # the volume sets lives on the door button's component, which is not in the build yet.
     return obj(name, pos=pos, layer=LAYER_RAY_IGNORED,
                comps={"BoxCollider": {"isTrigger": True, "size": vec(*size)}, **comps, "TriggerProbe": {}})
 
 
 def build(reg, objects):
     """Gives the window its clip and returns the group of everything else, for the scene's top level."""
-    pane = _find(objects, WINDOW_PATH)
-    if pane.get("prefab") != "house/Window":
+    win = _find(objects, WINDOW_PATH)
+    if win.get("prefab") != "house/Window":
         raise ValueError(f"window.py: {WINDOW_PATH} is not a house/Window; its casement's clip moves that "
                          "prefab's parts")
-    if any(abs(p - q) > 1e-3 for p, q in zip(pane.get("position", []), (X, SILL, WALL_Z))):
-        raise ValueError(f"window.py: {WINDOW_PATH} stands at {pane.get('position')}, not at the sill of the "
+    if any(abs(p - q) > 1e-3 for p, q in zip(win.get("position", []), (X, SILL, WALL_Z))):
+        raise ValueError(f"window.py: {WINDOW_PATH} stands at {win.get('position')}, not at the sill of the "
                          f"opening the cameras and landings are placed round ({X}, {SILL}, {WALL_Z})")
-    pane.setdefault("components", {})["Animation"] = {"clips": ["WindowOpenClose"], "playAutomatically": False}
+    win.setdefault("components", {})["Animation"] = {"clips": ["WindowOpenClose"], "playAutomatically": False}
     base = "LivingWindow"
-    # The volumes' player is where openDoors, the door button's ray, will sit: the door ray's holder
-    # on the camera. Until that component comes the volumes report its absence once.
+    # The volumes' player is the object that will carry openDoors, the door button's ray: the door
+    # ray's holder on the player's camera. Until a build has that component the volumes' flags are
+    # skipped, silently.
     door_ray = f"{reg['Main Camera']}/DoorRay"
     parts = [
         obj("WindowController", comps={"PlayerWindowController": {
