@@ -17,8 +17,10 @@ public:
     Ref<GameObject> camIndoor, camOutdoor; // cut-scene cameras with their Animation
     Ref<Transform> PlayerOutPos, PlayerInPos;
     Ref<GameObject> crouchButton;
-    Ref<GameObject> holeCollider;      // blocks the opening during the jump
-    Ref<GameObject> SoundOut, SoundIn; // backgroundSound of the outside and of the inside
+    Ref<GameObject> holeCollider; // blocks the opening during the jump
+    // backgroundSound beds named for the way they fade on the way out: SoundOut, the house's,
+    // goes down as the player jumps out; SoundIn, the garden's, comes up (and back on the way in).
+    Ref<GameObject> SoundOut, SoundIn;
 
     void jumpOut();
     void jumpIn();
