@@ -256,6 +256,22 @@ TEST_F(Window, AnOpaquePictureOverTheWholeScreenHidesThe3DOneUndrawn) {
     EXPECT_GT(region(app->capture(), {620, 340, 40, 40}).brightness(), middle.brightness() + 10);
 }
 
+TEST_F(Window, AFollowedWorldIsDrawnAfterItsStepUntilTheHookIsTakenAway) {
+    open();
+    objects(kBox);
+    // As often as it steps, so the limit on the rate is not what keeps a picture out.
+    app->follow(nullptr, 1000000);
+    std::uint64_t before = app->picturesDrawn();
+    world().step(1.0 / 60);
+    EXPECT_EQ(app->picturesDrawn(), before + 1) << "a step driven from outside is shown";
+    app->stopFollowing();
+    before = app->picturesDrawn();
+    world().step(1.0 / 60);
+    EXPECT_EQ(app->picturesDrawn(), before) << "no hook, no picture";
+    app->frame(1.0 / 60, false);
+    EXPECT_EQ(app->picturesDrawn(), before + 1) << "a frame of its own draws once, not twice";
+}
+
 TEST_F(Window, HiddenSeeThroughAndOffScreenInterfaceIsNotDrawn) {
     open();
     objects(kBox);
