@@ -245,6 +245,19 @@ float maxScale(const glm::mat4& m) {
 
 } // namespace
 
+void SceneRenderer::upload(unsigned target, unsigned buffer, std::size_t& capacity, const void* data,
+                           std::size_t bytes) {
+    glBindBuffer(GLenum(target), buffer);
+    if (bytes == 0) return;
+    // The store is kept and written over: a new one each frame is memory the driver maps and
+    // unmaps, faulting in every page again, for a batch that is much the same size every frame.
+    if (bytes > capacity) {
+        capacity = bytes + bytes / 2;
+        glBufferData(GLenum(target), GLsizeiptr(capacity), nullptr, GL_DYNAMIC_DRAW);
+    }
+    glBufferSubData(GLenum(target), 0, GLsizeiptr(bytes), data);
+}
+
 SceneRenderer::~SceneRenderer() {
     if (batchVao_) glDeleteVertexArrays(1, &batchVao_);
     if (batchVbo_) glDeleteBuffers(1, &batchVbo_);
@@ -514,13 +527,20 @@ SceneRenderer::Stats SceneRenderer::render(World& world, const SceneTracker& tra
     }
     // The big boxes (walls, floors) hide what is behind them from the rest.
     occlusion_.begin(viewProjection_);
+    occluders_.clear();
     for (const Draw& d : opaque) {
         if (d.renderer->mesh != MeshKind::Cube) continue;
         Vec3 size{glm::length(Vec3(d.model[0])), glm::length(Vec3(d.model[1])),
                   glm::length(Vec3(d.model[2]))};
         int big = int(size.x >= 1.0f) + int(size.y >= 1.0f) + int(size.z >= 1.0f);
-        if (big >= 2) occlusion_.addOccluder(d.model);
+        if (big >= 2) occluders_.push_back(&d);
     }
+    // Near to far, and one already hidden by nearer ones adds nothing: the rooms beyond a wall are
+    // not drawn into the buffer either.
+    std::sort(occluders_.begin(), occluders_.end(),
+              [](const Draw* a, const Draw* b) { return a->distance < b->distance; });
+    for (const Draw* d : occluders_)
+        if (!occlusion_.hidden(d->model, Vec3(-0.5f), Vec3(0.5f))) occlusion_.addOccluder(d->model);
     auto bounds = [](MeshKind k, Vec3& lo, Vec3& hi) {
         lo = Vec3(-0.5f), hi = Vec3(0.5f);
         if (k == MeshKind::Capsule || k == MeshKind::Cylinder) lo.y = -1, hi.y = 1;
@@ -592,12 +612,10 @@ SceneRenderer::Stats SceneRenderer::render(World& world, const SceneTracker& tra
     }
     std::vector<SceneBatcher::Batch*> batches = batcher_.finish(batchVertices_, batchIndices_);
     glBindVertexArray(batchVao_);
-    glBindBuffer(GL_ARRAY_BUFFER, batchVbo_);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(batchVertices_.size() * sizeof(SceneBatcher::Vertex)),
-                 batchVertices_.data(), GL_STREAM_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, batchIbo_);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(batchIndices_.size() * sizeof(std::uint32_t)),
-                 batchIndices_.data(), GL_STREAM_DRAW);
+    upload(GL_ARRAY_BUFFER, batchVbo_, batchVboBytes_, batchVertices_.data(),
+           batchVertices_.size() * sizeof(SceneBatcher::Vertex));
+    upload(GL_ELEMENT_ARRAY_BUFFER, batchIbo_, batchIboBytes_, batchIndices_.data(),
+           batchIndices_.size() * sizeof(std::uint32_t));
     stats.batches = int(batches.size());
 
     glEnable(GL_DEPTH_TEST);
@@ -688,6 +706,9 @@ SceneRenderer::Stats SceneRenderer::render(World& world, const SceneTracker& tra
         glDrawElements(GL_TRIANGLES, GLsizei(batchIndices_.size()), GL_UNSIGNED_INT, nullptr);
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         glDepthMask(GL_FALSE);
+        // Sent off now, the rasteriser's threads draw the depth while this one prepares the
+        // shading draws: they would otherwise wait for the whole frame to be handed over.
+        glFlush();
     }
     // The depth is settled, so the order of these no longer matters: by shader, lights and
     // texture, each set only when it changes.
@@ -775,9 +796,8 @@ void SceneRenderer::drawParticles(const ParticleField& particles, const View& vi
     sprite_.use();
     glUniformMatrix4fv(sprite_.uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection_));
     glBindVertexArray(spriteVao_);
-    glBindBuffer(GL_ARRAY_BUFFER, spriteVbo_);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(spriteVertices_.size() * sizeof(float)), spriteVertices_.data(),
-                 GL_STREAM_DRAW);
+    upload(GL_ARRAY_BUFFER, spriteVbo_, spriteVboBytes_, spriteVertices_.data(),
+           spriteVertices_.size() * sizeof(float));
     glDrawArrays(GL_TRIANGLES, 0, GLsizei(spriteVertices_.size() / 9));
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);

@@ -72,6 +72,9 @@ private:
     void drawShadowMap(const LightPick& light);
     void drawParticles(const ParticleField& particles, const View& view, int& count);
     void ensureShadowTarget();
+    // Writes `bytes` of `data` into `buffer`, bound to `target`, growing its store when too small.
+    static void upload(unsigned target, unsigned buffer, std::size_t& capacity, const void* data,
+                       std::size_t bytes);
     // The program for this many lights, compiled on first use; null (and `error`) if it fails.
     GlShader* program(int lights, bool shadow, bool specular, std::string* error = nullptr);
     // The lights that reach an object, strongest first (the shadowed one, when it does, first).
@@ -85,6 +88,7 @@ private:
     GlShader depth_, sprite_;
     unsigned spriteVao_ = 0, spriteVbo_ = 0;
     unsigned batchVao_ = 0, batchVbo_ = 0, batchIbo_ = 0;
+    std::size_t batchVboBytes_ = 0, batchIboBytes_ = 0, spriteVboBytes_ = 0;
     SceneBatcher batcher_;
     OcclusionBuffer occlusion_;
     std::vector<SceneBatcher::Vertex> batchVertices_;
@@ -93,6 +97,7 @@ private:
     glm::mat4 shadowMatrix_{1};
     glm::mat4 viewProjection_{1};
     std::vector<float> spriteVertices_;
+    std::vector<const Draw*> occluders_;
 };
 
 } // namespace wendra
