@@ -258,6 +258,28 @@ void SceneRenderer::upload(unsigned target, unsigned buffer, std::size_t& capaci
     glBufferSubData(GLenum(target), 0, GLsizeiptr(bytes), data);
 }
 
+void SceneRenderer::Seen::update(Renderer& r, float meshRadius) {
+    const std::uint64_t v = r.transform().version();
+    if (!known || v != version || mesh != r.mesh) {
+        model = r.transform().localToWorld();
+        radius = meshRadius * maxScale(model);
+        version = v;
+        mesh = r.mesh;
+    }
+    if (known && material == r.material()) return;
+    known = true;
+    material = r.material();
+    std::string shader = lower(material.shader);
+    additive = shader.find("additive") != std::string::npos;
+    transparent = additive || material.renderQueue >= 2500 || material.color.a < 0.999f ||
+                  shader.find("transparent") != std::string::npos || shader.find("fade") != std::string::npos;
+    const bool selfLit = shader.find("self-illum") != std::string::npos;
+    lit = shader.find("unlit") == std::string::npos && !selfLit;
+    Color e = material.hasColor("_EmissionColor") ? material.getColor("_EmissionColor") : Color{0, 0, 0, 1};
+    if (selfLit) e = material.color;
+    emission = Vec3(e.r, e.g, e.b);
+}
+
 SceneRenderer::~SceneRenderer() {
     if (batchVao_) glDeleteVertexArrays(1, &batchVao_);
     if (batchVbo_) glDeleteBuffers(1, &batchVbo_);
@@ -508,22 +530,21 @@ SceneRenderer::Stats SceneRenderer::render(World& world, const SceneTracker& tra
     Frustum frustum(viewProjection_);
 
     std::vector<Draw> opaque, blended;
+    if (tracker.rendererChanges() != seenChanges_) {
+        seen_.clear();
+        seenChanges_ = tracker.rendererChanges();
+    }
     for (Renderer* r : tracker.renderers()) {
         if (r->mesh == MeshKind::None || !r->isActiveAndEnabled() || r->gameObject().isTemplate()) continue;
-        glm::mat4 model = r->transform().localToWorld();
-        Vec3 centre(model[3]);
-        if (!frustum.sees(centre, meshes_.radius(r->mesh) * maxScale(model))) {
+        Seen& seen = seen_[r];
+        seen.update(*r, meshes_.radius(r->mesh));
+        Vec3 centre(seen.model[3]);
+        if (!frustum.sees(centre, seen.radius)) {
             ++stats.culled;
             continue;
         }
-        const Material& m = r->material();
-        std::string shader = lower(m.shader);
-        bool additive = shader.find("additive") != std::string::npos;
-        bool transparent = additive || m.renderQueue >= 2500 || m.color.a < 0.999f ||
-                           shader.find("transparent") != std::string::npos ||
-                           shader.find("fade") != std::string::npos;
-        Draw d{r, model, glm::length(centre - view.position), transparent, additive};
-        (transparent ? blended : opaque).push_back(d);
+        Draw d{r, &seen, seen.model, glm::length(centre - view.position), seen.transparent, seen.additive};
+        (seen.transparent ? blended : opaque).push_back(d);
     }
     // The big boxes (walls, floors) hide what is behind them from the rest.
     occlusion_.begin(viewProjection_);
@@ -579,15 +600,10 @@ SceneRenderer::Stats SceneRenderer::render(World& world, const SceneTracker& tra
     };
     auto lookOf = [&](const Draw& d) {
         const Material& m = d.renderer->material();
-        std::string shader = lower(m.shader);
         Look look;
-        look.lit =
-            shader.find("unlit") == std::string::npos && shader.find("self-illum") == std::string::npos;
-        Color e = m.hasColor("_EmissionColor") ? m.getColor("_EmissionColor") : Color{0, 0, 0, 1};
-        if (!look.lit && shader.find("self-illum") != std::string::npos) e = m.color;
-        look.emission = Vec3(e.r, e.g, e.b);
-        int n = look.lit ? lightsFor(lights, shadowLight, Vec3(d.model[3]),
-                                     meshes_.radius(d.renderer->mesh) * maxScale(d.model), quality.maxLights,
+        look.lit = d.seen->lit;
+        look.emission = d.seen->emission;
+        int n = look.lit ? lightsFor(lights, shadowLight, Vec3(d.model[3]), d.seen->radius, quality.maxLights,
                                      look.key.lights.data())
                          : 0;
         bool shadow = n > 0 && shadowLight >= 0 && look.key.lights[0] == shadowLight;
@@ -604,7 +620,7 @@ SceneRenderer::Stats SceneRenderer::render(World& world, const SceneTracker& tra
     const float pixelsPerUnit = float(height) * 0.5f * view.projection[1][1];
     for (const Draw& d : opaque) {
         Look look = lookOf(d);
-        float radius = meshes_.radius(d.renderer->mesh) * maxScale(d.model);
+        float radius = d.seen->radius;
         bool coarse = radius * pixelsPerUnit / std::max(d.distance, 0.01f) < 40;
         batcher_.add(look.key, *d.renderer, d.model, d.renderer->material(), look.emission, d.distance,
                      coarse);

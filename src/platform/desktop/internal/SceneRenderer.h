@@ -7,11 +7,14 @@
 #include "platform/desktop/internal/GlMeshes.h"
 #include "platform/desktop/internal/GlShader.h"
 #include "platform/desktop/internal/SceneBatcher.h"
+#include "platform/render/Material.h"
+#include "platform/render/Renderer.h"
 
 #include <glm/mat4x4.hpp>
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace wendra {
@@ -60,8 +63,22 @@ private:
         bool spot = false, directional = false;
         float range = 1, angle = 30, intensity = 1;
     };
+    // What a renderer's transform and material make of it, worked out again only when they
+    // change: most of a house stands still, and a frame walks every renderer in it.
+    struct Seen {
+        bool known = false;
+        std::uint64_t version = 0; // of the transform
+        MeshKind mesh = MeshKind::None;
+        glm::mat4 model{1};
+        float radius = 0; // of the bounding sphere, in the world
+        Material material;
+        bool transparent = false, additive = false, lit = true;
+        Vec3 emission{0};
+        void update(Renderer& renderer, float meshRadius);
+    };
     struct Draw {
         Renderer* renderer;
+        const Seen* seen;
         glm::mat4 model;
         float distance;
         bool transparent, additive;
@@ -98,6 +115,8 @@ private:
     glm::mat4 viewProjection_{1};
     std::vector<float> spriteVertices_;
     std::vector<const Draw*> occluders_;
+    std::unordered_map<const Renderer*, Seen> seen_;
+    std::uint64_t seenChanges_ = ~std::uint64_t(0);
 };
 
 } // namespace wendra
