@@ -170,6 +170,32 @@ TEST_F(Window, TheCameraSeesWhatIsInFrontWithinItsFieldAndFarPlane) {
     EXPECT_LT(region(shot(), {620, 340, 40, 40}).brightness(), 5) << "beyond the far plane nothing is drawn";
 }
 
+TEST_F(Window, WhatARendererBecomesBetweenFramesIsWhatTheNextShows) {
+    // What is worked out per renderer is kept between frames: each change must still reach the
+    // picture, and a renderer that comes in the place of a removed one starts afresh.
+    open();
+    objects(kBox);
+    GameObject* box = world().findByPath("Box");
+    Region grey = region(shot(), {620, 340, 40, 40});
+    ASSERT_GT(grey.brightness(), 60);
+    box->getComponent<Renderer>()->material().color = {0.9f, 0.1f, 0.1f, 1};
+    Region red = region(shot(), {620, 340, 40, 40});
+    EXPECT_GT(red.r, red.g + 60) << "a new colour";
+    box->getComponent<Renderer>()->material().shader = "Unlit/Transparent";
+    box->getComponent<Renderer>()->material().color = {0.9f, 0.1f, 0.1f, 0.3f};
+    EXPECT_LT(region(shot(), {620, 340, 40, 40}).r, red.r - 60) << "now see-through, over black";
+    box->getComponent<Renderer>()->material() = Material{};
+    box->getComponent<Renderer>()->material().color = {0.8f, 0.8f, 0.8f, 1};
+    EXPECT_NEAR(region(shot(), {620, 340, 40, 40}).brightness(), grey.brightness(), 3) << "as it was";
+    box->transform().setLocalPosition({3, 0, 4});
+    EXPECT_LT(region(shot(), {620, 340, 40, 40}).brightness(), 5) << "moved aside";
+    world().destroyImmediate(*box);
+    objects(R"({"objects": [{"name": "Other", "position": [0, 0, 8], "scale": [0.2, 0.2, 0.2],
+        "components": {"Renderer": {"shader": "Unlit/Color", "color": [0.1, 0.9, 0.1, 1]}}}]})");
+    Region green = region(shot(), {630, 350, 20, 20});
+    EXPECT_GT(green.g, green.r + 60) << "a renderer in the place of a removed one";
+}
+
 TEST_F(Window, FogSwallowsTheDistanceAndGlassLetsThroughWhatIsBehind) {
     open();
     objects(kBox);
@@ -254,6 +280,22 @@ TEST_F(Window, AnOpaquePictureOverTheWholeScreenHidesThe3DOneUndrawn) {
     EXPECT_FALSE(app->lastFrame().sceneCovered);
     EXPECT_EQ(app->lastFrame().drawn, 1);
     EXPECT_GT(region(app->capture(), {620, 340, 40, 40}).brightness(), middle.brightness() + 10);
+}
+
+TEST_F(Window, AFollowedWorldIsDrawnAfterItsStepUntilTheHookIsTakenAway) {
+    open();
+    objects(kBox);
+    // As often as it steps, so the limit on the rate is not what keeps a picture out.
+    app->follow(nullptr, 1000000);
+    std::uint64_t before = app->picturesDrawn();
+    world().step(1.0 / 60);
+    EXPECT_EQ(app->picturesDrawn(), before + 1) << "a step driven from outside is shown";
+    app->stopFollowing();
+    before = app->picturesDrawn();
+    world().step(1.0 / 60);
+    EXPECT_EQ(app->picturesDrawn(), before) << "no hook, no picture";
+    app->frame(1.0 / 60, false);
+    EXPECT_EQ(app->picturesDrawn(), before + 1) << "a frame of its own draws once, not twice";
 }
 
 TEST_F(Window, HiddenSeeThroughAndOffScreenInterfaceIsNotDrawn) {

@@ -72,6 +72,7 @@ struct DesktopApp::Impl {
     double lastShown = -1;
     int followRate = 60;
     int preparedLoads = -1;
+    std::uint64_t pictures = 0;
     std::filesystem::path shotFile;
     double shotAt = 0;
     bool shotPending = false;
@@ -145,6 +146,7 @@ struct DesktopApp::Impl {
 
     void draw() {
         if (!window) return;
+        ++pictures;
         syncScreenSize();
         int w, h;
         window->drawableSize(w, h);
@@ -319,6 +321,11 @@ void DesktopApp::follow(std::function<void()> onClosed, int maxPerSecond) {
     };
 }
 
+void DesktopApp::stopFollowing() {
+    impl_->following = false;
+    impl_->tracker->onFrame = nullptr;
+}
+
 void DesktopApp::draw() {
     impl_->draw();
 }
@@ -380,6 +387,10 @@ void DesktopApp::setStageTiming(bool on) {
 
 const DesktopApp::FrameCost& DesktopApp::lastFrame() const {
     return impl_->cost;
+}
+
+std::uint64_t DesktopApp::picturesDrawn() const {
+    return impl_->pictures;
 }
 
 std::size_t DesktopApp::waitForSounds() {

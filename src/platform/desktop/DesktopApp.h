@@ -52,6 +52,9 @@ public:
     // draws after each step, at most `maxPerSecond` times a second of wall time. `onClosed` runs
     // when the player closes the window meanwhile (the stepping cannot be stopped from here).
     void follow(std::function<void()> onClosed, int maxPerSecond = 60);
+    // Takes the hook away again, for a driver that goes on to run frame() itself: with it left in,
+    // each frame would be drawn twice, once inside the step and once after it.
+    void stopFollowing();
     // Draws the world as it is now into the back buffer, and shows it.
     void draw();
     void present();
@@ -85,6 +88,9 @@ public:
         int interfaceShapes = 0, interfaceDraws = 0; // what of the interface reached the rasteriser
     };
     const FrameCost& lastFrame() const;
+    // How many pictures have been drawn since the window opened: one a frame unless something
+    // draws more often than the game steps.
+    std::uint64_t picturesDrawn() const;
     // Waits for each frame to be fully drawn before the next begins: the benchmark measures
     // whole frames, not how far ahead the rasteriser's queue lets the game run.
     void setFinishEachFrame(bool on);

@@ -31,13 +31,21 @@ template <class T> bool untrack(std::vector<T*>& list, Component& c) {
 } // namespace
 
 void SceneTracker::componentAdded(Component& c) {
-    track(renderers_, c) || track(lights_, c) || track(particles_, c) || track(cameras_, c) ||
-        track(audioSources_, c) || track(screenTextures_, c) || track(rectTransforms_, c);
+    if (track(renderers_, c)) {
+        ++rendererChanges_;
+        return;
+    }
+    track(lights_, c) || track(particles_, c) || track(cameras_, c) || track(audioSources_, c) ||
+        track(screenTextures_, c) || track(rectTransforms_, c);
 }
 
 void SceneTracker::componentRemoved(Component& c) {
-    untrack(renderers_, c) || untrack(lights_, c) || untrack(particles_, c) || untrack(cameras_, c) ||
-        untrack(audioSources_, c) || untrack(screenTextures_, c) || untrack(rectTransforms_, c);
+    if (untrack(renderers_, c)) {
+        ++rendererChanges_;
+        return;
+    }
+    untrack(lights_, c) || untrack(particles_, c) || untrack(cameras_, c) || untrack(audioSources_, c) ||
+        untrack(screenTextures_, c) || untrack(rectTransforms_, c);
 }
 
 void SceneTracker::frame(World& world, float dt, float realDt) {

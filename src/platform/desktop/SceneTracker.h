@@ -3,6 +3,7 @@
 // short lists instead of the whole world. Added to a world before its first scene loads.
 #include "platform/core/World.h"
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -27,6 +28,9 @@ public:
     std::function<void(World&, float dt, float realDt)> onFrame;
 
     const std::vector<Renderer*>& renderers() const { return renderers_; }
+    // Counts renderers added and removed: what is kept by renderer from frame to frame is kept
+    // only while this stays the same, as a new renderer may take the place of a removed one.
+    std::uint64_t rendererChanges() const { return rendererChanges_; }
     const std::vector<Light*>& lights() const { return lights_; }
     const std::vector<Particles*>& particles() const { return particles_; }
     const std::vector<Camera*>& cameras() const { return cameras_; }
@@ -45,6 +49,7 @@ public:
 
 private:
     std::vector<Renderer*> renderers_;
+    std::uint64_t rendererChanges_ = 0;
     std::vector<Light*> lights_;
     std::vector<Particles*> particles_;
     std::vector<Camera*> cameras_;

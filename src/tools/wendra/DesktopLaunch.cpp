@@ -75,7 +75,8 @@ int startScene(World& world, const std::string& scene, std::ostream& err) {
 void DesktopLaunch::usage(std::ostream& to) {
     to << "usage: wendra [--assets DIR] [--settings FILE] [--desktop-settings FILE] [--seed N]\n"
           "              [--scene NAME] [--script FILE|- [--trace]] [--screenshot FILE [--at SECONDS]]\n"
-          "              [--bench-frames N [--bench-stages] [--at SECONDS] [--script FILE]] [--width W] [--height H]\n"
+          "              [--bench-frames N [--bench-stages] [--at SECONDS] [--script FILE]] [--width W] "
+          "[--height H]\n"
           "              [--fullscreen] [--quality 0-3] [--captions] [--mute] [--check-display]\n"
           "  Plays the game in a window. --script runs a wendra-sim script against the window; --screenshot\n"
           "  writes a PNG of the frame at SECONDS (stepping fixed frames of 1/60 s); --bench-frames\n"
@@ -252,6 +253,8 @@ int DesktopLaunch::run(std::ostream& out, std::ostream& err) const {
     // Measures frames from where the game is: the scene as it opened, or where a script left it.
     auto bench = [&]() -> int {
         FrameStats total, step, draw, present, scene3d, upscale, interface;
+        // From here on the frames are the benchmark's own; a script's hook would draw each twice.
+        app.stopFollowing();
         app.waitForSounds();
         app.setFinishEachFrame(true);
         app.setStageTiming(benchStages);
@@ -300,8 +303,8 @@ int DesktopLaunch::run(std::ostream& out, std::ostream& err) const {
                       "bench: %zu frames of %s%s at %dx%d, quality %d (3D at %.0f%%, up to %d lights an "
                       "object%s)\n",
                       total.count(), world.scenes().currentName().c_str(), from.c_str(), app.width(),
-                      app.height(), world.render().qualityLevel, double(c.resolutionScale) * 100,
-                      c.lights, c.shadowed ? ", torch shadows" : "");
+                      app.height(), world.render().qualityLevel, double(c.resolutionScale) * 100, c.lights,
+                      c.shadowed ? ", torch shadows" : "");
         out << head << "renderer: " << app.rendererName() << " (3D picture copied on its "
             << app.pictureCopy() << ")\n";
         out << "frame:   " << total.summary() << " (" << int(1000.0 / std::max(total.median(), 1e-3))

@@ -245,6 +245,41 @@ float maxScale(const glm::mat4& m) {
 
 } // namespace
 
+void SceneRenderer::upload(unsigned target, unsigned buffer, std::size_t& capacity, const void* data,
+                           std::size_t bytes) {
+    glBindBuffer(GLenum(target), buffer);
+    if (bytes == 0) return;
+    // The store is kept and written over: a new one each frame is memory the driver maps and
+    // unmaps, faulting in every page again, for a batch that is much the same size every frame.
+    if (bytes > capacity) {
+        capacity = bytes + bytes / 2;
+        glBufferData(GLenum(target), GLsizeiptr(capacity), nullptr, GL_DYNAMIC_DRAW);
+    }
+    glBufferSubData(GLenum(target), 0, GLsizeiptr(bytes), data);
+}
+
+void SceneRenderer::Seen::update(Renderer& r, float meshRadius) {
+    const std::uint64_t v = r.transform().version();
+    if (!known || v != version || mesh != r.mesh) {
+        model = r.transform().localToWorld();
+        radius = meshRadius * maxScale(model);
+        version = v;
+        mesh = r.mesh;
+    }
+    if (known && material == r.material()) return;
+    known = true;
+    material = r.material();
+    std::string shader = lower(material.shader);
+    additive = shader.find("additive") != std::string::npos;
+    transparent = additive || material.renderQueue >= 2500 || material.color.a < 0.999f ||
+                  shader.find("transparent") != std::string::npos || shader.find("fade") != std::string::npos;
+    const bool selfLit = shader.find("self-illum") != std::string::npos;
+    lit = shader.find("unlit") == std::string::npos && !selfLit;
+    Color e = material.hasColor("_EmissionColor") ? material.getColor("_EmissionColor") : Color{0, 0, 0, 1};
+    if (selfLit) e = material.color;
+    emission = Vec3(e.r, e.g, e.b);
+}
+
 SceneRenderer::~SceneRenderer() {
     if (batchVao_) glDeleteVertexArrays(1, &batchVao_);
     if (batchVbo_) glDeleteBuffers(1, &batchVbo_);
@@ -495,32 +530,38 @@ SceneRenderer::Stats SceneRenderer::render(World& world, const SceneTracker& tra
     Frustum frustum(viewProjection_);
 
     std::vector<Draw> opaque, blended;
+    if (tracker.rendererChanges() != seenChanges_) {
+        seen_.clear();
+        seenChanges_ = tracker.rendererChanges();
+    }
     for (Renderer* r : tracker.renderers()) {
         if (r->mesh == MeshKind::None || !r->isActiveAndEnabled() || r->gameObject().isTemplate()) continue;
-        glm::mat4 model = r->transform().localToWorld();
-        Vec3 centre(model[3]);
-        if (!frustum.sees(centre, meshes_.radius(r->mesh) * maxScale(model))) {
+        Seen& seen = seen_[r];
+        seen.update(*r, meshes_.radius(r->mesh));
+        Vec3 centre(seen.model[3]);
+        if (!frustum.sees(centre, seen.radius)) {
             ++stats.culled;
             continue;
         }
-        const Material& m = r->material();
-        std::string shader = lower(m.shader);
-        bool additive = shader.find("additive") != std::string::npos;
-        bool transparent = additive || m.renderQueue >= 2500 || m.color.a < 0.999f ||
-                           shader.find("transparent") != std::string::npos ||
-                           shader.find("fade") != std::string::npos;
-        Draw d{r, model, glm::length(centre - view.position), transparent, additive};
-        (transparent ? blended : opaque).push_back(d);
+        Draw d{r, &seen, seen.model, glm::length(centre - view.position), seen.transparent, seen.additive};
+        (seen.transparent ? blended : opaque).push_back(d);
     }
     // The big boxes (walls, floors) hide what is behind them from the rest.
     occlusion_.begin(viewProjection_);
+    occluders_.clear();
     for (const Draw& d : opaque) {
         if (d.renderer->mesh != MeshKind::Cube) continue;
         Vec3 size{glm::length(Vec3(d.model[0])), glm::length(Vec3(d.model[1])),
                   glm::length(Vec3(d.model[2]))};
         int big = int(size.x >= 1.0f) + int(size.y >= 1.0f) + int(size.z >= 1.0f);
-        if (big >= 2) occlusion_.addOccluder(d.model);
+        if (big >= 2) occluders_.push_back(&d);
     }
+    // Near to far, and one already hidden by nearer ones adds nothing: the rooms beyond a wall are
+    // not drawn into the buffer either.
+    std::sort(occluders_.begin(), occluders_.end(),
+              [](const Draw* a, const Draw* b) { return a->distance < b->distance; });
+    for (const Draw* d : occluders_)
+        if (!occlusion_.hidden(d->model, Vec3(-0.5f), Vec3(0.5f))) occlusion_.addOccluder(d->model);
     auto bounds = [](MeshKind k, Vec3& lo, Vec3& hi) {
         lo = Vec3(-0.5f), hi = Vec3(0.5f);
         if (k == MeshKind::Capsule || k == MeshKind::Cylinder) lo.y = -1, hi.y = 1;
@@ -559,15 +600,10 @@ SceneRenderer::Stats SceneRenderer::render(World& world, const SceneTracker& tra
     };
     auto lookOf = [&](const Draw& d) {
         const Material& m = d.renderer->material();
-        std::string shader = lower(m.shader);
         Look look;
-        look.lit =
-            shader.find("unlit") == std::string::npos && shader.find("self-illum") == std::string::npos;
-        Color e = m.hasColor("_EmissionColor") ? m.getColor("_EmissionColor") : Color{0, 0, 0, 1};
-        if (!look.lit && shader.find("self-illum") != std::string::npos) e = m.color;
-        look.emission = Vec3(e.r, e.g, e.b);
-        int n = look.lit ? lightsFor(lights, shadowLight, Vec3(d.model[3]),
-                                     meshes_.radius(d.renderer->mesh) * maxScale(d.model), quality.maxLights,
+        look.lit = d.seen->lit;
+        look.emission = d.seen->emission;
+        int n = look.lit ? lightsFor(lights, shadowLight, Vec3(d.model[3]), d.seen->radius, quality.maxLights,
                                      look.key.lights.data())
                          : 0;
         bool shadow = n > 0 && shadowLight >= 0 && look.key.lights[0] == shadowLight;
@@ -584,7 +620,7 @@ SceneRenderer::Stats SceneRenderer::render(World& world, const SceneTracker& tra
     const float pixelsPerUnit = float(height) * 0.5f * view.projection[1][1];
     for (const Draw& d : opaque) {
         Look look = lookOf(d);
-        float radius = meshes_.radius(d.renderer->mesh) * maxScale(d.model);
+        float radius = d.seen->radius;
         bool coarse = radius * pixelsPerUnit / std::max(d.distance, 0.01f) < 40;
         batcher_.add(look.key, *d.renderer, d.model, d.renderer->material(), look.emission, d.distance,
                      coarse);
@@ -592,12 +628,10 @@ SceneRenderer::Stats SceneRenderer::render(World& world, const SceneTracker& tra
     }
     std::vector<SceneBatcher::Batch*> batches = batcher_.finish(batchVertices_, batchIndices_);
     glBindVertexArray(batchVao_);
-    glBindBuffer(GL_ARRAY_BUFFER, batchVbo_);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(batchVertices_.size() * sizeof(SceneBatcher::Vertex)),
-                 batchVertices_.data(), GL_STREAM_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, batchIbo_);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(batchIndices_.size() * sizeof(std::uint32_t)),
-                 batchIndices_.data(), GL_STREAM_DRAW);
+    upload(GL_ARRAY_BUFFER, batchVbo_, batchVboBytes_, batchVertices_.data(),
+           batchVertices_.size() * sizeof(SceneBatcher::Vertex));
+    upload(GL_ELEMENT_ARRAY_BUFFER, batchIbo_, batchIboBytes_, batchIndices_.data(),
+           batchIndices_.size() * sizeof(std::uint32_t));
     stats.batches = int(batches.size());
 
     glEnable(GL_DEPTH_TEST);
@@ -688,6 +722,9 @@ SceneRenderer::Stats SceneRenderer::render(World& world, const SceneTracker& tra
         glDrawElements(GL_TRIANGLES, GLsizei(batchIndices_.size()), GL_UNSIGNED_INT, nullptr);
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         glDepthMask(GL_FALSE);
+        // Sent off now, the rasteriser's threads draw the depth while this one prepares the
+        // shading draws: they would otherwise wait for the whole frame to be handed over.
+        glFlush();
     }
     // The depth is settled, so the order of these no longer matters: by shader, lights and
     // texture, each set only when it changes.
@@ -775,9 +812,8 @@ void SceneRenderer::drawParticles(const ParticleField& particles, const View& vi
     sprite_.use();
     glUniformMatrix4fv(sprite_.uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection_));
     glBindVertexArray(spriteVao_);
-    glBindBuffer(GL_ARRAY_BUFFER, spriteVbo_);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(spriteVertices_.size() * sizeof(float)), spriteVertices_.data(),
-                 GL_STREAM_DRAW);
+    upload(GL_ARRAY_BUFFER, spriteVbo_, spriteVboBytes_, spriteVertices_.data(),
+           spriteVertices_.size() * sizeof(float));
     glDrawArrays(GL_TRIANGLES, 0, GLsizei(spriteVertices_.size() / 9));
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);

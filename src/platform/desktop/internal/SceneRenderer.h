@@ -7,11 +7,14 @@
 #include "platform/desktop/internal/GlMeshes.h"
 #include "platform/desktop/internal/GlShader.h"
 #include "platform/desktop/internal/SceneBatcher.h"
+#include "platform/render/Material.h"
+#include "platform/render/Renderer.h"
 
 #include <glm/mat4x4.hpp>
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace wendra {
@@ -60,8 +63,22 @@ private:
         bool spot = false, directional = false;
         float range = 1, angle = 30, intensity = 1;
     };
+    // What a renderer's transform and material make of it, worked out again only when they
+    // change: most of a house stands still, and a frame walks every renderer in it.
+    struct Seen {
+        bool known = false;
+        std::uint64_t version = 0; // of the transform
+        MeshKind mesh = MeshKind::None;
+        glm::mat4 model{1};
+        float radius = 0; // of the bounding sphere, in the world
+        Material material;
+        bool transparent = false, additive = false, lit = true;
+        Vec3 emission{0};
+        void update(Renderer& renderer, float meshRadius);
+    };
     struct Draw {
         Renderer* renderer;
+        const Seen* seen;
         glm::mat4 model;
         float distance;
         bool transparent, additive;
@@ -72,6 +89,9 @@ private:
     void drawShadowMap(const LightPick& light);
     void drawParticles(const ParticleField& particles, const View& view, int& count);
     void ensureShadowTarget();
+    // Writes `bytes` of `data` into `buffer`, bound to `target`, growing its store when too small.
+    static void upload(unsigned target, unsigned buffer, std::size_t& capacity, const void* data,
+                       std::size_t bytes);
     // The program for this many lights, compiled on first use; null (and `error`) if it fails.
     GlShader* program(int lights, bool shadow, bool specular, std::string* error = nullptr);
     // The lights that reach an object, strongest first (the shadowed one, when it does, first).
@@ -85,6 +105,7 @@ private:
     GlShader depth_, sprite_;
     unsigned spriteVao_ = 0, spriteVbo_ = 0;
     unsigned batchVao_ = 0, batchVbo_ = 0, batchIbo_ = 0;
+    std::size_t batchVboBytes_ = 0, batchIboBytes_ = 0, spriteVboBytes_ = 0;
     SceneBatcher batcher_;
     OcclusionBuffer occlusion_;
     std::vector<SceneBatcher::Vertex> batchVertices_;
@@ -93,6 +114,9 @@ private:
     glm::mat4 shadowMatrix_{1};
     glm::mat4 viewProjection_{1};
     std::vector<float> spriteVertices_;
+    std::vector<const Draw*> occluders_;
+    std::unordered_map<const Renderer*, Seen> seen_;
+    std::uint64_t seenChanges_ = ~std::uint64_t(0);
 };
 
 } // namespace wendra
