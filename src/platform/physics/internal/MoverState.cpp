@@ -147,13 +147,11 @@ std::uint8_t MoverState::move(const btVector3& displacement, float dt) {
     const bool steppedTooHigh = attempt.supportHeight > feet + stepOffset_ + 1e-4f;
     const bool steppedOntoSteep =
         !attempt.supportWalkable && attempt.position.y() > start.y() + std::max(vertical, 0.0f) + 1e-4f;
-    if (stepUp > 0.0f && attempt.supported && (steppedTooHigh || steppedOntoSteep)) {
-        Attempt flat;
-        runPasses(flat, start, displacement, 0.0f);
-        attempt = std::move(flat);
-    } else if (stepUp > 0.0f && (attempt.flags & kCollidedSides)) {
-        // The step lifts the head as well as the feet: under a lintel lower than head plus step
-        // (a crawl hole, a low doorway) the lifted capsule is stopped where a level one passes.
+    const bool badStep = attempt.supported && (steppedTooHigh || steppedOntoSteep);
+    // The step lifts the head as well as the feet: under a lintel lower than head plus step (a
+    // crawl hole, a low doorway) the lifted capsule is stopped where a level one passes.
+    const bool stopped = (attempt.flags & kCollidedSides) != 0;
+    if (stepUp > 0.0f && (badStep || stopped)) {
         Attempt flat;
         runPasses(flat, start, displacement, 0.0f);
         auto across = [&](const Attempt& a) {
@@ -161,7 +159,7 @@ std::uint8_t MoverState::move(const btVector3& displacement, float dt) {
             d.setY(0);
             return d.length2();
         };
-        if (across(flat) > across(attempt) + btScalar(1e-8)) attempt = std::move(flat);
+        if (badStep || across(flat) > across(attempt) + btScalar(1e-8)) attempt = std::move(flat);
     }
 
     position_ = attempt.position - center_;
