@@ -93,9 +93,11 @@ TEST_F(GameScene, EveryReferenceOfTheGamesComponentsIsWired) {
     // but nothing reads, one a component fills for itself when it first starts.
     const std::set<std::string> optional = {
         "TriggerProbe.last", "SensitivitySlider.gui", "SensitivitySlider.scriptC",
-        // Optional: the move stick doubles as the jump pad.
-        "FPSControllerNEW.rotateTouchPad", "FPSControllerNEW.thisTransform", "FPSControllerNEW.character",
-        "Joystick.gui", "Joystick.footstepScriptHolder", "CameraFollowExample.SensData",
+        // No jump pad of its own: the move stick doubles as it.
+        "FPSControllerNEW.rotateTouchPad",
+        // Filled by the components as they start.
+        "FPSControllerNEW.thisTransform", "FPSControllerNEW.character", "Joystick.gui",
+        "Joystick.footstepScriptHolder", "CameraFollowExample.SensData",
         "CameraFollowExample._transformCache", "CameraFollowExample._parentTransformCache"};
     std::ostringstream unwired;
     int checked = 0;
