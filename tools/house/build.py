@@ -33,6 +33,7 @@ import sounds  # noqa: E402
 import ui  # noqa: E402
 import upper  # noqa: E402
 import window  # noqa: E402
+import kit  # noqa: E402
 from kit import Registry, group  # noqa: E402
 
 REPO = os.path.dirname(os.path.dirname(HERE))
@@ -78,17 +79,7 @@ def prefab_children(name):
 
 
 def find(objects, path):
-    parts = path.split("/")
-    level = objects
-    node = None
-    for p in parts:
-        node = next((o for o in level if o.get("name") == p), None)
-        if node is None:
-            return None
-        level = node.get("children", [])
-        if "prefab" in node:
-            level = prefab_children(node["prefab"]) + level
-    return node
+    return kit.find(objects, path, prefab_children)
 
 
 def attach(objects, path, comps):

@@ -2,19 +2,14 @@
 holder, the three single-item placers, and the wiring of the day cycle to the objects the
 rest of the house builds."""
 
+import ui
 from kit import obj
-
-# Components that come with the day cycle; a build without it leaves them out.
-DAY_COMPONENTS = ("startNewDay", "RandomKeyPlace", "RandomKofotPlace", "RandomDunkPlace", "tavelbitTrigger",
-                  "WendraGoneText")
 
 
 def day_wiring(reg):
     """startNewDay's references, by the names of its data model."""
-    days = {}
-    for field, _ in (("day1", 1), ("day2", 2), ("day3", 3), ("day4", 4), ("day5", 5), ("day6", 6),
-                     ("day5LastDay", 0)):
-        days[field] = f"Canvas/DayTitles/{field}Text/{field}"
+    # Each day's field is the picture of the title the interface builds for it.
+    days = {field: f"Canvas/DayTitles/{field}Text/{field}" for field, _ in ui.DAYS}
     w = {
         # The first title fades in at half the speed the later fades use.
         "fadeTextSpeed": 0.5,

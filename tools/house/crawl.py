@@ -21,7 +21,7 @@ import basement
 import ground
 import paints as P
 import rig
-from kit import BASEMENT, GROUND, INNER_WALL, LAYER_RAY_IGNORED, STOREY, Opening, box, group, obj, vec, wall
+from kit import BASEMENT, GROUND, INNER_WALL, STOREY, Opening, box, find, group, trigger, vec, wall
 
 # The crouched capsule (1.8 m) floats its skin (0.08 m) above the floor and lifts by its step
 # offset (0.3 m) over a seam; the standing one is the player's height with its skin.
@@ -69,8 +69,7 @@ def _hiding_wiring(reg):
 
 
 def _volume(name, centre, size, comps):
-    return obj(name, pos=centre, layer=LAYER_RAY_IGNORED,
-               comps={"BoxCollider": {"isTrigger": True, "size": vec(*size)}, **comps})
+    return trigger(name, centre, vec(*size), comps)
 
 
 def low_opening(reg):
@@ -146,12 +145,10 @@ def _arch_is_there(objects, structure, wall_name, axis, arch, floor_, room):
     leave the beam, the boards or the duct standing in the wrong place."""
     along, width, at = arch
     a, b = along - width / 2, along + width / 2
-    level = objects
-    for part in structure.split("/"):
-        node = next((o for o in level if o.get("name") == part), None)
-        if node is None:
-            raise KeyError(f"crawl.py: no {structure} to find the wall {wall_name} in")
-        level = node.get("children", [])
+    node = find(objects, structure)
+    if node is None:
+        raise KeyError(f"crawl.py: no {structure} to find the wall {wall_name} in")
+    level = node.get("children", [])
     i_along, i_across = (0, 2) if axis == "x" else (2, 0)
     ends, starts = False, False
     for o in level:

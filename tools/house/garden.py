@@ -7,7 +7,7 @@ and the noise of a dropped thing go by."""
 
 import furniture as F
 import paints as P
-from kit import LAYER_RAY_IGNORED, OUTDOOR, box, color, group, instance, lamp, obj, pieces
+from kit import OUTDOOR, box, color, group, instance, lamp, obj, pieces, trigger
 
 L = OUTDOOR
 # x0, x1, z0, z1 inside the hedge.
@@ -174,13 +174,11 @@ def well(reg):
                      tag="Terrain"))
     # The deadly edge: a capsule overlaps this once its middle is past the rim, so the fall is
     # armed only by stepping out over the shaft.
-    parts.append(obj("FallEdge", pos=(0, -0.3, 0), layer=LAYER_RAY_IGNORED, comps={
-        "BoxCollider": {"isTrigger": True, "size": [h, 1.8, h]},
+    parts.append(trigger("FallEdge", (0, -0.3, 0), (h, 1.8, h), {
         "stratFallTimer": {"player": "Player", "Sound1": "SoundEffects/Sound2",
                            "Sound2": "SoundEffects/ShaftAmbience"}}))
-    parts.append(obj("FallBottom", pos=(0, -d + 0.75, 0), layer=LAYER_RAY_IGNORED, comps={
-        "BoxCollider": {"isTrigger": True, "size": [2 * h, 1.5, 2 * h]},
-        "playerLandBR": {"soundHolder": "SoundEffects"}}))
+    parts.append(trigger("FallBottom", (0, -d + 0.75, 0), (2 * h, 1.5, 2 * h),
+                         {"playerLandBR": {"soundHolder": "SoundEffects"}}))
     reg.path("wellFallEdge", "Garden/Backyard/Well/FallEdge")
     reg.path("wellFallBottom", "Garden/Backyard/Well/FallBottom")
     return F.piece("Well", (WELL[0], L, WELL[1]), 0, parts)

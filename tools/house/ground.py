@@ -17,8 +17,8 @@ import math
 import furniture as F
 import paints as P
 from kit import (CEILING, GROUND, INNER_WALL, STOREY, UPPER, OUTER_WALL, arch_at, box, ceiling, door_at, floor,
-                 group, instance,
-                 lamp, obj, railing, renderer, stairs, wall, window, window_at, SMALL_DOOR_W, SMALL_DOOR_H)
+                 group, instance, lamp, obj, railing, renderer, stairs, trigger, wall, window, window_at, SMALL_DOOR_W,
+                 SMALL_DOOR_H)
 
 L = GROUND
 H = STOREY  # walls reach the upper floor's top
@@ -238,8 +238,7 @@ def picture_frame(reg, p):
         box("Frame", (0, 0, 0.015), (0.96, 0.76, 0.03), "giltFrameWood", (0.42, 0.32, 0.14), collider=False),
         box("Backing", (0, 0, 0.031), (0.82, 0.62, 0.005), "emptyFrameDark", (0.06, 0.05, 0.05), collider=False),
         *pieces,
-        obj("PictureTrigger", pos=(0, -0.6, 0.9), layer=8, comps={"BoxCollider": {"isTrigger": True,
-                                                                                   "size": [1.6, 2.0, 1.4]}}),
+        trigger("PictureTrigger", (0, -0.6, 0.9), (1.6, 2.0, 1.4)),
     ])
     frame["active"] = False
     reg.path("tavla", f"{p}/tavla")

@@ -122,18 +122,21 @@ def box(name, center, size, tex=None, col=None, collider=True, tag=None, rot=Non
     if tex is not None or col is not None or shader is not None:
         comps["Renderer"] = renderer(tex, col, mesh, shader, shadows)
     if collider:
-        if mesh == "sphere":
-            comps["SphereCollider"] = {"isTrigger": True} if trigger else {}
-        elif mesh in ("cylinder", "capsule"):
-            # Round things stand in boxes: the navigation mesh and the rays see no difference
-            # that matters at this size.
-            comps["BoxCollider"] = {"isTrigger": True} if trigger else {}
-        else:
-            comps["BoxCollider"] = {"isTrigger": True} if trigger else {}
+        # Cylinders and capsules stand in boxes: the navigation mesh and the rays see no
+        # difference that matters at this size.
+        kind = "SphereCollider" if mesh == "sphere" else "BoxCollider"
+        comps[kind] = {"isTrigger": True} if trigger else {}
     if extra:
         comps.update(extra)
     return obj(name, pos=center, rot=rot, scale=size, comps=comps, tag=tag, layer=layer,
                active=active, children=children)
+
+
+def trigger(name, pos, size, comps=None, **kw):
+    """A volume that only reports who stands in it: on the layer the view and interaction rays
+    pass through, so it never blocks a look or a button."""
+    return obj(name, pos=pos, layer=LAYER_RAY_IGNORED,
+               comps={"BoxCollider": {"isTrigger": True, "size": list(size)}, **(comps or {})}, **kw)
 
 
 def slab(name, x0, x1, z0, z1, top, thick, tex, col=None, tag=None, collider=True):
@@ -185,22 +188,22 @@ def wall(name, axis, at, start, end, base, height, thick, openings, side_a, side
     side_a is the paint of the face toward lower x or z, side_b of the face toward higher; each is
     (texture, colour). Returns the boxes of both layers: the solid stretches between openings,
     and over and under each opening the lintel and the sill."""
-    pieces = []  # (a, b, y0, y1)
+    spans = []  # (a, b, y0, y1)
     cursor = start
     for op in sorted(openings, key=lambda o: o.a):
         if op.a > cursor + 1e-6:
-            pieces.append((cursor, op.a, 0.0, height))
+            spans.append((cursor, op.a, 0.0, height))
         if op.top < height - 1e-6:
-            pieces.append((op.a, op.b, op.top, height))
+            spans.append((op.a, op.b, op.top, height))
         if op.bottom > 1e-6:
-            pieces.append((op.a, op.b, 0.0, op.bottom))
+            spans.append((op.a, op.b, 0.0, op.bottom))
         cursor = op.b
     if end > cursor + 1e-6:
-        pieces.append((cursor, end, 0.0, height))
+        spans.append((cursor, end, 0.0, height))
 
     out = []
     half = thick / 2
-    for i, (a, b, y0, y1) in enumerate(pieces):
+    for i, (a, b, y0, y1) in enumerate(spans):
         length = b - a
         mid = (a + b) / 2
         yc = base + (y0 + y1) / 2
@@ -276,21 +279,19 @@ def railing(name, a, b, axis, at, level, height=1.0, tex="railingDarkWood", col=
     length = abs(b - a)
     mid = (a + b) / 2
     posts = max(2, int(length / 0.5) + 1)
-    out = []
-    if axis == "x":
-        out.append(box(f"{name}Rail", (mid, level + height, at), (length, 0.06, 0.08), tex, col, collider=False))
-        out.append(box(f"{name}Guard", (mid, level + height / 2, at), (length, height, 0.06)))
-        for i in range(posts):
-            x = min(a, b) + length * i / (posts - 1)
-            out.append(box(f"{name}Post{i}", (x, level + height / 2, at), (0.04, height, 0.04), tex, col,
-                           collider=False))
-    else:
-        out.append(box(f"{name}Rail", (at, level + height, mid), (0.08, 0.06, length), tex, col, collider=False))
-        out.append(box(f"{name}Guard", (at, level + height / 2, mid), (0.06, height, length)))
-        for i in range(posts):
-            z = min(a, b) + length * i / (posts - 1)
-            out.append(box(f"{name}Post{i}", (at, level + height / 2, z), (0.04, height, 0.04), tex, col,
-                           collider=False))
+
+    def place(u, y, along, h, across):
+        """Centre and size of a part at u along the banister's line."""
+        if axis == "x":
+            return (u, y, at), (along, h, across)
+        return (at, y, u), (across, h, along)
+
+    out = [box(f"{name}Rail", *place(mid, level + height, length, 0.06, 0.08), tex, col, collider=False),
+           box(f"{name}Guard", *place(mid, level + height / 2, length, height, 0.06))]
+    for i in range(posts):
+        u = min(a, b) + length * i / (posts - 1)
+        out.append(box(f"{name}Post{i}", *place(u, level + height / 2, 0.04, height, 0.04), tex, col,
+                       collider=False))
     return out
 
 
@@ -318,15 +319,26 @@ def instance(name, prefab, pos, rot=None, patch=None, comps=None, children=None,
                active=active, tag=tag)
 
 
-def window(name, axis, at, centre, base, outward=1):
+def window(name, axis, at, centre, base):
     """A window in the opening left by window_at: frame, mullions and the pane. The prefab faces
     +z; windows in walls along z turn a quarter."""
-    rot = (0, 0, 0) if axis == "x" else (0, 90, 0)
     if axis == "x":
-        pos = (centre, base + WINDOW_BOTTOM, at)
-    else:
-        pos = (at, base + WINDOW_BOTTOM, centre)
-    return instance(name, "Window", pos, rot)
+        return instance(name, "Window", (centre, base + WINDOW_BOTTOM, at), (0, 0, 0))
+    return instance(name, "Window", (at, base + WINDOW_BOTTOM, centre), (0, 90, 0))
+
+
+def find(objects, path, prefab_children=None):
+    """The object at a slash-separated path of names, or None. With prefab_children (a prefab's
+    name to its parts) a path may lead on into a prefab instance's parts."""
+    level, node = objects, None
+    for part in path.split("/"):
+        node = next((o for o in level if o.get("name") == part), None)
+        if node is None:
+            return None
+        level = node.get("children", [])
+        if prefab_children is not None and "prefab" in node:
+            level = prefab_children(node["prefab"]) + level
+    return node
 
 
 class Spot:

@@ -114,6 +114,12 @@ def source(clip=None, loop=False, volume=None, play=False, spatial=0.0):
     return s
 
 
+def ambience(name, clip, background=None):
+    """A bed of sound that plays from the start, silent until something fades it up."""
+    return obj(name, comps={"AudioSource": source(clip, loop=True, volume=0, play=True),
+                            "backgroundSound": background or {}})
+
+
 def sound_effects(reg, beds):
     holders = [
         obj("PlayerInBedSounds", comps={"AudioSource": source(),
@@ -135,15 +141,11 @@ def sound_effects(reg, beds):
         obj("FallSound", comps={"AudioSource": source("fall-wind-rush", volume=0),
                                 "playerFallingSound": {"fallWindSound": "fall-wind-rush"}}),
         # The ambience beds the falls and the window fade between: inside, outside (Sound2), the cellar.
-        obj("Sound1", comps={"AudioSource": source("house-room-tone", loop=True, volume=0, play=True),
-                             "backgroundSound": {}}),
-        obj("Sound2", comps={"AudioSource": source("garden-night-wind", loop=True, volume=0, play=True),
-                             "backgroundSound": {}}),
-        obj("Sound3", comps={"AudioSource": source("cellar-drone", loop=True, volume=0, play=True),
-                             "backgroundSound": {}}),
+        ambience("Sound1", "house-room-tone"),
+        ambience("Sound2", "garden-night-wind"),
+        ambience("Sound3", "cellar-drone"),
         # The hollow of the well's shaft, faded up as the player falls in.
-        obj("ShaftAmbience", comps={"AudioSource": source("well-shaft-hollow", loop=True, volume=0, play=True),
-                                    "backgroundSound": {}}),
+        ambience("ShaftAmbience", "well-shaft-hollow"),
     ]
     for i, p in enumerate(beds, start=1):
         holders.append(obj(f"BedSounds{i}", pos=p, comps={
@@ -159,12 +161,9 @@ def menu_holders(reg):
     reg.path("SoundHolder", "SoundHolder")
     reg.path("NightAmbience", "NightAmbience")
     return [
-        obj("SoundHolder", comps={
-            "AudioSource": source("house-room-tone", loop=True, volume=0, play=True),
-            "backgroundSound": {"knappLjud": "pause-click"}}),
-        obj("NightAmbience", comps={
-            "AudioSource": {"clip": "night-crickets", "loop": True, "volume": 0, "playOnAwake": True},
-            "fadecrickers": {}}),
+        ambience("SoundHolder", "house-room-tone", {"knappLjud": "pause-click"}),
+        obj("NightAmbience", comps={"AudioSource": source("night-crickets", loop=True, volume=0, play=True),
+                                    "fadecrickers": {}}),
     ]
 
 

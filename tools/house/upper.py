@@ -15,9 +15,8 @@ with the stair to the attic behind the attic door, and the corridor.
 import furniture as F
 import paints as P
 from ground import STAIRWELL
-from kit import (ATTIC, CEILING, LAYER_RAY_IGNORED, STOREY, OUTER_WALL, SMALL_DOOR_H, SMALL_DOOR_W, UPPER, arch_at,
-                 box, ceiling,
-                 door_at, floor, group, instance, lamp, obj, railing, stairs, wall, window, window_at)
+from kit import (ATTIC, CEILING, STOREY, OUTER_WALL, SMALL_DOOR_H, SMALL_DOOR_W, UPPER, arch_at, box, ceiling,
+                 door_at, floor, group, instance, lamp, obj, railing, stairs, trigger, wall, window, window_at)
 
 L = UPPER
 H = STOREY
@@ -109,13 +108,22 @@ def under_bed(index):
     ])
 
 
+def bed(reg, room, index, place):
+    """Bed n in the room at path `room`, with what is under it, registered for the hiding place."""
+    pos, yaw = place
+    bed_path = f"{room}/Bed{index}"
+    reg.path(f"underBed{index}", f"{bed_path}/underBed{index}")
+    reg.path(f"BedCam{index}", f"{bed_path}/underBed{index}/BedCam{index}")
+    reg.path(f"bedZone{index}", f"{bed_path}/BedZone")
+    return F.bed(f"Bed{index}", pos, yaw, [under_bed(index)])
+
+
 def bedroom1(reg):
     p = f"{BASE}/Bedroom1"
-    (bpos, byaw) = BED1
     stand, _ = F.nightstand(reg, "Nightstand", (0.5, L, 4.35), 90, "loda10", 1, spot="bedroom1.nightstand")
     parts = [
         instance("door3", "InnerDoor", (5.25, L, 7), (0, 180, 0)),
-        F.bed("Bed1", bpos, byaw, [under_bed(1)]),
+        bed(reg, p, 1, BED1),
         F.wardrobe("Wardrobe1", (2.3, L, 6.55), 180),
         stand,
         F.chair("ChairSR1", (4.6, L, 1.0), 0),
@@ -129,19 +137,15 @@ def bedroom1(reg):
     reg.path("door3", f"{p}/door3/Leaf")
     reg.path("door7", f"{p}/Wardrobe1/Garde1")
     reg.path("loda10", f"{p}/Nightstand/loda10/Loda")
-    reg.path("underBed1", f"{p}/Bed1/underBed1")
-    reg.path("BedCam1", f"{p}/Bed1/underBed1/BedCam1")
-    reg.path("bedZone1", f"{p}/Bed1/BedZone")
     return group("Bedroom1", parts)
 
 
 def bedroom2(reg):
     p = f"{BASE}/Bedroom2"
-    (bpos, byaw) = BED2
     stand, _ = F.nightstand(reg, "Nightstand", (0.5, L, 13.25), 90, "loda11", 2, spot="bedroom2.nightstand")
     parts = [
         instance("doorRoom2", "InnerDoor", (5.25, L, 9), (0, 0, 0)),
-        F.bed("Bed2", bpos, byaw, [under_bed(2)]),
+        bed(reg, p, 2, BED2),
         F.wardrobe("Wardrobe2", (6.55, L, 12.4), -90),
         stand,
         F.chair("ChairSR2", (4.0, L, 12.9), 0),
@@ -153,9 +157,6 @@ def bedroom2(reg):
     reg.path("doorRoom2", f"{p}/doorRoom2/Leaf")
     reg.path("door8", f"{p}/Wardrobe2/Garde1")
     reg.path("loda11", f"{p}/Nightstand/loda11/Loda")
-    reg.path("underBed2", f"{p}/Bed2/underBed2")
-    reg.path("BedCam2", f"{p}/Bed2/underBed2/BedCam2")
-    reg.path("bedZone2", f"{p}/Bed2/BedZone")
     return group("Bedroom2", parts)
 
 
@@ -173,11 +174,10 @@ def crib(reg):
 
 def bedroom3(reg):
     p = f"{BASE}/Bedroom3"
-    (bpos, byaw) = BED3
     chest, _ = F.chest(reg, "ChestSR3", (15.2, L, 0.42), 0, [("loda12", 1)], w=0.8, d=0.5, spot="bedroom3.chest")
     parts = [
         instance("door4", "InnerDoor", (14.65, L, 7), (0, 180, 0)),
-        F.bed("Bed3", bpos, byaw, [under_bed(3)]),
+        bed(reg, p, 3, BED3),
         F.wardrobe("Wardrobe3", (13.45, L, 3.0), 90),
         chest,
         crib(reg),
@@ -194,9 +194,6 @@ def bedroom3(reg):
     reg.path("door4", f"{p}/door4/Leaf")
     reg.path("door9", f"{p}/Wardrobe3/Garde1")
     reg.path("loda12", f"{p}/ChestSR3/loda12/Loda")
-    reg.path("underBed3", f"{p}/Bed3/underBed3")
-    reg.path("BedCam3", f"{p}/Bed3/underBed3/BedCam3")
-    reg.path("bedZone3", f"{p}/Bed3/BedZone")
     return group("Bedroom3", parts)
 
 
@@ -249,9 +246,8 @@ def creaking_floors(reg):
     """The boards that give the player away: volumes on the corridor and landing floors. The
     first set creaks in ordinary play; the denser second set replaces it on Extreme."""
     def zone(name, x, z, sx=1.2, sz=1.2):
-        return obj(name, pos=(x, L + 0.5, z), layer=LAYER_RAY_IGNORED, comps={
-            "BoxCollider": {"isTrigger": True, "size": [sx, 1.0, sz]},
-            "AudioSource": {"spatialBlend": 1, "minDistance": 1, "maxDistance": 12}})
+        return trigger(name, (x, L + 0.5, z), (sx, 1.0, sz),
+                       {"AudioSource": {"spatialBlend": 1, "minDistance": 1, "maxDistance": 12}})
     normal = [zone("Creak1", 3.0, 8.0), zone("Creak2", 9.3, 6.2), zone("Creak3", 15.8, 8.0)]
     extreme = [zone("Creak1", 3.0, 8.0), zone("Creak2", 9.3, 6.2), zone("Creak3", 15.8, 8.0),
                zone("Creak4", 11.0, 8.0), zone("Creak5", 9.0, 2.5), zone("Creak6", 18.5, 8.0)]

@@ -12,8 +12,8 @@ import math
 
 import ground
 import rig
-from kit import (GROUND, LAYER_RAY_IGNORED, OUTDOOR, OUTER_WALL, WINDOW_BOTTOM, WINDOW_TOP, WINDOW_W, color, group,
-                 obj, vec)
+from kit import (GROUND, OUTDOOR, OUTER_WALL, WINDOW_BOTTOM, WINDOW_TOP, WINDOW_W, color, find, group, obj, trigger,
+                 vec)
 
 # The window as ground.py places it: the living room's first window in the south wall (z = 0),
 # its middle 1.9 m along; the room lies toward +z, the lawn toward -z. The jump's landings face
@@ -90,17 +90,6 @@ def clips():
     }
 
 
-def _find(objects, path):
-    level, node = objects, None
-    for part in path.split("/"):
-        node = next((o for o in level if o.get("name") == part), None)
-        if node is None:
-            raise KeyError(f"window.py: no object at {path} (looked for {part}); the jump needs the living "
-                           f"room's window there")
-        level = node.get("children", [])
-    return node
-
-
 def camera(name, pos, yaw, clip_name):
     # The player climbs through with the torch in hand: the camera carries one like the player's
     # camera does, or the jump would be a flight through the dark.
@@ -114,13 +103,14 @@ def camera(name, pos, yaw, clip_name):
 def volume(name, pos, size, comps):
     # The probe lets the developer console and the scenarios see who stands in the volume: the flag
     # the volume sets lives on the door button's component, which is not in the build yet.
-    return obj(name, pos=pos, layer=LAYER_RAY_IGNORED,
-               comps={"BoxCollider": {"isTrigger": True, "size": vec(*size)}, **comps, "TriggerProbe": {}})
+    return trigger(name, pos, vec(*size), {**comps, "TriggerProbe": {}})
 
 
 def build(reg, objects):
     """Gives the window its clip and returns the group of everything else, for the scene's top level."""
-    win = _find(objects, WINDOW_PATH)
+    win = find(objects, WINDOW_PATH)
+    if win is None:
+        raise KeyError(f"window.py: no object at {WINDOW_PATH}; the jump needs the living room's window there")
     if win.get("prefab") != "house/Window":
         raise ValueError(f"window.py: {WINDOW_PATH} is not a house/Window; its casement's clip moves that "
                          "prefab's parts")
