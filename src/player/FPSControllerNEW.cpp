@@ -1,5 +1,6 @@
 #include "player/FPSControllerNEW.h"
 
+#include "app/Wiring.h"
 #include "audio/soundEffects.h"
 #include "platform/animation/Animation.h"
 #include "platform/bodies/Physics.h"
@@ -37,7 +38,7 @@ void FPSControllerNEW::start() {
     timeInAir = 0;
     thisTransform = &transform();
     character = gameObject().getComponent<CharacterMover>();
-    if (!character) player::reportMissing(*this, "character", &gameObject(), CharacterMover::kTypeName);
+    if (!character) app::reportMissing(*this, "character", &gameObject(), CharacterMover::kTypeName);
     if (GameObject* spawn = world().find("PlayerSpawn"))
         transform().setPosition(spawn->transform().position());
 }
@@ -105,11 +106,12 @@ void FPSControllerNEW::fixedUpdate(float dt) {
     }
     if (mover->isGrounded()) turn(dt);
 
+    // Looked up once a step: the floor below is told to the same footsteps.
     if (auto* steps = player::ownPartOn<Footsteps>(*this, "footstepScriptHolder", footstepScriptHolder)) {
         const Vec3 v = mover->velocity();
         steps->isWalking = std::hypot(v.x, v.z) > 0;
+        readFloor(*steps);
     }
-    readFloor();
 }
 
 void FPSControllerNEW::landed() {
@@ -172,21 +174,19 @@ void FPSControllerNEW::turn(float dt) {
     if (ty != 0) cameraPivot->rotate(math::kRight, -ty * rotationSpeed.y * dt, Space::Self);
 }
 
-void FPSControllerNEW::readFloor() {
+void FPSControllerNEW::readFloor(Footsteps& steps) {
     const Vec3 from = checkGround->transform().position();
     auto hit = Physics::raycast(world(), from, -math::kUp, kFloorRayLength);
     if (!hit || !hit->gameObject) return;
-    auto* steps = player::ownPartOn<Footsteps>(*this, "footstepScriptHolder", footstepScriptHolder);
-    if (!steps) return;
     const GameObject& floor = *hit->gameObject;
     if (floor.compareTag("grus")) {
-        steps->walkGrus = true;
-        steps->walkWater = false;
+        steps.walkGrus = true;
+        steps.walkWater = false;
     } else if (floor.compareTag("golv")) {
-        steps->walkGrus = steps->walkWater = false;
+        steps.walkGrus = steps.walkWater = false;
     } else if (floor.compareTag("water")) {
-        steps->walkWater = true;
-        steps->walkGrus = false;
+        steps.walkWater = true;
+        steps.walkGrus = false;
     }
 }
 

@@ -10,6 +10,7 @@
 
 namespace wendra {
 
+class Footsteps;
 class Joystick;
 
 class FPSControllerNEW : public Component {
@@ -64,7 +65,7 @@ private:
     void landed();
     void fallToDeath();
     void turn(float dt);
-    void readFloor();
+    void readFloor(Footsteps& steps);
 };
 
 } // namespace wendra

@@ -51,13 +51,12 @@ void Joystick::start() {
     footstepScriptHolder = world().find("Main Camera");
     if (!gui) gui = gameObject().getComponent<ScreenTexture>();
     if (!gui) {
-        player::reportMissing(*this, "gui", &gameObject(), ScreenTexture::kTypeName);
+        app::reportMissing(*this, "gui", &gameObject(), ScreenTexture::kTypeName);
         return;
     }
-    // The picture's own offset on the screen goes into the rectangle, so that the rectangle
-    // alone says where the knob is.
+    // The picture's own offset on the screen is cleared, so that the rectangle alone says
+    // where the knob is.
     Transform& at = gui->transform();
-    defaultRect = gui->screenRect();
     Vec3 p = at.position();
     at.setPosition({0, 0, p.z});
 

@@ -103,10 +103,7 @@ void PlayerFreeze::restoreSpeeds() {
     const playerCrawl::Posture* posture = nullptr;
     if (mover->height == playerCrawl::kStanding.capsuleHeight) posture = &playerCrawl::kStanding;
     if (mover->height == playerCrawl::kCrouched.capsuleHeight) posture = &playerCrawl::kCrouched;
-    if (!posture) return;
-    controller->forwardSpeed = posture->forward;
-    controller->backwardSpeed = posture->backward;
-    controller->sidestepSpeed = posture->sidestep;
+    if (posture) playerCrawl::applySpeeds(*controller, *posture);
 }
 
 } // namespace wendra

@@ -19,16 +19,12 @@ bool isRegistered(std::string_view type) {
     return ComponentRegistry::instance().find(type) != nullptr;
 }
 
-void reportMissing(Component& self, std::string_view field, const GameObject* holder, std::string_view type) {
-    app::reportMissing(self, field, holder, type);
-}
-
 Component* partOn(Component& self, std::string_view field, const Ref<GameObject>& holder,
                   std::string_view type) {
     if (!isRegistered(type)) return nullptr;
     GameObject* o = holder.get();
     Component* c = o ? o->getComponent(type) : nullptr;
-    if (!c) reportMissing(self, field, o, type);
+    if (!c) app::reportMissing(self, field, o, type);
     return c;
 }
 

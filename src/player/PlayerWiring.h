@@ -4,6 +4,7 @@
 // are found by their registered names and written field by field, so the player walks, crouches
 // and falls without them. Once a build has them, a scene that forgets one is reported once,
 // naming the field, and the effect is skipped.
+#include "app/Wiring.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 
@@ -33,15 +34,8 @@ void setField(Component& self, Component* target, std::string_view name, const V
 std::optional<bool> flag(Component& self, Component* target, std::string_view name);
 
 // A component of this build that a field's object must carry: reported once when it does not.
-template <class T> T* ownPartOn(Component& self, std::string_view field, const Ref<GameObject>& holder);
-
-void reportMissing(Component& self, std::string_view field, const GameObject* holder, std::string_view type);
-
 template <class T> T* ownPartOn(Component& self, std::string_view field, const Ref<GameObject>& holder) {
-    GameObject* o = holder.get();
-    T* t = o ? o->getComponent<T>() : nullptr;
-    if (!t) reportMissing(self, field, o, T::kTypeName);
-    return t;
+    return app::componentOn<T>(holder, self, field);
 }
 
 } // namespace wendra::player

@@ -12,13 +12,11 @@ namespace wendra {
 
 WENDRA_REGISTER_COMPONENT(playerCrawl);
 
-namespace {
-void applySpeeds(FPSControllerNEW& c, const playerCrawl::Posture& p) {
+void playerCrawl::applySpeeds(FPSControllerNEW& c, const Posture& p) {
     c.forwardSpeed = p.forward;
     c.backwardSpeed = p.backward;
     c.sidestepSpeed = p.sidestep;
 }
-} // namespace
 
 void playerCrawl::describe(Fields& f) {
     WENDRA_FIELDS(f, player, playerHead, wendraParent, wendra, soundHolder, PlayerHukarSig, standTexture,

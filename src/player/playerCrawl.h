@@ -9,6 +9,8 @@
 
 namespace wendra {
 
+class FPSControllerNEW;
+
 class playerCrawl : public Component {
     WENDRA_COMPONENT(playerCrawl)
 public:
@@ -36,6 +38,8 @@ public:
     };
     static constexpr Posture kStanding{2.76f, {0, 0.786f, 0}, 5, 4, 5};
     static constexpr Posture kCrouched{1.8f, {0, 0.016f, 0}, 1, 1, 1};
+    // The walking speeds of a posture, for whoever gives the player back their legs.
+    static void applySpeeds(FPSControllerNEW& c, const Posture& p);
 
 private:
     void crouch();

@@ -19,7 +19,6 @@ protected:
     PlayerFreeze& freeze() { return on<PlayerFreeze>("GameController"); }
     float frost() { return on<Image>("Canvas/FreezeScreen").alpha(); }
     float sightRange() { return field<float>(*eye, "seeRange"); }
-    bool shown(const std::string& path) { return at(path).activeSelf(); }
     bool controlsShown() {
         return shown("Canvas/JoystickParent") && shown("Canvas/CrouchButtonParent") &&
                shown("Canvas/BedButtons");

@@ -93,6 +93,8 @@ protected:
         return *t;
     }
 
+    bool shown(const std::string& path) { return at(path).activeSelf(); }
+
     static constexpr const char* kCamera = "Player/Head/Main Camera";
     static constexpr const char* kStick = "Canvas/JoystickParent/Joystick";
     GameObject& player() { return at("Player"); }

@@ -16,7 +16,19 @@ protected:
         brain = &addBrain();
     }
     PlayerWindowController& window() { return on<PlayerWindowController>("WindowController"); }
-    bool shown(const std::string& path) { return at(path).activeSelf(); }
+    // Back on their feet at a window spot, facing the way the jump left them.
+    void expectLandedAt(const std::string& spot, float yaw) {
+        SCOPED_TRACE("landed at " + spot);
+        Vec3 to = at(spot).transform().position();
+        EXPECT_NEAR(player().transform().position().x, to.x, 1e-3f);
+        EXPECT_NEAR(player().transform().position().z, to.z, 1e-3f);
+        EXPECT_NEAR(math::deltaAngle(player().transform().eulerAngles().y, yaw), 0, 1e-3f);
+    }
+    // The ambience of the side the player came down on, and none of the other's.
+    void expectHearing(const std::string& here, const std::string& there) {
+        EXPECT_GT(float(on<AudioSource>(here).volume), 0) << here;
+        EXPECT_EQ(float(on<AudioSource>(there).volume), 0) << there;
+    }
     Component* doors = nullptr;
     Component* brain = nullptr;
 };
@@ -43,8 +55,8 @@ TEST_F(Window, OutThroughTheWindowAndBackIn) {
     EXPECT_TRUE(shown("Wing/WindowBlocker"));
     EXPECT_TRUE(on<Animation>("Wing/Window").isPlaying("WindowOpenClose"));
     EXPECT_TRUE(on<Animation>("Wing/CamIndoor").isPlaying("CamInToOut"));
-    EXPECT_TRUE(on<backgroundSound>("YardAmbience").fadeDown);
-    EXPECT_TRUE(on<backgroundSound>("HouseAmbience").fadeUp);
+    EXPECT_TRUE(on<backgroundSound>("HouseAmbience").fadeDown);
+    EXPECT_TRUE(on<backgroundSound>("YardAmbience").fadeUp);
     at("Canvas/CrouchButtonParent").setActive(false); // as the door button hides it
 
     stepSeconds(2.08);
@@ -54,10 +66,8 @@ TEST_F(Window, OutThroughTheWindowAndBackIn) {
     EXPECT_FALSE(shown("Wing/CamIndoor"));
     EXPECT_FALSE(shown("Wing/WindowBlocker"));
     EXPECT_TRUE(shown("Canvas/CrouchButtonParent"));
-    Vec3 out = at("Yard/PlayerOutPos").transform().position();
-    EXPECT_NEAR(player().transform().position().x, out.x, 1e-3f);
-    EXPECT_NEAR(player().transform().position().z, out.z, 1e-3f);
-    EXPECT_NEAR(math::deltaAngle(player().transform().eulerAngles().y, 180), 0, 1e-3f);
+    expectLandedAt("Yard/PlayerOutPos", 180);
+    expectHearing("YardAmbience", "HouseAmbience");
     steps(5);
     EXPECT_TRUE(mover().isGrounded()) << "on the yard's gravel";
     EXPECT_TRUE(flag(*doors, "canJumpIn"));
@@ -66,18 +76,16 @@ TEST_F(Window, OutThroughTheWindowAndBackIn) {
     EXPECT_FALSE(shown("Player"));
     EXPECT_TRUE(shown("Yard/CamOutdoor"));
     EXPECT_TRUE(on<Animation>("Yard/CamOutdoor").isPlaying("CamOutToIn"));
-    EXPECT_TRUE(on<backgroundSound>("HouseAmbience").fadeDown);
-    EXPECT_TRUE(on<backgroundSound>("YardAmbience").fadeUp);
+    EXPECT_TRUE(on<backgroundSound>("YardAmbience").fadeDown);
+    EXPECT_TRUE(on<backgroundSound>("HouseAmbience").fadeUp);
     stepSeconds(1.72);
     EXPECT_FALSE(shown("Player"));
     stepSeconds(0.04);
     EXPECT_TRUE(shown("Player"));
     EXPECT_FALSE(shown("Yard/CamOutdoor"));
     EXPECT_FALSE(shown("Wing/WindowBlocker"));
-    Vec3 in = at("Wing/PlayerInPos").transform().position();
-    EXPECT_NEAR(player().transform().position().x, in.x, 1e-3f);
-    EXPECT_NEAR(player().transform().position().z, in.z, 1e-3f);
-    EXPECT_NEAR(math::deltaAngle(player().transform().eulerAngles().y, 0), 0, 1e-3f);
+    expectLandedAt("Wing/PlayerInPos", 0);
+    expectHearing("HouseAmbience", "YardAmbience");
     EXPECT_EQ(faults(), "");
 }
 
