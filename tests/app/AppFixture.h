@@ -26,18 +26,6 @@ protected:
     SettingsStore& store() { return *settings; }
     int pref(std::string_view key) { return store().getInt(key); }
 
-    GameObject& at(const std::string& path) {
-        GameObject* o = world.findByPath(path);
-        if (!o) throw std::runtime_error("no object at " + path);
-        return *o;
-    }
-    template <class T> T& on(const std::string& path) {
-        T* t = at(path).getComponent<T>();
-        if (!t) throw std::runtime_error(path + " has no " + std::string(T::kTypeName));
-        return *t;
-    }
-    bool shown(const std::string& path) { return at(path).activeSelf(); }
-
     // Every logged event so far that starts with `kind` ("oneshot", "pref", "ad").
     std::vector<std::string> eventsOf(const std::string& kind) {
         std::vector<std::string> out;

@@ -82,18 +82,6 @@ protected:
     void steps(int n) { world.runFrames(n, kStep); }
     void stepSeconds(double s) { steps(int(std::lround(s / kStep))); }
 
-    GameObject& at(const std::string& path) {
-        GameObject* o = world.findByPath(path);
-        if (!o) throw std::runtime_error("no object at " + path);
-        return *o;
-    }
-    template <class T> T& on(const std::string& path) {
-        T* t = at(path).getComponent<T>();
-        if (!t) throw std::runtime_error(path + " has no " + std::string(T::kTypeName));
-        return *t;
-    }
-
-    bool shown(const std::string& path) { return at(path).activeSelf(); }
 
     static constexpr const char* kCamera = "Player/Head/Main Camera";
     static constexpr const char* kStick = "Canvas/JoystickParent/Joystick";

@@ -5,6 +5,8 @@
 #include "platform/core/World.h"
 
 #include <gtest/gtest.h>
+#include <stdexcept>
+#include <string>
 
 namespace wendra::testing {
 
@@ -21,6 +23,19 @@ protected:
     void frames(int n) { world.runFrames(n, kFrame); }
     void seconds(double s) { world.runSeconds(s, kFrame); }
     std::vector<std::string> events() { return world.log().takeLines(); }
+    // The object at a path of names, and one of its components; a test that names a missing
+    // one fails there, saying which.
+    GameObject& at(const std::string& path) {
+        GameObject* o = world.findByPath(path);
+        if (!o) throw std::runtime_error("no object at " + path);
+        return *o;
+    }
+    template <class T> T& on(const std::string& path) {
+        T* t = at(path).getComponent<T>();
+        if (!t) throw std::runtime_error(path + " has no " + std::string(T::kTypeName));
+        return *t;
+    }
+    bool shown(const std::string& path) { return at(path).activeSelf(); }
     // Loads a scene given as JSON text; throws SceneError with the faults.
     std::vector<GameObject*> loadText(const std::string& json, const std::string& file = "test.json") {
         auto roots = loadSceneObjects(world, json, file);
