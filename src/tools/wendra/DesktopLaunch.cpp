@@ -242,6 +242,22 @@ int DesktopLaunch::run(std::ostream& out, std::ostream& err) const {
         return 0;
     };
 
+    // The game's own frames, outside a script, which reports its faults itself: a fault in them is
+    // told, not thrown out of the program.
+    auto guarded = [&err](auto&& body) -> int {
+        try {
+            return body();
+        } catch (const SceneError& e) {
+            err << "wendra: a scene could not be loaded:\n";
+            for (auto& f : e.faults())
+                err << "  " << f << "\n";
+            return 3;
+        } catch (const std::exception& e) {
+            err << "wendra: the game failed: " << e.what() << "\n";
+            return 4;
+        }
+    };
+
     // The game scene sets the quality from the stored options as it starts, in its first step;
     // a level asked for on the command line is set again after that.
     bool qualityKept = !quality;
@@ -353,13 +369,13 @@ int DesktopLaunch::run(std::ostream& out, std::ostream& err) const {
             rc = runner.run(in, script);
         }
         // A script that walked somewhere leaves the game there to be measured.
-        if (rc == 0 && benchFrames > 0) return bench();
+        if (rc == 0 && benchFrames > 0) return guarded(bench);
         int shot = shotResult();
         return rc != 0 ? rc : shot;
     }
 
     if (int rc = startScene(world, scene, err)) return rc;
-    try {
+    return guarded([&] {
         if (!screenshot.empty()) {
             // Fixed frames, so the same command gives the same picture.
             while (app.screenshotPending() && !app.closed()) {
@@ -374,16 +390,8 @@ int DesktopLaunch::run(std::ostream& out, std::ostream& err) const {
             keepQuality();
         }
         app.play();
-    } catch (const SceneError& e) {
-        err << "wendra: a scene could not be loaded:\n";
-        for (auto& f : e.faults())
-            err << "  " << f << "\n";
-        return 3;
-    } catch (const std::exception& e) {
-        err << "wendra: the game failed: " << e.what() << "\n";
-        return 4;
-    }
-    return 0;
+        return 0;
+    });
 }
 
 } // namespace wendra
