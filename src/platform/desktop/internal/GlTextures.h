@@ -37,11 +37,11 @@ public:
 
 private:
     PixelImage picture(const std::string& name, bool forInterface);
+    // upload(), remembering an opaque picture: one that can hide the whole screen (see UiRenderer).
+    unsigned keep(const PixelImage& image, Kind kind);
 
     std::filesystem::path root_;
     Warn warn_;
-    unsigned keep(const PixelImage& image, Kind kind);
-
     std::unordered_map<std::string, unsigned> surfaces_, sprites_;
     std::unordered_set<unsigned> opaque_;
     unsigned white_ = 0, vignette_ = 0;

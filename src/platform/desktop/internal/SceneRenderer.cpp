@@ -530,13 +530,17 @@ SceneRenderer::Stats SceneRenderer::render(World& world, const SceneTracker& tra
     Frustum frustum(viewProjection_);
 
     std::vector<Draw> opaque, blended;
-    if (tracker.rendererChanges() != seenChanges_) {
-        seen_.clear();
+    // Kept in the tracker's order, which holds until a renderer comes or goes: then all of it is
+    // worked out again.
+    const std::vector<Renderer*>& renderers = tracker.renderers();
+    if (tracker.rendererChanges() != seenChanges_ || seen_.size() != renderers.size()) {
+        seen_.assign(renderers.size(), Seen{});
         seenChanges_ = tracker.rendererChanges();
     }
-    for (Renderer* r : tracker.renderers()) {
+    for (std::size_t i = 0; i < renderers.size(); ++i) {
+        Renderer* r = renderers[i];
         if (r->mesh == MeshKind::None || !r->isActiveAndEnabled() || r->gameObject().isTemplate()) continue;
-        Seen& seen = seen_[r];
+        Seen& seen = seen_[i];
         seen.update(*r, meshes_.radius(r->mesh));
         Vec3 centre(seen.model[3]);
         if (!frustum.sees(centre, seen.radius)) {

@@ -14,7 +14,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace wendra {
@@ -115,7 +114,7 @@ private:
     glm::mat4 viewProjection_{1};
     std::vector<float> spriteVertices_;
     std::vector<const Draw*> occluders_;
-    std::unordered_map<const Renderer*, Seen> seen_;
+    std::vector<Seen> seen_; // by place in the tracker's list of renderers
     std::uint64_t seenChanges_ = ~std::uint64_t(0);
 };
 
