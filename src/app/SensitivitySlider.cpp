@@ -11,7 +11,9 @@ namespace wendra {
 WENDRA_REGISTER_COMPONENT(SensitivitySlider);
 
 void SensitivitySlider::describe(Fields& f) {
-    WENDRA_FIELDS(f, hSliderValue, style, style1, defaultRect, gui, scriptC, savedValue);
+    WENDRA_FIELDS(f, hSliderValue, style, style1, defaultRect, savedValue);
+    // Found for itself when it starts.
+    WENDRA_OPTIONAL_FIELDS(f, gui, scriptC);
 }
 
 void SensitivitySlider::start() {

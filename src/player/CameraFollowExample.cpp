@@ -13,8 +13,9 @@ namespace wendra {
 WENDRA_REGISTER_COMPONENT(CameraFollowExample);
 
 void CameraFollowExample::describe(Fields& f) {
-    WENDRA_FIELDS(f, RotateJoystick, PitchSpeed, YawSpeed, player, playerHead, rotationx, _transformCache,
-                  _parentTransformCache, playerActive, senseHolder, SensData);
+    WENDRA_FIELDS(f, RotateJoystick, PitchSpeed, YawSpeed, player, playerHead, rotationx, playerActive, senseHolder);
+    // Found for itself when it starts.
+    WENDRA_OPTIONAL_FIELDS(f, _transformCache, _parentTransformCache, SensData);
 }
 
 // The holder survives scene loads and a later scene may bring another, so it is looked up

@@ -26,9 +26,12 @@ constexpr float kCrouchedBob = 0.6f;
 } // namespace
 
 void FPSControllerNEW::describe(Fields& f) {
-    WENDRA_FIELDS(f, moveTouchPad, rotateTouchPad, cameraPivot, forwardSpeed, backwardSpeed, sidestepSpeed,
-                  jumpSpeed, inAirMultiplier, rotationSpeed, tiltPositiveYAxis, tiltNegativeYAxis,
-                  tiltXAxisMinimum, thisTransform, character, velocity, canJump, footstepScriptHolder);
+    WENDRA_FIELDS(f, moveTouchPad, cameraPivot, forwardSpeed, backwardSpeed, sidestepSpeed, jumpSpeed,
+                  inAirMultiplier, rotationSpeed, tiltPositiveYAxis, tiltNegativeYAxis, tiltXAxisMinimum, velocity,
+                  canJump, footstepScriptHolder);
+    // No jump pad of its own in the house (the move stick doubles as it); the other two it finds on
+    // its own object when it starts.
+    WENDRA_OPTIONAL_FIELDS(f, rotateTouchPad, thisTransform, character);
     WENDRA_FIELDS(f, headBobAnimHolder, day2, day3, playerCrouch, PlayerIsGrounded, fallTimerStarted,
                   timeInAir, soundHolder, FallsoundHolder, wendra, Player, checkGround);
     WENDRA_OPS(f, disarmFall);

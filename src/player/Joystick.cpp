@@ -41,8 +41,10 @@ float deadZoned(float p, float dead, bool normalize) {
 
 void Joystick::describe(Fields& f) {
     WENDRA_FIELDS(f, touchPad, touchZone, deadZone, normalize, position, tapCount, lastFingerId,
-                  tapTimeWindow, fingerDownPos, fingerDownTime, gui, defaultRect, guiBoundary, guiTouchOffset,
-                  guiCenter, havestopped, joystickRing, footstepScriptHolder);
+                  tapTimeWindow, fingerDownPos, fingerDownTime, defaultRect, guiBoundary, guiTouchOffset, guiCenter,
+                  havestopped, joystickRing);
+    // Found for itself when it starts.
+    WENDRA_OPTIONAL_FIELDS(f, gui, footstepScriptHolder);
     WENDRA_OPS(f, ResetJoystick);
     f.prop("IsFingerDown", [this] { return Value(IsFingerDown()); });
 }

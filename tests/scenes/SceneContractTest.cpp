@@ -18,7 +18,6 @@
 #include <map>
 #include <memory>
 #include <numbers>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -88,17 +87,7 @@ TEST_F(GameScene, EveryNameTheGameLooksUpIsThereExactlyOnce) {
 }
 
 TEST_F(GameScene, EveryReferenceOfTheGamesComponentsIsWired) {
-    // The game's components have no optional references: one left empty is a wiring fault.
-    // A few are not the scene's to fill: what a probe saw last, a field the scene carries
-    // but nothing reads, one a component fills for itself when it first starts.
-    const std::set<std::string> optional = {
-        "TriggerProbe.last", "SensitivitySlider.gui", "SensitivitySlider.scriptC",
-        // No jump pad of its own: the move stick doubles as it.
-        "FPSControllerNEW.rotateTouchPad",
-        // Filled by the components as they start.
-        "FPSControllerNEW.thisTransform", "FPSControllerNEW.character", "Joystick.gui",
-        "Joystick.footstepScriptHolder", "CameraFollowExample.SensData",
-        "CameraFollowExample._transformCache", "CameraFollowExample._parentTransformCache"};
+    // A reference the scene may leave empty says so at its field; every other one is wiring.
     std::ostringstream unwired;
     int checked = 0;
     for (GameObject* o : world().allObjects()) {
@@ -109,7 +98,7 @@ TEST_F(GameScene, EveryReferenceOfTheGamesComponentsIsWired) {
             for (const FieldSlot& slot : f.fields()) {
                 if (slot.type->kind != FieldKind::ObjectRef && slot.type->kind != FieldKind::ComponentRef)
                     continue;
-                if (optional.count(std::string(c->typeName()) + "." + std::string(slot.name))) continue;
+                if (slot.optional) continue;
                 ++checked;
                 Value v = slot.type->get(slot.ptr);
                 bool empty = v.isNull() || (v.is<RefValue>() && !v.as<RefValue>().object);

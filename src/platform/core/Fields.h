@@ -84,6 +84,9 @@ struct FieldSlot {
     std::string_view name;
     void* ptr;
     const FieldType* type;
+    // A reference the scene may leave empty: the component fills it itself, or copes without it.
+    // Every other reference of a game component is wiring the scene owes it.
+    bool optional = false;
 };
 
 struct OpSlot {
@@ -106,6 +109,9 @@ public:
 
     template <class T> void field(std::string_view name, T& value) {
         fields_.push_back({name, &value, &fieldType<T>()});
+    }
+    template <class T> void optionalField(std::string_view name, T& value) {
+        fields_.push_back({name, &value, &fieldType<T>(), true});
     }
     template <class F> void op(std::string_view name, F&& fn) {
         if (wantOps_) ops_.push_back({name, std::function<void()>(std::forward<F>(fn))});
@@ -146,8 +152,11 @@ private:
     m(f, a1) __VA_OPT__(WENDRA_FOR_EACH_AGAIN WENDRA_PARENS(m, f, __VA_ARGS__))
 #define WENDRA_FOR_EACH_AGAIN() WENDRA_FOR_EACH_HELPER
 #define WENDRA_FIELD_ONE(f, x) f.field(#x, x);
+#define WENDRA_OPTIONAL_FIELD_ONE(f, x) f.optionalField(#x, x);
 #define WENDRA_OP_ONE(f, x) f.op(#x, [this] { x(); });
 #define WENDRA_ROUTINE_ONE(f, x) f.op(#x, [this] { startRoutine(x()); });
 #define WENDRA_FIELDS(f, ...) WENDRA_FOR_EACH(WENDRA_FIELD_ONE, f, __VA_ARGS__)
+// References the scene may leave empty (see FieldSlot::optional).
+#define WENDRA_OPTIONAL_FIELDS(f, ...) WENDRA_FOR_EACH(WENDRA_OPTIONAL_FIELD_ONE, f, __VA_ARGS__)
 #define WENDRA_OPS(f, ...) WENDRA_FOR_EACH(WENDRA_OP_ONE, f, __VA_ARGS__)
 #define WENDRA_ROUTINES(f, ...) WENDRA_FOR_EACH(WENDRA_ROUTINE_ONE, f, __VA_ARGS__)

@@ -10,7 +10,9 @@ WENDRA_REGISTER_COMPONENT(TriggerProbe);
 WENDRA_REGISTER_COMPONENT(MoverWalker);
 
 void TriggerProbe::describe(Fields& f) {
-    WENDRA_FIELDS(f, enters, stays, exits, inside, last, logEvents);
+    WENDRA_FIELDS(f, enters, stays, exits, inside, logEvents);
+    // What the probe saw last: empty until something enters.
+    WENDRA_OPTIONAL_FIELDS(f, last);
 }
 
 void TriggerProbe::onTriggerEnter(Collider& other) {
