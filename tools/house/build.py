@@ -105,6 +105,9 @@ def scene(with_day=True):
     objects.append(crawl.build(reg, objects))
     wendra = find(objects, "WendraParent")
     wendra["children"].append(sounds.wendra_voice())
+    reg.path("wendraSounds", "WendraParent/WendraSounds")
+    attach(objects, reg["Wendra"], {"EnemyAIWendra": rig.brain(reg)})
+    attach(objects, reg["WendraEyes"], {"EnemyEye": rig.eye(reg)})
     if with_day:
         attach(objects, reg["tavelbitTrigger"], {"tavelbitTrigger": controller.picture_trigger(reg)})
     for key, path in sorted(reg.paths.items()):

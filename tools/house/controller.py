@@ -1,7 +1,8 @@
 """The game controller and the small holders beside it: the advert banner, the look-sensitivity
-holder, the three single-item placers, and the wiring of the day cycle to the objects the
-rest of the house builds."""
+holder, the three single-item placers, and the wiring of the day cycle and of Wendra's return
+to the objects the rest of the house builds."""
 
+import rig
 import ui
 from kit import obj
 
@@ -90,6 +91,7 @@ def build(reg, with_day=True):
         "FetchAds": {"blackScreen": reg["ui.BlackScreen"], "optionMenu": reg["ui.OptionMenu"], "wendra": reg["Wendra"]},
         "setGameQuality": {},
         "PlayerFreeze": freeze_wiring(reg),
+        "wendraRestart": rig.restart(reg),
     }
     if with_day:
         comps["startNewDay"] = day_wiring(reg)

@@ -232,4 +232,5 @@ def build(reg, with_day=True):
                  "dropObjectButton", "mittenRing", "mittPrick", "AllBedButtons", "FadeScreen", "FreezeScreen", "BlackScreen",
                  "OptionMenu", "LookArea"):
         reg.path(f"ui.{name}", f"{c}/{name}")
+    reg.path("ui.PlayerHukarSigButton", f"{c}/CrouchButtonParent/PlayerHukarSigButton")
     return obj(c, children=children)
