@@ -5,6 +5,7 @@ sixteen waypoints of her patrol; and the wiring of her brain, her eye and her re
 build.py attaches once the rest of the house is there to wire them to."""
 
 import items
+import ui
 from kit import BASEMENT, GROUND, LAYER_RAY_IGNORED, LAYER_WENDRA, UPPER, box, color, obj, renderer
 from upper import BED1
 
@@ -87,7 +88,11 @@ def player(reg):
     reg.path("CameraShakeAnim", "Player/CameraShakeAnim")
     reg.path("Main Camera", cam_path)
     reg.path("Hand", f"{cam_path}/Hand")
+    reg.path("PickUpRay", f"{cam_path}/PickUpRay")
+    reg.path("DoorRay", f"{cam_path}/DoorRay")
     reg.path("checkGround", "Player/CheckGround")
+    reg.path("dropPoint", "Player/dropPoint")
+    reg.path("dropPointFreezeTrap", "Player/dropPointFreezeTrap")
     mover = {
         "moveTouchPad": f"{stick}/Joystick",
         "cameraPivot": "Player/CameraShakeAnim",
@@ -116,6 +121,92 @@ def player(reg):
                    obj("dropPoint", pos=(0, 0.3, 0.9)),
                    obj("dropPointFreezeTrap", pos=(0, -0.9, 1.1)),
                ])
+
+
+# Both view rays pass through the player and the volumes, which lie on this layer, and meet
+# everything else.
+RAY_MASK = 1 << LAYER_RAY_IGNORED
+
+
+def pick_up_wiring(reg):
+    """PickUp, on the hand's ray holder before the eye: what the hand button picks up and works."""
+    hand = reg["Hand"]
+    return {
+        "gameController": "GameController",
+        "Wendra": reg["Wendra"],
+        "WendraStartPos": reg["WendraStartPos"],
+        "SeeRay": reg["PickUpRay"],
+        "layerMask": RAY_MASK,
+        "pickUpButton": reg["ui.pickUpButton"],
+        "dropObjectButton": reg["ui.dropObjectButton"],
+        "mittenRing": reg["ui.mittenRing"],
+        "arrowButton": reg["ui.arrowButton"],
+        "shootButton": reg["ui.shootButton"],
+        "sprayButton": reg["ui.sprayButton"],
+        "useRemoteButton": reg["ui.useRemoteButton"],
+        "dropPoint": reg["dropPoint"],
+        "soundHolder": reg["SoundEffects"],
+        "SpraysoundHolder": reg["SpraySound"],
+        **items.faces(reg),
+        "oldShotgunAnim": f"{hand}/oldShotgun",
+        "arrowArmborst": f"{hand}/armborst/arrowArmborst",
+        "Armborstladdad": f"{hand}/armborst/Armborstladdad",
+        "ArmborstOladdad": f"{hand}/armborst/ArmborstOladdad",
+        **ui.hint_wiring(reg),
+        "doorRayHolder": reg["DoorRay"],
+        "spider": reg["Spider"],
+        "prisonDoor": reg["prisonDoor"],
+    }
+
+
+def door_ray_wiring(reg):
+    """openDoors, on the door button's ray holder before the eye: the doors and fixtures it works."""
+    return {
+        "layerMask": RAY_MASK,
+        "wendra": reg["Wendra"],
+        "gameController": "GameController",
+        "openDoorButton": reg["ui.openDoorButton"],
+        "doorRay": reg["DoorRay"],
+        "footstepScriptHolder": reg["Main Camera"],
+        "player": reg["Player"],
+        "joystick": reg["ui.JoystickParent"],
+        "bloodScreenHolder": "GameController",
+        "garageportAnimHolder": reg["garageportAnimHolder"],
+        "needCarkeyText": reg["ui.NeedcarKeyText"],
+        # The window's cut-scene cameras, named for the way each flies.
+        "camOutToIn": reg["window.CamOutdoor"],
+        "camInToOut": reg["window.CamIndoor"],
+        "winController": reg["window.WindowController"],
+        "checkPcrouch": reg["ui.PlayerHukarSigButton"],
+    }
+
+
+def capture_wiring(reg):
+    """playerCaught, on the player: what a capture stops, hides and turns the eye toward."""
+    w = {
+        "wendra": reg["Wendra"],
+        "wendraEye": reg["WendraEyes"],
+        "spiderPos": reg["Spider"],
+        "playerEye": reg["Main Camera"],
+        # Radians a second the eye turns toward what caught the player: a quarter turn in the
+        # fifth of a second before the end of the day takes over.
+        "speed": 8,
+        "joystick": reg["ui.JoystickParent"],
+        "swipe": reg["ui.LookArea"],
+        "duckaKnapp": reg["ui.CrouchButtonParent"],
+        "playerHukaKnapp": reg["ui.PlayerHukarSigButton"],
+        "optionButton": reg["ui.OptionButton"],
+        "footstepScriptHolder": reg["Main Camera"],
+        "player": reg["Player"],
+        "dooropener": reg["DoorRay"],
+        "seeHolder": reg["PickUpRay"],
+        "MainCam": reg["Main Camera"],
+        "soundHolder": reg["SoundEffects"],
+        "gameController": "GameController",
+    }
+    for i in (1, 2, 3):
+        w[f"bedButton{i}"] = reg[f"ui.bedButton{i}"]
+    return w
 
 
 def in_bed_keys():
