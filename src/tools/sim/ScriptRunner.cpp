@@ -13,8 +13,11 @@
 #include "platform/ui/ScreenTexture.h"
 #include "platform/ui/UiSystem.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <functional>
 #include <iostream>
 #include <sstream>
@@ -250,6 +253,16 @@ struct ScriptRunner::Impl {
                     v.euler = s->type->kind == FieldKind::Quat;
                 } else if (const PropSlot* p = f.findProp(seg)) {
                     v.value = p->get();
+                } else if (const ComponentInfo* info = ComponentRegistry::instance().find(seg)) {
+                    // Another component of the same object: a path then reads alike whether a
+                    // reference on the way names an object or one of its components.
+                    Node m;
+                    m.kind = Node::Comp;
+                    m.obj = n.obj;
+                    m.comp = info->isInstance(n.comp) ? n.comp : n.obj->getComponent(seg);
+                    if (!m.comp) fail(objectPath(n.obj) + " has no " + seg + " (in " + path + ")");
+                    n = m;
+                    break;
                 } else {
                     std::string names;
                     for (auto& s : f.fields())
@@ -695,6 +708,140 @@ struct ScriptRunner::Impl {
         }
     }
 
+    struct Event {
+        const EventLog::Entry* entry;
+        std::string line;
+    };
+    // When the last log command ran, for the failures of the checks.
+    double logSince = 0;
+    // The events every log command looks at: those after the last log command (or since the
+    // script began). Taking them moves the cursor past all of them, shown or not.
+    std::vector<Event> takeEvents() {
+        EventLog& log = world.log();
+        std::size_t from = log.taken();
+        std::vector<std::string> lines = log.takeLines();
+        std::vector<Event> events;
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            events.push_back({&log.entries()[from + i], std::move(lines[i])});
+        return events;
+    }
+    std::string sinceText() const {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "t=%.2f", logSince);
+        return buf;
+    }
+    void markLogRead() { logSince = world.time().time; }
+
+    static std::vector<std::string> texts(const std::vector<std::string>& t, const char* usage) {
+        if (t.size() < 2) fail(std::string("usage: ") + usage);
+        for (std::size_t i = 1; i < t.size(); ++i)
+            if (t[i].empty()) fail("an empty text would match every event");
+        return {t.begin() + 1, t.end()};
+    }
+
+    static bool contains(const Event& e, const std::string& text) {
+        return e.entry->text.find(text) != std::string::npos;
+    }
+
+    void logEvents(const std::vector<std::string>& t) {
+        auto filters = t.size() > 1 ? texts(t, "log [TEXT...]") : std::vector<std::string>{};
+        for (const Event& e : takeEvents()) {
+            bool shown = filters.empty();
+            for (const std::string& f : filters)
+                shown = shown || contains(e, f);
+            if (shown) out << e.line << "\n";
+        }
+        markLogRead();
+    }
+
+    void expectLog(const std::vector<std::string>& t) {
+        auto wanted = texts(t, "expect-log TEXT...");
+        auto events = takeEvents();
+        std::size_t at = 0;
+        std::string after = "since " + sinceText();
+        for (const std::string& w : wanted) {
+            while (at < events.size() && !contains(events[at], w))
+                ++at;
+            if (at == events.size())
+                throw ExpectFailed("expected an event containing \"" + w + "\" " + after +
+                                   ", none was logged");
+            after = "after " + events[at].line;
+            ++at;
+        }
+        markLogRead();
+    }
+
+    void expectNoLog(const std::vector<std::string>& t) {
+        auto unwanted = texts(t, "expect-no-log TEXT...");
+        for (const Event& e : takeEvents())
+            for (const std::string& u : unwanted)
+                if (contains(e, u))
+                    throw ExpectFailed("expected no event containing \"" + u + "\" since " + sinceText() +
+                                       ", logged: " + e.line);
+        markLogRead();
+    }
+
+    // The line without its comment, quotes left as they are.
+    static std::string withoutComment(const std::string& line) {
+        bool inQuote = false;
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            if (inQuote && line[i] == '\\') {
+                ++i;
+            } else if (line[i] == '"') {
+                inQuote = !inQuote;
+            } else if (line[i] == '#' && !inQuote) {
+                return line.substr(0, i);
+            }
+        }
+        return line;
+    }
+
+    // wait-until[-X] ARGS [within SECONDS] runs frames until expect[-X] ARGS would pass.
+    void waitUntil(const std::vector<std::string>& t, const std::string& line) {
+        static const char* kWaitable[] = {
+            "expect",      "expect-active", "expect-visible", "expect-enabled", "expect-tag",
+            "expect-name", "expect-exists", "expect-scene",   "expect-playing", "expect-pref"};
+        const std::string check = "expect" + t[0].substr(std::strlen("wait-until"));
+        bool waitable = false;
+        for (const char* w : kWaitable)
+            waitable = waitable || check == w;
+        if (!waitable) fail("unknown command " + t[0]);
+
+        std::vector<std::string> cond = t;
+        std::string condLine = withoutComment(line);
+        double limit = kDefaultWait;
+        if (cond.back() == "within") fail("usage: " + t[0] + " ... within SECONDS");
+        if (cond.size() >= 3 && cond[cond.size() - 2] == "within") {
+            limit = number(cond.back(), "seconds");
+            if (!(limit > 0) || !std::isfinite(limit)) fail("within takes a positive, finite time");
+            cond.resize(cond.size() - 2);
+            condLine.erase(condLine.rfind("within"));
+        }
+        cond[0] = check;
+        condLine.replace(condLine.find(t[0]), t[0].size(), check);
+
+        const int frames = int(std::clamp(std::round(limit / frameTime), 1.0, 1e9));
+        for (int f = 0;; ++f) {
+            try {
+                exec(cond, condLine);
+                return;
+            } catch (const ExpectFailed& e) {
+                if (f >= frames) {
+                    char waited[32];
+                    std::snprintf(waited, sizeof waited, "%.2f", f * frameTime);
+                    throw ExpectFailed(std::string("waited ") + waited + " s: " + e.what());
+                }
+            } catch (const ScriptError& e) {
+                // The expect's own usage, told as the wait's.
+                std::string what = e.what(), usage = "usage: " + check;
+                if (what.rfind(usage, 0) != 0) throw;
+                fail("usage: " + t[0] + what.substr(usage.size()) + " [within SECONDS]");
+            }
+            step(1);
+        }
+    }
+    static constexpr double kDefaultWait = 30;
+
     void exec(const std::vector<std::string>& t, const std::string& line) {
         const std::string& c = t[0];
         auto need = [&](std::size_t n, const char* usage) {
@@ -724,7 +871,7 @@ struct ScriptRunner::Impl {
         } else if (c == "run") {
             need(2, "run SECONDS");
             double s = number(t[1], "seconds");
-            if (s < 0) fail("run takes a positive time");
+            if (!(s >= 0) || !std::isfinite(s)) fail("run takes a positive time");
             step(int(std::llround(s / frameTime)));
         } else if (c == "frames") {
             need(2, "frames N");
@@ -850,9 +997,13 @@ struct ScriptRunner::Impl {
             if (!a->hasClip(t[2])) fail(t[1] + " has no clip " + t[2]);
             expectBool(a->isClipPlaying(t[2]), t[3], t[1] + " playing " + t[2]);
         } else if (c == "log") {
-            need(1, "log");
-            for (auto& l : world.log().takeLines())
-                out << l << "\n";
+            logEvents(t);
+        } else if (c == "expect-log") {
+            expectLog(t);
+        } else if (c == "expect-no-log") {
+            expectNoLog(t);
+        } else if (c.rfind("wait-until", 0) == 0) {
+            waitUntil(t, line);
         } else {
             fail("unknown command " + c);
         }
