@@ -1,10 +1,8 @@
 #include "day/tavelbitTrigger.h"
 
-#include "app/Wiring.h"
-#include "audio/soundEffects.h"
-#include "day/startNewDay.h"
 #include "platform/bodies/Collider.h"
 #include "platform/core/Registry.h"
+#include "platform/core/World.h"
 
 #include <array>
 #include <string>
@@ -36,9 +34,11 @@ void tavelbitTrigger::onTriggerStay(Collider& other) {
 
 Component* tavelbitTrigger::inventory() {
     if (!ComponentRegistry::instance().find(kInventory)) return nullptr;
-    GameObject* controller = gameController.get();
-    Component* c = controller ? controller->getComponent(kInventory) : nullptr;
-    if (!c) app::reportMissing(*this, "gameController", controller, kInventory);
+    GameObject& controller = gameController->gameObject();
+    Component* c = controller.getComponent(kInventory);
+    if (!c)
+        world().reportFault(objectPath(&gameObject()) + ".tavelbitTrigger.gameController: " +
+                            objectPath(&controller) + " carries no " + std::string(kInventory));
     return c;
 }
 
@@ -47,8 +47,9 @@ bool tavelbitTrigger::takeCarried(const Fields& flags, Component& inventory, int
     const std::string flag = "havetb" + std::to_string(piece);
     const FieldSlot* slot = flags.findField(flag);
     if (!slot || slot->type->kind != FieldKind::Bool) {
-        world().reportFault(app::fieldName(*this, "gameController") + ": the " + std::string(kInventory) +
-                            " of " + objectPath(&inventory.gameObject()) + " has no flag " + flag);
+        world().reportFault(objectPath(&gameObject()) + ".tavelbitTrigger.gameController: the " +
+                            std::string(kInventory) + " of " + objectPath(&inventory.gameObject()) +
+                            " has no flag " + flag);
         return false;
     }
     bool& carried = *static_cast<bool*>(slot->ptr);
@@ -60,17 +61,14 @@ bool tavelbitTrigger::takeCarried(const Fields& flags, Component& inventory, int
 void tavelbitTrigger::placePiece(int piece) {
     const std::array<Ref<GameObject>*, kPieces> inFrame{&tb1Ram, &tb2Ram, &tb3Ram, &tb4Ram};
     const std::array<Ref<GameObject>*, kPieces> inHand{&tb1Hand, &tb2Hand, &tb3Hand, &tb4Hand};
-    if (auto* day = app::componentOn<startNewDay>(gameController, *this, "gameController")) {
-        const std::array<bool*, kPieces> counted{&day->tavelbit1, &day->tavelbit2, &day->tavelbit3,
-                                                 &day->tavelbit4};
-        *counted[std::size_t(piece - 1)] = true;
-    }
+    startNewDay& day = *gameController;
+    const std::array<bool*, kPieces> counted{&day.tavelbit1, &day.tavelbit2, &day.tavelbit3, &day.tavelbit4};
+    *counted[std::size_t(piece - 1)] = true;
     (*inFrame[std::size_t(piece - 1)])->setActive(true);
     (*inHand[std::size_t(piece - 1)])->setActive(false);
     dropObjectButton->setActive(false);
     mittenRing->setActive(false);
-    if (auto* sounds = app::componentOn<soundEffects>(soundHolder, *this, "soundHolder"))
-        sounds->tavelbitPlace();
+    soundHolder->tavelbitPlace();
 }
 
 } // namespace wendra

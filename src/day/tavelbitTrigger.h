@@ -3,6 +3,8 @@
 // piece in: the hand copy goes, the piece shows in the frame, the day cycle counts it and the
 // place sound plays. The carried flags belong to the inventory on the game controller, which
 // this reads and clears by field name.
+#include "audio/soundEffects.h"
+#include "day/startNewDay.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 
@@ -14,11 +16,11 @@ public:
     void describe(Fields& f) override;
     void onTriggerStay(Collider& other) override;
 
-    Ref<GameObject> gameController;                     // carries InventoryController and startNewDay
+    Ref<startNewDay> gameController;                    // the day cycle, beside the inventory
     Ref<GameObject> tb1Ram, tb2Ram, tb3Ram, tb4Ram;     // the pieces in the frame
     Ref<GameObject> tb1Hand, tb2Hand, tb3Hand, tb4Hand; // the pieces as carried
     Ref<GameObject> dropObjectButton, mittenRing;
-    Ref<GameObject> soundHolder; // carries soundEffects
+    Ref<soundEffects> soundHolder;
 
     static constexpr int kPieces = 4;
 

@@ -1,6 +1,6 @@
 #include "AppFixture.h"
-#include "app/SettingsKeys.h"
 #include "app/ShowBanner.h"
+#include "game/SettingsKeys.h"
 #include "platform/core/Scene.h"
 #include "platform/system/Ads.h"
 #include "platform/ui/Button.h"

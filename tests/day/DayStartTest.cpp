@@ -1,9 +1,9 @@
 // The day start of the house: the options of the run set the house up, and day one's opening
 // plays in its order and at its pace.
 #include "DayFixture.h"
-#include "app/SettingsKeys.h"
 #include "app/saveSensitivityData.h"
 #include "day/startNewDay.h"
+#include "game/SettingsKeys.h"
 #include "platform/animation/Animation.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Camera.h"
@@ -62,11 +62,11 @@ TEST_F(DayStart, EachDifficultySetsUpItsCreakingFloorsAndPicturePuzzle) {
         Is floors, extremeFloors, frame, practiceMessage;
         bool puzzle;
     } cases[] = {
-        {app::Normal, "Normal", Shown, Left, Shown, Left, true},
-        {app::Easy, "Easy", Hidden, Left, Shown, Left, true},
-        {app::Hard, "Hard", Shown, Left, Left, Left, false},
-        {app::Extreme, "Extreme", Hidden, Shown, Left, Left, false},
-        {app::Practice, "Practice", Shown, Left, Shown, Shown, true},
+        {game::Normal, "Normal", Shown, Left, Shown, Left, true},
+        {game::Easy, "Easy", Hidden, Left, Shown, Left, true},
+        {game::Hard, "Hard", Shown, Left, Left, Left, false},
+        {game::Extreme, "Extreme", Hidden, Shown, Left, Left, false},
+        {game::Practice, "Practice", Shown, Left, Shown, Shown, true},
         {7, "a damaged setting", Left, Left, Left, Left, false},
     };
     for (auto& c : cases)
