@@ -12,7 +12,7 @@ protected:
     void SetUp() override {
         PlayerFixture::SetUp();
         loadHouse();
-        doors = &addByName<testing::DoorRayForTests>("Player", "openDoors");
+        doors = at("Player/Head/Main Camera/DoorRay").getComponent("openDoors");
         brain = &addBrain();
     }
     PlayerWindowController& window() { return on<PlayerWindowController>("WindowController"); }
