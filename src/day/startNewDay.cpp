@@ -11,9 +11,6 @@ namespace wendra {
 WENDRA_REGISTER_COMPONENT(startNewDay);
 
 namespace {
-// Wendra's brain comes with the enemy's part of the game; until a build has it, the days play
-// without her.
-constexpr std::string_view kEnemyBrain = "EnemyAIWendra";
 constexpr const char* kGetUpClip = "PlayerInBed";
 // The nominal length the opening asks of each fade; the fades go by their speed instead.
 constexpr float kNominalFade = 2;
@@ -88,7 +85,7 @@ Routine startNewDay::dayOneOpening() {
     joystickRingTexture->color.a = kStickAlpha;
     crouchButton->setActive(true);
     optionButton->setActive(true);
-    wakeWendra();
+    Wendra->setEnabled(true);
     mittPrick->setActive(true);
     kliverUrBedLjud->setActive(false);
 }
@@ -164,19 +161,6 @@ std::vector<Ref<GameObject>*> startNewDay::placementSet(int set) {
 // Read at each use rather than holding the store across the opening's waits.
 int startNewDay::setting(std::string_view key) {
     return world().settings().getInt(key);
-}
-
-void startNewDay::wakeWendra() {
-    if (!ComponentRegistry::instance().find(kEnemyBrain)) return;
-    GameObject* wendra = Wendra.get();
-    Component* brain = wendra ? wendra->getComponent(kEnemyBrain) : nullptr;
-    if (!brain) {
-        world().reportFault(objectPath(&gameObject()) + ".startNewDay.Wendra" +
-                            (wendra ? ": " + objectPath(wendra) + " carries no " + std::string(kEnemyBrain)
-                                    : std::string(" is not set")));
-        return;
-    }
-    brain->setEnabled(true);
 }
 
 Routine startNewDay::fadeTitle(Ref<Image>& title, float startLevel, float endLevel) {

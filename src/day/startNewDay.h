@@ -9,6 +9,7 @@
 #include "audio/SoundEffectsPlayerInBed.h"
 #include "audio/backgroundSound.h"
 #include "day/WendraGoneText.h"
+#include "enemy/EnemyAIWendra.h"
 #include "platform/animation/Animation.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
@@ -42,7 +43,7 @@ public:
     Ref<ScreenTexture> joystickTexture, joystickRingTexture;
     Ref<GameObject> crouchButton, optionButton;
     Ref<GameObject> mittPrick; // the centre dot
-    Ref<GameObject> Wendra;    // carries EnemyAIWendra
+    Ref<EnemyAIWendra> Wendra; // asleep until the opening ends
     float daysCounter = 0;     // the current day; 0 until the opening counts day one
     Ref<SoundEffectsPlayerInBed> soundHolder;
     Ref<backgroundSound> soundHolder2;
@@ -99,7 +100,6 @@ private:
     void startPicturePuzzle();
     void applySensitivity();
     void placeItems();
-    void wakeWendra();
     Routine fadeTitle(Ref<Image>& title, float startLevel, float endLevel);
 };
 

@@ -1,4 +1,6 @@
 #include "AppFixture.h"
+#include "app/dropDownOptions.h"
+#include "app/nightmareOnOff.h"
 #include "game/SettingsKeys.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Scene.h"
@@ -77,13 +79,14 @@ TEST(DifficultyPanel, EachEntryStoresItsDifficultyAndOnlyExtremeAndPracticeTouch
         ASSERT_TRUE(d.playerChoose(c.entry));
         EXPECT_EQ(p.pref(keys::DiffData), c.difficulty) << "entry " << c.entry;
         EXPECT_EQ(p.pref(keys::fogOnExtreme), c.forcedAfter) << "entry " << c.entry;
-        Fields f;
-        p.w.findByPath("Difficulty")->getComponent("dropDownOptions")->describe(f);
-        for (auto& slot : f.fields()) {
-            if (slot.type->kind != FieldKind::Bool) continue;
-            EXPECT_EQ(*static_cast<bool*>(slot.ptr), slot.name == c.flag)
-                << slot.name << " after entry " << c.entry;
-        }
+        auto& options = p.on<dropDownOptions>("Difficulty");
+        const std::pair<std::string_view, bool> flags[] = {{"easyModeOn", options.easyModeOn},
+                                                           {"normalModeOn", options.normalModeOn},
+                                                           {"hardModeOn", options.hardModeOn},
+                                                           {"extremeModeOn", options.extremeModeOn},
+                                                           {"practiseModeOn", options.practiseModeOn}};
+        for (auto [name, set] : flags)
+            EXPECT_EQ(set, name == c.flag) << name << " after entry " << c.entry;
     }
 }
 
@@ -176,9 +179,7 @@ TEST(OptionToggles, NightmareFollowsItsKeyEveryFrameAndStoresTheChoice) {
     ASSERT_TRUE(t.playerToggle(true));
     EXPECT_EQ(p.pref(keys::NightMareOnOff), 1);
     EXPECT_TRUE(p.shown("Warning"));
-    Fields f;
-    p.w.findByPath("Nightmare")->getComponent("nightmareOnOff")->describe(f);
-    EXPECT_TRUE(*static_cast<bool*>(f.findField("NightmareOnOff")->ptr));
+    EXPECT_TRUE(p.on<nightmareOnOff>("Nightmare").NightmareOnOff);
 }
 
 TEST(OptionToggles, MusicOffIsStoredAsOneAndSilencesTheMenu) {
