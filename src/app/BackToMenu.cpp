@@ -1,9 +1,7 @@
 #include "app/BackToMenu.h"
 
-#include "app/FetchAds.h"
-#include "app/SettingsKeys.h"
-#include "app/Wiring.h"
-#include "app/saveSensitivityData.h"
+#include "game/Listeners.h"
+#include "game/SettingsKeys.h"
 #include "platform/core/Registry.h"
 #include "platform/settings/SettingsStore.h"
 
@@ -17,14 +15,13 @@ void BackToMenu::describe(Fields& f) {
 }
 
 void BackToMenu::start() {
-    app::listenToClicks(btn1, *this, &BackToMenu::TaskOnClick);
+    game::listenToClicks(btn1, *this, &BackToMenu::TaskOnClick);
 }
 
 void BackToMenu::TaskOnClick() {
-    if (auto* sensitivity = app::componentOn<saveSensitivityData>(savedValue, *this, "savedValue"))
-        world().settings().setInt(keys::slideData, app::storedSensitivity(sensitivity->sliderValue));
-    app::playGameClick(soundHolder, *this);
-    if (auto* ads = app::componentOn<FetchAds>(gameController, *this, "gameController")) ads->toMainMenu();
+    world().settings().setInt(keys::slideData, game::storedSensitivity(savedValue->sliderValue));
+    soundHolder->buttonClick();
+    gameController->toMainMenu();
     world().settings().setInt(keys::teddyInPlace, 0);
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 // The in-game menu's "main menu" button: keeps the look sensitivity, forgets the teddy, and
 // leaves the house through the game controller.
+#include "app/FetchAds.h"
+#include "app/saveSensitivityData.h"
+#include "audio/backgroundSound.h"
 #include "platform/core/Component.h"
 #include "platform/ui/Button.h"
 
@@ -12,10 +15,10 @@ public:
     void describe(Fields& f) override;
     void start() override;
 
-    Ref<GameObject> savedValue;     // carries saveSensitivityData
-    Ref<GameObject> soundHolder;    // carries backgroundSound
-    Ref<GameObject> gameController; // carries FetchAds
-    bool buttonClicked = false;     // carried by the scene, not read
+    Ref<saveSensitivityData> savedValue;
+    Ref<backgroundSound> soundHolder;
+    Ref<FetchAds> gameController;
+    bool buttonClicked = false; // carried by the scene, not read
     Ref<Button> btn1;
 
     void TaskOnClick();

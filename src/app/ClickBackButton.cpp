@@ -1,6 +1,7 @@
 #include "app/ClickBackButton.h"
 
-#include "app/Wiring.h"
+#include "app/TouchArea.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Registry.h"
 
 namespace wendra {
@@ -17,7 +18,7 @@ void ClickBackButton::update(float) {
 }
 
 void ClickBackButton::pressed() {
-    app::playTouchMenuClick(ljudHolder, *this);
+    ljudHolder->buttonClick();
     difficultyMenu->setActive(false);
     Menu->setActive(true);
 }

@@ -1,5 +1,6 @@
 #pragma once
 // The touch-area difficulty menu's back button: back to the main menu.
+#include "app/soundEffectsMenu.h"
 #include "platform/core/Component.h"
 
 namespace wendra {
@@ -12,7 +13,7 @@ public:
 
     Ref<GameObject> Menu;
     Ref<GameObject> difficultyMenu;
-    Ref<GameObject> ljudHolder; // carries soundEffectsMenu
+    Ref<soundEffectsMenu> ljudHolder;
 
     // Runs once for every finger that lifts off this object's screen texture.
     void pressed();

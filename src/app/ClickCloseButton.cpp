@@ -1,6 +1,7 @@
 #include "app/ClickCloseButton.h"
 
-#include "app/Wiring.h"
+#include "app/TouchArea.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Registry.h"
 
 namespace wendra {
@@ -19,7 +20,7 @@ void ClickCloseButton::update(float) {
 void ClickCloseButton::pressed() {
     OptionsMenu->setActive(false);
     MenuButtons->setActive(true);
-    app::playMenuClick(ljudHolder, *this);
+    ljudHolder->clickButton();
 }
 
 } // namespace wendra

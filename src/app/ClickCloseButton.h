@@ -1,5 +1,6 @@
 #pragma once
 // The touch-area options menu's close button: back to the menu buttons, with the main menu's click.
+#include "app/ButtonClicks.h"
 #include "platform/core/Component.h"
 
 namespace wendra {
@@ -12,7 +13,7 @@ public:
 
     Ref<GameObject> OptionsMenu;
     Ref<GameObject> MenuButtons;
-    Ref<GameObject> ljudHolder; // carries ButtonClicks
+    Ref<ButtonClicks> ljudHolder;
 
     // Runs once for every finger that lifts off this object's screen texture.
     void pressed();

@@ -1,6 +1,6 @@
 #include "app/ClickContinueButton.h"
 
-#include "app/Wiring.h"
+#include "game/Listeners.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Scene.h"
 
@@ -14,7 +14,7 @@ void ClickContinueButton::describe(Fields& f) {
 }
 
 void ClickContinueButton::start() {
-    app::listenToClicks(btn1, *this, &ClickContinueButton::TaskOnClick);
+    game::listenToClicks(btn1, *this, &ClickContinueButton::TaskOnClick);
 }
 
 void ClickContinueButton::TaskOnClick() {
@@ -22,7 +22,7 @@ void ClickContinueButton::TaskOnClick() {
     buttonPressed = true;
     world().scenes().loadScene("Scene");
     LoadingScreen->setActive(true);
-    app::playMenuClick(ljudHolder, *this);
+    ljudHolder->clickButton();
     button->setActive(false);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The difficulty panel's start button: loads the house behind the loading screen. It answers
 // one tap only, so a quick double tap cannot ask for the house twice.
+#include "app/ButtonClicks.h"
 #include "platform/core/Component.h"
 #include "platform/ui/Button.h"
 
@@ -13,8 +14,8 @@ public:
     void start() override;
 
     Ref<GameObject> LoadingScreen;
-    Ref<GameObject> ljudHolder; // carries ButtonClicks
-    Ref<GameObject> button;     // the button's own object, hidden once used
+    Ref<ButtonClicks> ljudHolder;
+    Ref<GameObject> button; // the button's own object, hidden once used
     bool buttonPressed = false;
     Ref<Button> btn1;
 

@@ -1,6 +1,6 @@
 #include "app/ClickContinueButton2.h"
 
-#include "app/Wiring.h"
+#include "game/Listeners.h"
 #include "platform/core/Registry.h"
 
 namespace wendra {
@@ -13,7 +13,7 @@ void ClickContinueButton2::describe(Fields& f) {
 }
 
 void ClickContinueButton2::start() {
-    app::listenToClicks(btn1, *this, &ClickContinueButton2::TaskOnClick);
+    game::listenToClicks(btn1, *this, &ClickContinueButton2::TaskOnClick);
 }
 
 void ClickContinueButton2::TaskOnClick() {
@@ -22,7 +22,7 @@ void ClickContinueButton2::TaskOnClick() {
     LoadingScreen->setActive(true);
     allButtons->setActive(false);
     optionBackground->setActive(false);
-    app::playMenuClick(ljudHolder, *this);
+    ljudHolder->clickButton();
 }
 
 } // namespace wendra

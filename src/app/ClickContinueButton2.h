@@ -1,6 +1,7 @@
 #pragma once
 // The start button's other half: clears the panel away behind the loading screen while the
 // house loads. Like its partner it answers one tap only.
+#include "app/ButtonClicks.h"
 #include "platform/core/Component.h"
 #include "platform/ui/Button.h"
 
@@ -15,7 +16,7 @@ public:
     Ref<GameObject> LoadingScreen;
     Ref<GameObject> allButtons;       // the difficulty and option panel
     Ref<GameObject> optionBackground; // the panel's picture
-    Ref<GameObject> ljudHolder;       // carries ButtonClicks
+    Ref<ButtonClicks> ljudHolder;
     bool buttonPressed = false;
     Ref<Button> btn1;
 

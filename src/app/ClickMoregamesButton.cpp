@@ -1,6 +1,7 @@
 #include "app/ClickMoregamesButton.h"
 
-#include "app/Wiring.h"
+#include "app/ConfiguredPage.h"
+#include "game/Listeners.h"
 #include "platform/core/Registry.h"
 #include "platform/system/Ads.h"
 
@@ -14,12 +15,12 @@ void ClickMoregamesButton::describe(Fields& f) {
 }
 
 void ClickMoregamesButton::start() {
-    app::listenToClicks(btn1, *this, &ClickMoregamesButton::TaskOnClick);
+    game::listenToClicks(btn1, *this, &ClickMoregamesButton::TaskOnClick);
 }
 
 void ClickMoregamesButton::TaskOnClick() {
     app::openConfiguredPage(*this, kPageKey);
-    app::playMenuClick(ljudHolder, *this);
+    ljudHolder->clickButton();
     world().ads().hideBanner();
 }
 

@@ -1,8 +1,7 @@
 #include "app/ClickOnOffMusic.h"
 
-#include "app/SettingsKeys.h"
-#include "app/Wiring.h"
-#include "platform/audio/AudioSource.h"
+#include "game/Listeners.h"
+#include "game/SettingsKeys.h"
 #include "platform/core/Registry.h"
 #include "platform/settings/SettingsStore.h"
 
@@ -17,17 +16,15 @@ void ClickOnOffMusic::describe(Fields& f) {
 void ClickOnOffMusic::start() {
     int stored = world().settings().getInt(keys::musikOnOff);
     if (stored == 0 || stored == 1) m_Toggle->setIsOnWithoutNotify(stored == 0);
-    app::listenToToggle(m_Toggle, *this, &ClickOnOffMusic::ToggleValueChanged);
+    game::listenToToggle(m_Toggle, *this, &ClickOnOffMusic::ToggleValueChanged);
 }
 
 void ClickOnOffMusic::ToggleValueChanged(bool on) {
     world().settings().setInt(keys::musikOnOff, on ? 0 : 1);
-    if (auto* music = app::componentOn<AudioSource>(musicHolder, *this, "musicHolder")) {
-        if (on)
-            music->play();
-        else
-            music->stop();
-    }
+    if (on)
+        musicHolder->play();
+    else
+        musicHolder->stop();
 }
 
 } // namespace wendra

@@ -1,6 +1,7 @@
 #pragma once
 // The music toggle of the option panel: starts and stops the menu music and stores the choice
 // ("musikOnOff" 0 is on).
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Component.h"
 #include "platform/ui/Toggle.h"
 
@@ -13,7 +14,7 @@ public:
     void start() override;
 
     Ref<Toggle> m_Toggle;
-    Ref<GameObject> musicHolder; // the menu music's audio source
+    Ref<AudioSource> musicHolder; // the menu music
 
     void ToggleValueChanged(bool on);
 };

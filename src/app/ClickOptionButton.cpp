@@ -1,7 +1,7 @@
 #include "app/ClickOptionButton.h"
 
-#include "app/Wiring.h"
 #include "platform/core/Registry.h"
+#include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/ui/ScreenTexture.h"
 
@@ -26,7 +26,7 @@ void ClickOptionButton::update(float) {
         transform().setLocalPosition(kPressed);
         if (!buttonsounds) {
             buttonsounds = true;
-            app::playMenuClick(ljudHolder, *this);
+            ljudHolder->clickButton();
         }
     }
     if (input.touchCount() == 0 && buttonPressed) {

@@ -1,6 +1,7 @@
 #pragma once
 // The options button of the older touch-area main menu: it sinks a little under the finger and
 // opens the options when the finger lifts.
+#include "app/ButtonClicks.h"
 #include "platform/core/Component.h"
 
 namespace wendra {
@@ -11,7 +12,7 @@ public:
     void describe(Fields& f) override;
     void update(float dt) override;
 
-    Ref<GameObject> ljudHolder; // carries ButtonClicks
+    Ref<ButtonClicks> ljudHolder;
     Ref<GameObject> OptionsMenu;
     Ref<GameObject> MenuButtons;
     bool buttonPressed = false;

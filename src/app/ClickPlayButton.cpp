@@ -1,6 +1,6 @@
 #include "app/ClickPlayButton.h"
 
-#include "app/Wiring.h"
+#include "game/Listeners.h"
 #include "platform/core/Registry.h"
 #include "platform/system/Ads.h"
 
@@ -15,7 +15,7 @@ void ClickPlayButton::describe(Fields& f) {
 }
 
 void ClickPlayButton::start() {
-    app::listenToClicks(btn1, *this, &ClickPlayButton::TaskOnClick);
+    game::listenToClicks(btn1, *this, &ClickPlayButton::TaskOnClick);
 }
 
 void ClickPlayButton::TaskOnClick() {
@@ -25,7 +25,7 @@ void ClickPlayButton::TaskOnClick() {
     optionbackground->setActive(true);
     allButtons->setActive(false);
     OptionButtons->setActive(true);
-    app::playMenuClick(ljudHolder, *this);
+    ljudHolder->clickButton();
     world().ads().hideBanner();
 }
 

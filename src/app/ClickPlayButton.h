@@ -1,6 +1,7 @@
 #pragma once
 // The menu's play button: swaps the menu for the difficulty and option panel. It answers once
 // per visit to the menu, so a second tap cannot stack the panel's sounds or hide it again.
+#include "app/ButtonClicks.h"
 #include "platform/core/Component.h"
 #include "platform/ui/Button.h"
 
@@ -12,8 +13,8 @@ public:
     void describe(Fields& f) override;
     void start() override;
 
-    Ref<GameObject> allButtons;       // the main menu buttons
-    Ref<GameObject> ljudHolder;       // carries ButtonClicks
+    Ref<GameObject> allButtons; // the main menu buttons
+    Ref<ButtonClicks> ljudHolder;
     Ref<GameObject> OptionButtons;    // the difficulty and option panel
     Ref<GameObject> Menubackground;   // the main menu's picture
     Ref<GameObject> optionbackground; // the panel's picture

@@ -1,6 +1,6 @@
 #include "app/Consent.h"
 
-#include "app/SettingsKeys.h"
+#include "game/SettingsKeys.h"
 #include "platform/core/World.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/system/Ads.h"

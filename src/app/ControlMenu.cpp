@@ -4,7 +4,6 @@
 #include "platform/core/Scene.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
-#include "platform/render/Renderer.h"
 #include "platform/ui/ScreenTexture.h"
 #include "platform/ui/UiSystem.h"
 
@@ -54,7 +53,7 @@ void ControlMenu::describe(Fields& f) {
 
 void ControlMenu::start() {
     launchIntro->setActive(false);
-    if (auto* r = orbEmitter->getComponent<Renderer>()) r->setEnabled(false);
+    orbEmitter->setEnabled(false);
 }
 
 void ControlMenu::update(float) {
@@ -91,7 +90,7 @@ Routine ControlMenu::ChangeControls() {
     while (launchIntro)
         co_await nextFixedStep();
     displayBackground = true;
-    if (auto* r = orbEmitter->getComponent<Renderer>()) r->setEnabled(true);
+    orbEmitter->setEnabled(true);
     world().scenes().loadScene(controllers[std::size_t(selection)].controlScene);
     world().destroy(gameObject(), kLingerSeconds);
 }

@@ -3,6 +3,7 @@
 // list; choosing an entry clears the listed objects away, plays the intro and, once the intro
 // has removed itself, loads that entry's scene.
 #include "platform/core/Component.h"
+#include "platform/render/Renderer.h"
 
 #include <string>
 #include <vector>
@@ -32,7 +33,7 @@ public:
     std::vector<ControllerScene> controllers;
     std::vector<Ref<Transform>> destroyOnLoad; // cleared away before the chosen scene loads
     Ref<GameObject> launchIntro;               // removes itself when its intro is over
-    Ref<GameObject> orbEmitter;                // its renderer shows once the intro is over
+    Ref<Renderer> orbEmitter;                  // shows once the intro is over
     int selection = -1;                        // the chosen entry, -1 for none
     bool displayBackground = true;
 

@@ -1,6 +1,6 @@
 #include "app/DiffEasyTextCheck.h"
 
-#include "app/SettingsKeys.h"
+#include "game/SettingsKeys.h"
 #include "platform/core/Registry.h"
 #include "platform/core/World.h"
 #include "platform/settings/SettingsStore.h"
@@ -20,13 +20,13 @@ void DiffEasyTextCheck::start() {
 
 void DiffEasyTextCheck::update(float) {
     int difficulty = world().settings().getInt(keys::DiffData);
-    if (difficulty < app::Normal || difficulty > app::Practice) return;
-    diffNormalText->setActive(difficulty == app::Normal);
-    diffEasyText->setActive(difficulty == app::Easy);
-    diffHardText->setActive(difficulty == app::Hard);
-    diffExtremeText->setActive(difficulty == app::Extreme);
-    diffPractiseText->setActive(difficulty == app::Practice);
-    forceOptions(difficulty == app::Extreme);
+    if (difficulty < game::Normal || difficulty > game::Practice) return;
+    diffNormalText->setActive(difficulty == game::Normal);
+    diffEasyText->setActive(difficulty == game::Easy);
+    diffHardText->setActive(difficulty == game::Hard);
+    diffExtremeText->setActive(difficulty == game::Extreme);
+    diffPractiseText->setActive(difficulty == game::Practice);
+    forceOptions(difficulty == game::Extreme);
 }
 
 // Forced options are on and cannot be switched; otherwise they are left as they are, free to

@@ -1,8 +1,8 @@
 #include "app/FogOnOff.h"
 
 #include "app/ForcedOption.h"
-#include "app/SettingsKeys.h"
-#include "app/Wiring.h"
+#include "game/Listeners.h"
+#include "game/SettingsKeys.h"
 #include "platform/core/Registry.h"
 
 namespace wendra {
@@ -15,7 +15,7 @@ void FogOnOff::describe(Fields& f) {
 
 void FogOnOff::start() {
     app::mirrorForcedOption(world(), *m_Toggle, keys::fogOnOff);
-    app::listenToToggle(m_Toggle, *this, &FogOnOff::ToggleValueChanged);
+    game::listenToToggle(m_Toggle, *this, &FogOnOff::ToggleValueChanged);
 }
 
 void FogOnOff::update(float) {

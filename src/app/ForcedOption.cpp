@@ -1,6 +1,6 @@
 #include "app/ForcedOption.h"
 
-#include "app/SettingsKeys.h"
+#include "game/SettingsKeys.h"
 #include "platform/settings/SettingsStore.h"
 
 namespace wendra::app {

@@ -1,8 +1,8 @@
 #include "app/LocksOnOff.h"
 
 #include "app/ForcedOption.h"
-#include "app/SettingsKeys.h"
-#include "app/Wiring.h"
+#include "game/Listeners.h"
+#include "game/SettingsKeys.h"
 #include "platform/core/Registry.h"
 
 namespace wendra {
@@ -15,7 +15,7 @@ void LocksOnOff::describe(Fields& f) {
 
 void LocksOnOff::start() {
     app::mirrorForcedOption(world(), *m_Toggle, keys::twoLocksOnOff);
-    app::listenToToggle(m_Toggle, *this, &LocksOnOff::ToggleValueChanged);
+    game::listenToToggle(m_Toggle, *this, &LocksOnOff::ToggleValueChanged);
 }
 
 void LocksOnOff::update(float) {

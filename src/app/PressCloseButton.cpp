@@ -1,7 +1,7 @@
 #include "app/PressCloseButton.h"
 
-#include "app/Wiring.h"
-#include "app/fadeText.h"
+#include "app/TouchArea.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Registry.h"
 
 namespace wendra {
@@ -18,13 +18,11 @@ void PressCloseButton::update(float) {
 }
 
 void PressCloseButton::pressed() {
-    app::playTouchMenuClick(ljudHolder, *this);
+    ljudHolder->buttonClick();
     HelpMenu->setActive(false);
-    if (auto* play = app::componentOn<fadeText>(playButton, *this, "playButton")) {
-        play->buttonReady = false;
-        play->scriptReady = true;
-    }
-    playButton->setActive(true);
+    playButton->buttonReady = false;
+    playButton->scriptReady = true;
+    playButton->gameObject().setActive(true);
 }
 
 } // namespace wendra

@@ -1,5 +1,7 @@
 #pragma once
 // The help screen's close button: the play button comes back and fades in again.
+#include "app/fadeText.h"
+#include "app/soundEffectsMenu.h"
 #include "platform/core/Component.h"
 
 namespace wendra {
@@ -11,11 +13,11 @@ public:
     void update(float dt) override;
 
     Ref<GameObject> HelpMenu;
-    Ref<GameObject> playButton; // carries fadeText
+    Ref<fadeText> playButton;
     Ref<GameObject> quitButton;
     Ref<GameObject> helpButton;
     Ref<GameObject> moreGamesButton;
-    Ref<GameObject> ljudHolder; // carries soundEffectsMenu
+    Ref<soundEffectsMenu> ljudHolder;
 
     // Runs once for every finger that lifts off this object's screen texture.
     void pressed();

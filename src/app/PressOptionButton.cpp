@@ -1,7 +1,8 @@
 #include "app/PressOptionButton.h"
 
-#include "app/Wiring.h"
+#include "app/TouchArea.h"
 #include "platform/core/Registry.h"
+#include "platform/core/World.h"
 
 namespace wendra {
 

@@ -1,7 +1,8 @@
 #include "app/QuitApp.h"
 
-#include "app/Wiring.h"
+#include "app/TouchArea.h"
 #include "platform/core/Registry.h"
+#include "platform/core/World.h"
 #include "platform/system/Application.h"
 
 namespace wendra {
@@ -18,7 +19,7 @@ void QuitApp::update(float) {
 }
 
 void QuitApp::pressed() {
-    app::playTouchMenuClick(ljudHolder, *this);
+    ljudHolder->buttonClick();
     world().app().quit();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // The touch-area menu's quit button.
+#include "app/soundEffectsMenu.h"
 #include "platform/core/Component.h"
 
 namespace wendra {
@@ -10,7 +11,7 @@ public:
     void describe(Fields& f) override;
     void update(float dt) override;
 
-    Ref<GameObject> ljudHolder; // carries soundEffectsMenu
+    Ref<soundEffectsMenu> ljudHolder;
 
     // Runs once for every finger that lifts off this object's screen texture.
     void pressed();

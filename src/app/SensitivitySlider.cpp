@@ -1,8 +1,8 @@
 #include "app/SensitivitySlider.h"
 
-#include "app/SettingsKeys.h"
-#include "app/Wiring.h"
+#include "game/SettingsKeys.h"
 #include "platform/core/Registry.h"
+#include "platform/core/World.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/ui/UiSystem.h"
 
@@ -17,24 +17,24 @@ void SensitivitySlider::describe(Fields& f) {
 }
 
 void SensitivitySlider::start() {
-    scriptC = app::componentOn<saveSensitivityData>(savedValue, *this, "savedValue");
+    scriptC = savedValue;
     SettingsStore& store = world().settings();
     if (store.getInt(keys::slideData) == 0) {
-        store.setInt(keys::slideData, app::kDefaultSensitivity);
-        hSliderValue = float(app::kDefaultSensitivity);
+        store.setInt(keys::slideData, game::kDefaultSensitivity);
+        hSliderValue = float(game::kDefaultSensitivity);
     } else {
         hSliderValue = float(store.getInt(keys::slideData));
     }
 }
 
 void SensitivitySlider::update(float) {
-    if (scriptC) scriptC->sliderValue = hSliderValue;
+    savedValue->sliderValue = hSliderValue;
 }
 
 void SensitivitySlider::onGUI(Gui& g) {
     const float w = float(world().ui().screenWidth / 2), h = float(world().ui().screenHeight / 2);
     hSliderValue = g.horizontalSlider({kX * w, h, kWidth * w, kHeight * h}, hSliderValue,
-                                      app::kMinSensitivity, app::kMaxSensitivity);
+                                      game::kMinSensitivity, game::kMaxSensitivity);
 }
 
 } // namespace wendra

@@ -22,7 +22,7 @@ public:
     Rect defaultRect;       // carried by the scene, not read
     Ref<ScreenTexture> gui; // carried by the scene, not read
     Ref<saveSensitivityData> scriptC;
-    Ref<GameObject> savedValue; // carries saveSensitivityData
+    Ref<saveSensitivityData> savedValue;
 
     // The slider's place, as fractions of half the screen.
     static constexpr float kX = 0.69f, kWidth = 0.6073f, kHeight = 0.1024f;

@@ -1,6 +1,6 @@
 #include "app/StartTheApp.h"
 
-#include "app/SettingsKeys.h"
+#include "game/SettingsKeys.h"
 #include "platform/core/Registry.h"
 #include "platform/core/World.h"
 #include "platform/settings/SettingsStore.h"

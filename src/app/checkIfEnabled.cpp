@@ -1,7 +1,6 @@
 #include "app/checkIfEnabled.h"
 
-#include "app/Wiring.h"
-#include "app/fadeText.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Registry.h"
 
 namespace wendra {
@@ -14,7 +13,7 @@ void checkIfEnabled::describe(Fields& f) {
 
 void checkIfEnabled::update(float) {
     if (!Menu->activeInHierarchy()) return;
-    if (auto* play = app::componentOn<fadeText>(playButton, *this, "playButton")) play->scriptReady = true;
+    playButton->scriptReady = true;
 }
 
 } // namespace wendra

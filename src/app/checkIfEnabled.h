@@ -1,6 +1,7 @@
 #pragma once
 // Asks the touch-area play button to fade in again for as long as the menu it belongs to is
 // on screen.
+#include "app/fadeText.h"
 #include "platform/core/Component.h"
 
 namespace wendra {
@@ -12,7 +13,7 @@ public:
     void update(float dt) override;
 
     Ref<GameObject> Menu;
-    Ref<GameObject> playButton; // carries fadeText
+    Ref<fadeText> playButton;
 };
 
 } // namespace wendra

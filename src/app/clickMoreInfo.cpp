@@ -1,6 +1,7 @@
 #include "app/clickMoreInfo.h"
 
-#include "app/Wiring.h"
+#include "app/ConfiguredPage.h"
+#include "game/Listeners.h"
 #include "platform/core/Registry.h"
 
 namespace wendra {
@@ -13,7 +14,7 @@ void clickMoreInfo::describe(Fields& f) {
 }
 
 void clickMoreInfo::start() {
-    app::listenToClicks(btn1, *this, &clickMoreInfo::TaskOnClick);
+    game::listenToClicks(btn1, *this, &clickMoreInfo::TaskOnClick);
 }
 
 void clickMoreInfo::TaskOnClick() {

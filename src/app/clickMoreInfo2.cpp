@@ -1,6 +1,7 @@
 #include "app/clickMoreInfo2.h"
 
-#include "app/Wiring.h"
+#include "app/ConfiguredPage.h"
+#include "game/Listeners.h"
 #include "platform/core/Registry.h"
 
 namespace wendra {
@@ -13,7 +14,7 @@ void clickMoreInfo2::describe(Fields& f) {
 }
 
 void clickMoreInfo2::start() {
-    app::listenToClicks(btn1, *this, &clickMoreInfo2::TaskOnClick);
+    game::listenToClicks(btn1, *this, &clickMoreInfo2::TaskOnClick);
 }
 
 void clickMoreInfo2::TaskOnClick() {

@@ -1,7 +1,7 @@
 #include "app/clickOptionButtonIG.h"
 
-#include "app/Wiring.h"
 #include "platform/core/Registry.h"
+#include "platform/core/World.h"
 
 namespace wendra {
 
@@ -22,7 +22,7 @@ void clickOptionButtonIG::TaskOnClick() {
         if ((*control)->activeSelf()) hiddenByMenu.push_back(*control);
         (*control)->setActive(false);
     }
-    app::playGameClick(soundHolder, *this);
+    soundHolder->buttonClick();
 }
 
 } // namespace wendra

@@ -2,6 +2,7 @@
 // The in-game option button: freezes the game and opens the option menu over it, hiding the
 // play controls. It remembers which of them were on screen, so that closing the menu brings
 // back those and only those.
+#include "audio/backgroundSound.h"
 #include "platform/core/Component.h"
 #include "platform/ui/Button.h"
 
@@ -19,7 +20,7 @@ public:
     Ref<GameObject> joystick;
     Ref<GameObject> crouchButton;
     Ref<GameObject> bedButtons;
-    Ref<GameObject> soundHolder; // carries backgroundSound
+    Ref<backgroundSound> soundHolder;
     Ref<GameObject> carControls;
     Ref<GameObject> diffButtons;
     Ref<Button> btn1; // carried by the scene; the handler is bound there

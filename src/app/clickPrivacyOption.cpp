@@ -1,6 +1,6 @@
 #include "app/clickPrivacyOption.h"
 
-#include "app/Wiring.h"
+#include "game/Listeners.h"
 #include "platform/core/Registry.h"
 
 namespace wendra {
@@ -13,7 +13,7 @@ void clickPrivacyOption::describe(Fields& f) {
 }
 
 void clickPrivacyOption::start() {
-    app::listenToClicks(btn1, *this, &clickPrivacyOption::TaskOnClick);
+    game::listenToClicks(btn1, *this, &clickPrivacyOption::TaskOnClick);
 }
 
 void clickPrivacyOption::TaskOnClick() {

@@ -1,6 +1,6 @@
 #include "app/clickQuitButton.h"
 
-#include "app/Wiring.h"
+#include "game/Listeners.h"
 #include "platform/core/Registry.h"
 #include "platform/system/Application.h"
 
@@ -14,11 +14,11 @@ void clickQuitButton::describe(Fields& f) {
 }
 
 void clickQuitButton::start() {
-    app::listenToClicks(btn1, *this, &clickQuitButton::TaskOnClick);
+    game::listenToClicks(btn1, *this, &clickQuitButton::TaskOnClick);
 }
 
 void clickQuitButton::TaskOnClick() {
-    app::playMenuClick(ljudHolder, *this);
+    ljudHolder->clickButton();
     world().app().quit();
 }
 

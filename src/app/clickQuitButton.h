@@ -1,5 +1,6 @@
 #pragma once
 // The menu's quit button.
+#include "app/ButtonClicks.h"
 #include "platform/core/Component.h"
 #include "platform/ui/Button.h"
 
@@ -11,7 +12,7 @@ public:
     void describe(Fields& f) override;
     void start() override;
 
-    Ref<GameObject> ljudHolder; // carries ButtonClicks
+    Ref<ButtonClicks> ljudHolder;
     bool buttonPressed = false; // carried by the scene, not read
     bool buttonsounds = false;  // carried by the scene, not read
     Ref<Button> btn1;

@@ -1,8 +1,7 @@
 #include "app/closeOptionMenuIG.h"
 
-#include "app/SettingsKeys.h"
-#include "app/Wiring.h"
-#include "app/clickOptionButtonIG.h"
+#include "game/Listeners.h"
+#include "game/SettingsKeys.h"
 #include "platform/core/Registry.h"
 #include "platform/settings/SettingsStore.h"
 
@@ -19,8 +18,7 @@ void closeOptionMenuIG::describe(Fields& f) {
 }
 
 void closeOptionMenuIG::start() {
-    sensitivity_ = app::componentOn<saveSensitivityData>(savedValue, *this, "savedValue");
-    app::listenToClicks(btn1, *this, &closeOptionMenuIG::TaskOnClick);
+    game::listenToClicks(btn1, *this, &closeOptionMenuIG::TaskOnClick);
 }
 
 void closeOptionMenuIG::TaskOnClick() {
@@ -29,32 +27,21 @@ void closeOptionMenuIG::TaskOnClick() {
 
     // Without the opening's record (a scene wired without it) every control comes back, so the
     // player is never left without a way to move.
-    auto* opener = app::componentOn<clickOptionButtonIG>(optionButton, *this, "optionButton");
+    const clickOptionButtonIG* opener = optionButton.get();
     auto hidden = [&](const Ref<GameObject>& control) {
         if (!opener) return true;
         auto& list = opener->hiddenByMenu;
         return std::find(list.begin(), list.end(), control) != list.end();
     };
-    for (Ref<GameObject>* control : {&optionButton, &joystick, &bedButtons, &carControls, &diffButtons})
+    GameObject& button = optionButton->gameObject();
+    if (hidden(button.ref())) button.setActive(true);
+    for (Ref<GameObject>* control : {&joystick, &bedButtons, &carControls, &diffButtons})
         if (hidden(*control)) (*control)->setActive(true);
-    if (hidden(crouchButton) && !playerFrozen()) crouchButton->setActive(true);
-    if (opener) opener->hiddenByMenu.clear();
+    if (hidden(crouchButton) && !gameController->playerStuckTimer) crouchButton->setActive(true);
+    if (opener) optionButton->hiddenByMenu.clear();
 
-    if (sensitivity_)
-        world().settings().setInt(keys::slideData, app::storedSensitivity(sensitivity_->sliderValue));
-    app::playGameClick(soundHolder, *this);
-}
-
-// The freeze lives with the player's controls; a game built without it never freezes.
-bool closeOptionMenuIG::playerFrozen() {
-    if (!ComponentRegistry::instance().find("PlayerFreeze")) return false;
-    GameObject* controller = gameController.get();
-    Component* freeze = controller ? controller->getComponent("PlayerFreeze") : nullptr;
-    if (!freeze) {
-        app::reportMissing(*this, "gameController", controller, "PlayerFreeze");
-        return false;
-    }
-    return app::boolField(*freeze, "playerStuckTimer").value_or(false);
+    world().settings().setInt(keys::slideData, game::storedSensitivity(savedValue->sliderValue));
+    soundHolder->buttonClick();
 }
 
 } // namespace wendra

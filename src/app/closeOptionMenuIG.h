@@ -1,9 +1,12 @@
 #pragma once
 // The in-game option menu's close button: the game runs again, the controls the menu hid come
 // back (the crouch button not while the player is frozen), and the look sensitivity is stored.
+#include "app/clickOptionButtonIG.h"
 #include "app/saveSensitivityData.h"
+#include "audio/backgroundSound.h"
 #include "platform/core/Component.h"
 #include "platform/ui/Button.h"
+#include "player/PlayerFreeze.h"
 
 namespace wendra {
 
@@ -13,23 +16,19 @@ public:
     void describe(Fields& f) override;
     void start() override;
 
-    Ref<GameObject> gameController; // carries PlayerFreeze
+    Ref<PlayerFreeze> gameController;
     Ref<GameObject> optionMenu;
-    Ref<GameObject> optionButton; // carries the clickOptionButtonIG that opened the menu
+    Ref<clickOptionButtonIG> optionButton; // the button that opened the menu, and what it hid
     Ref<GameObject> joystick;
     Ref<GameObject> crouchButton;
     Ref<GameObject> bedButtons;
-    Ref<GameObject> savedValue;  // carries saveSensitivityData
-    Ref<GameObject> soundHolder; // carries backgroundSound
+    Ref<saveSensitivityData> savedValue;
+    Ref<backgroundSound> soundHolder;
     Ref<GameObject> carControls;
     Ref<GameObject> diffButtons;
     Ref<Button> btn1;
 
     void TaskOnClick();
-
-private:
-    bool playerFrozen();
-    Ref<saveSensitivityData> sensitivity_;
 };
 
 } // namespace wendra

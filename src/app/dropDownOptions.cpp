@@ -1,6 +1,6 @@
 #include "app/dropDownOptions.h"
 
-#include "app/SettingsKeys.h"
+#include "game/SettingsKeys.h"
 #include "platform/core/Registry.h"
 #include "platform/core/World.h"
 #include "platform/settings/SettingsStore.h"
@@ -17,22 +17,22 @@ void dropDownOptions::describe(Fields& f) {
 void dropDownOptions::start() {
     // The panel is where a game begins, so it never opens on a frozen clock.
     world().time().timeScale = 1;
-    if (auto entry = app::entryOfDifficulty(world().settings().getInt(keys::DiffData)))
+    if (auto entry = game::entryOfDifficulty(world().settings().getInt(keys::DiffData)))
         dropdownOptions->setValueWithoutNotify(*entry);
 }
 
 void dropDownOptions::diffOptions() {
-    auto difficulty = app::difficultyOfEntry(dropdownOptions->value());
+    auto difficulty = game::difficultyOfEntry(dropdownOptions->value());
     if (!difficulty) return;
-    easyModeOn = *difficulty == app::Easy;
-    normalModeOn = *difficulty == app::Normal;
-    hardModeOn = *difficulty == app::Hard;
-    extremeModeOn = *difficulty == app::Extreme;
-    practiseModeOn = *difficulty == app::Practice;
+    easyModeOn = *difficulty == game::Easy;
+    normalModeOn = *difficulty == game::Normal;
+    hardModeOn = *difficulty == game::Hard;
+    extremeModeOn = *difficulty == game::Extreme;
+    practiseModeOn = *difficulty == game::Practice;
     SettingsStore& store = world().settings();
     store.setInt(keys::DiffData, *difficulty);
-    if (*difficulty == app::Extreme) store.setInt(keys::fogOnExtreme, 1);
-    if (*difficulty == app::Practice) store.setInt(keys::fogOnExtreme, 0);
+    if (*difficulty == game::Extreme) store.setInt(keys::fogOnExtreme, 1);
+    if (*difficulty == game::Practice) store.setInt(keys::fogOnExtreme, 0);
 }
 
 } // namespace wendra

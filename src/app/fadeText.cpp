@@ -1,8 +1,8 @@
 #include "app/fadeText.h"
 
-#include "app/Wiring.h"
 #include "platform/core/Math.h"
 #include "platform/core/Registry.h"
+#include "platform/core/World.h"
 #include "platform/input/Input.h"
 
 namespace wendra {
@@ -25,7 +25,7 @@ void fadeText::update(float) {
         for (const Touch& t : world().input().touches())
             tapped = tapped || (t.phase == TouchPhase::Ended && text->hitTest(t.position));
         if (tapped) {
-            app::playTouchMenuClick(ljudHolder, *this);
+            ljudHolder->buttonClick();
             buttonReady = false;
             text->color.a = 0;
             showButtons(false);

@@ -2,6 +2,7 @@
 // The play button of the older touch-area menu: a picture that fades in, flashes, and then
 // opens the difficulty menu when a finger lifts off it. After each use it fades in again when
 // asked (scriptReady) and answers the next tap once that fade is over.
+#include "app/soundEffectsMenu.h"
 #include "platform/core/Component.h"
 #include "platform/ui/ScreenTexture.h"
 
@@ -14,10 +15,10 @@ public:
     void start() override;
     void update(float dt) override;
 
-    Ref<ScreenTexture> text;    // the button's picture
-    float fadeTextSpeed = 1;    // fades per second
-    bool buttonReady = false;   // answers a tap
-    Ref<GameObject> ljudHolder; // carries soundEffectsMenu
+    Ref<ScreenTexture> text;  // the button's picture
+    float fadeTextSpeed = 1;  // fades per second
+    bool buttonReady = false; // answers a tap
+    Ref<soundEffectsMenu> ljudHolder;
     Ref<GameObject> difficultyMenu;
     Ref<GameObject> Menu;
     Ref<GameObject> helpButton;

@@ -1,6 +1,6 @@
 #include "app/graphicsSettings.h"
 
-#include "app/SettingsKeys.h"
+#include "game/SettingsKeys.h"
 #include "platform/core/Registry.h"
 #include "platform/core/World.h"
 #include "platform/render/RenderSettings.h"
@@ -17,7 +17,7 @@ void graphicsSettings::describe(Fields& f) {
 }
 
 void graphicsSettings::start() {
-    auto level = app::qualityOfStoredGraphics(world().settings().getInt(keys::graphSettings));
+    auto level = game::qualityOfStoredGraphics(world().settings().getInt(keys::graphSettings));
     if (!level) return;
     dropdownOptions->setValueWithoutNotify(*level);
     showWarning(*level);
@@ -25,7 +25,7 @@ void graphicsSettings::start() {
 
 void graphicsSettings::SetQuality(int qualityindex) {
     world().render().setQualityLevel(qualityindex);
-    auto stored = app::storedGraphicsOfQuality(qualityindex);
+    auto stored = game::storedGraphicsOfQuality(qualityindex);
     if (!stored) return;
     world().settings().setInt(keys::graphSettings, *stored);
     showWarning(qualityindex);

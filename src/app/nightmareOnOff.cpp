@@ -1,7 +1,7 @@
 #include "app/nightmareOnOff.h"
 
-#include "app/SettingsKeys.h"
-#include "app/Wiring.h"
+#include "game/Listeners.h"
+#include "game/SettingsKeys.h"
 #include "platform/core/Registry.h"
 #include "platform/settings/SettingsStore.h"
 
@@ -20,7 +20,7 @@ void nightmareOnOff::start() {
         m_Toggle->setIsOnWithoutNotify(stored == 1);
         extraScaryText->setActive(stored == 1);
     }
-    app::listenToToggle(m_Toggle, *this, &nightmareOnOff::ToggleValueChanged);
+    game::listenToToggle(m_Toggle, *this, &nightmareOnOff::ToggleValueChanged);
 }
 
 void nightmareOnOff::update(float) {

@@ -1,6 +1,7 @@
 #include "app/pressBackButtonHelpmenu.h"
 
-#include "app/Wiring.h"
+#include "app/TouchArea.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Registry.h"
 
 namespace wendra {
@@ -17,7 +18,7 @@ void pressBackButtonHelpmenu::update(float) {
 }
 
 void pressBackButtonHelpmenu::pressed() {
-    app::playTouchMenuClick(ljudHolder, *this);
+    ljudHolder->buttonClick();
     HelpMenu->setActive(false);
     playButton->setActive(true);
     quitButton->setActive(true);

@@ -1,6 +1,7 @@
 #include "app/pressHelpButton.h"
 
-#include "app/Wiring.h"
+#include "app/TouchArea.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Registry.h"
 
 namespace wendra {
@@ -17,7 +18,7 @@ void pressHelpButton::update(float) {
 }
 
 void pressHelpButton::pressed() {
-    app::playTouchMenuClick(ljudHolder, *this);
+    ljudHolder->buttonClick();
     HelpMenu->setActive(true);
     playButton->setActive(false);
     quitButton->setActive(false);

@@ -1,5 +1,6 @@
 #pragma once
 // The touch-area menu's help button: the help screen replaces the menu's buttons.
+#include "app/soundEffectsMenu.h"
 #include "platform/core/Component.h"
 
 namespace wendra {
@@ -14,7 +15,7 @@ public:
     Ref<GameObject> playButton;
     Ref<GameObject> quitButton;
     Ref<GameObject> helpButton;
-    Ref<GameObject> ljudHolder; // carries soundEffectsMenu
+    Ref<soundEffectsMenu> ljudHolder;
 
     // Runs once for every finger that lifts off this object's screen texture.
     void pressed();

@@ -1,6 +1,6 @@
 #include "app/saveSensitivityData.h"
 
-#include "app/SettingsKeys.h"
+#include "game/SettingsKeys.h"
 #include "platform/core/Registry.h"
 #include "platform/core/World.h"
 #include "platform/settings/SettingsStore.h"
@@ -22,7 +22,7 @@ void saveSensitivityData::start() {
                     return;
                 }
     world().dontDestroyOnLoad(gameObject());
-    sliderValue = float(app::sensitivityOfStored(world().settings().getInt(keys::slideData)));
+    sliderValue = float(game::sensitivityOfStored(world().settings().getInt(keys::slideData)));
 }
 
 } // namespace wendra

@@ -1,6 +1,6 @@
 #include "app/setGameQuality.h"
 
-#include "app/SettingsKeys.h"
+#include "game/SettingsKeys.h"
 #include "platform/core/Registry.h"
 #include "platform/core/World.h"
 #include "platform/render/RenderSettings.h"
@@ -11,7 +11,7 @@ namespace wendra {
 WENDRA_REGISTER_COMPONENT(setGameQuality);
 
 void setGameQuality::start() {
-    if (auto level = app::qualityOfStoredGraphics(world().settings().getInt(keys::graphSettings)))
+    if (auto level = game::qualityOfStoredGraphics(world().settings().getInt(keys::graphSettings)))
         world().render().setQualityLevel(*level, true);
 }
 

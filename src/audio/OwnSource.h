@@ -16,19 +16,3 @@ inline Ref<AudioSource> ownSource(Component& c) {
 }
 
 } // namespace wendra::audio
-
-namespace wendra::audio {
-
-// The component of type T on an object a field names; a missing one is reported once and the
-// caller skips its effect.
-template <class T> T* componentOn(const Ref<GameObject>& object, Component& self, const char* field) {
-    GameObject* o = object.get();
-    T* t = o ? o->getComponent<T>() : nullptr;
-    if (!t)
-        self.world().reportFault(objectPath(&self.gameObject()) + "." + std::string(self.typeName()) + "." +
-                                 field +
-                                 (o ? " has no " + std::string(T::kTypeName) : std::string(" is not set")));
-    return t;
-}
-
-} // namespace wendra::audio

@@ -1,8 +1,7 @@
 #include "audio/TriggerNightSoundHigh.h"
 
-#include "audio/FadeNightSound.h"
-#include "audio/OwnSource.h"
 #include "platform/bodies/Collider.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Registry.h"
 
 namespace wendra {
@@ -15,8 +14,7 @@ void TriggerNightSoundHigh::describe(Fields& f) {
 
 void TriggerNightSoundHigh::onTriggerEnter(Collider& other) {
     if (!other.gameObject().compareTag("Player")) return;
-    if (auto* n = audio::componentOn<FadeNightSound>(nightSoundHolder, *this, "nightSoundHolder"))
-        n->fadeUp();
+    nightSoundHolder->fadeUp();
 }
 
 } // namespace wendra

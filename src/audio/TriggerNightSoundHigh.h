@@ -1,5 +1,6 @@
 #pragma once
 // Walking out into the night raises its sound.
+#include "audio/FadeNightSound.h"
 #include "platform/core/Component.h"
 
 namespace wendra {
@@ -9,7 +10,7 @@ class TriggerNightSoundHigh : public Component {
 public:
     void describe(Fields& f) override;
     void onTriggerEnter(Collider& other) override;
-    Ref<GameObject> nightSoundHolder; // carries FadeNightSound
+    Ref<FadeNightSound> nightSoundHolder;
 };
 
 } // namespace wendra

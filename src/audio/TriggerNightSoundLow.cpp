@@ -1,8 +1,7 @@
 #include "audio/TriggerNightSoundLow.h"
 
-#include "audio/FadeNightSound.h"
-#include "audio/OwnSource.h"
 #include "platform/bodies/Collider.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Registry.h"
 
 namespace wendra {
@@ -15,8 +14,7 @@ void TriggerNightSoundLow::describe(Fields& f) {
 
 void TriggerNightSoundLow::onTriggerEnter(Collider& other) {
     if (!other.gameObject().compareTag("Player")) return;
-    if (auto* n = audio::componentOn<FadeNightSound>(nightSoundHolder, *this, "nightSoundHolder"))
-        n->fadeDown();
+    nightSoundHolder->fadeDown();
 }
 
 } // namespace wendra

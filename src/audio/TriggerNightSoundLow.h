@@ -1,5 +1,6 @@
 #pragma once
 // Coming back inside lowers the night's sound.
+#include "audio/FadeNightSound.h"
 #include "platform/core/Component.h"
 
 namespace wendra {
@@ -9,7 +10,7 @@ class TriggerNightSoundLow : public Component {
 public:
     void describe(Fields& f) override;
     void onTriggerEnter(Collider& other) override;
-    Ref<GameObject> nightSoundHolder; // carries FadeNightSound
+    Ref<FadeNightSound> nightSoundHolder;
 };
 
 } // namespace wendra

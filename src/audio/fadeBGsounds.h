@@ -1,6 +1,7 @@
 #pragma once
 // A doorway between two ambiences: the player walking through fades the first out and the
 // second in.
+#include "audio/backgroundSound.h"
 #include "platform/core/Component.h"
 
 namespace wendra {
@@ -11,7 +12,7 @@ public:
     void describe(Fields& f) override;
     void onTriggerEnter(Collider& other) override;
 
-    Ref<GameObject> Sound1, Sound2; // objects carrying backgroundSound
+    Ref<backgroundSound> Sound1, Sound2;
 };
 
 } // namespace wendra

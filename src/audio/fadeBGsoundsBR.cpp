@@ -1,8 +1,7 @@
 #include "audio/fadeBGsoundsBR.h"
 
-#include "audio/OwnSource.h"
-#include "audio/backgroundSound.h"
 #include "platform/bodies/Collider.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Registry.h"
 
 namespace wendra {
@@ -15,8 +14,8 @@ void fadeBGsoundsBR::describe(Fields& f) {
 
 void fadeBGsoundsBR::onTriggerEnter(Collider& other) {
     if (!other.gameObject().compareTag("Player")) return;
-    if (auto* out = audio::componentOn<backgroundSound>(Sound1, *this, "Sound1")) out->fadeDown = true;
-    if (auto* in = audio::componentOn<backgroundSound>(Sound2, *this, "Sound2")) in->fadeUp = true;
+    Sound1->fadeDown = true;
+    Sound2->fadeUp = true;
     landSoundTrigger->setActive(true);
 }
 

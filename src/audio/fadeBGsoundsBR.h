@@ -1,5 +1,6 @@
 #pragma once
 // The cross-fade of fadeBGsounds, which also arms the landing sound's trigger beyond it.
+#include "audio/backgroundSound.h"
 #include "platform/core/Component.h"
 
 namespace wendra {
@@ -10,7 +11,7 @@ public:
     void describe(Fields& f) override;
     void onTriggerEnter(Collider& other) override;
 
-    Ref<GameObject> Sound1, Sound2;
+    Ref<backgroundSound> Sound1, Sound2;
     Ref<GameObject> landSoundTrigger;
 };
 

@@ -1,7 +1,7 @@
 #include "audio/triggerForestSound.h"
 
-#include "audio/OwnSource.h"
 #include "platform/bodies/Collider.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Registry.h"
 
 namespace wendra {

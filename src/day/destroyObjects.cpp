@@ -1,7 +1,7 @@
 #include "day/destroyObjects.h"
 
-#include "app/Wiring.h"
 #include "platform/core/Registry.h"
+#include "platform/core/World.h"
 
 namespace wendra {
 
@@ -21,7 +21,7 @@ Routine destroyObjects::removeLater() {
         world().destroy(*o);
     } else if (!object.lifeline()) {
         // Never wired: a scene fault. One already gone by other means leaves nothing to do.
-        app::reportMissing(*this, "object", nullptr, "");
+        world().reportFault(objectPath(&gameObject()) + ".destroyObjects.object is not set");
     }
 }
 

@@ -1,15 +1,8 @@
 #include "day/startNewDay.h"
 
-#include "app/SettingsKeys.h"
-#include "app/Wiring.h"
-#include "app/saveSensitivityData.h"
-#include "audio/SoundEffectsPlayerInBed.h"
-#include "audio/backgroundSound.h"
 #include "day/AlphaFade.h"
-#include "day/WendraGoneText.h"
-#include "platform/animation/Animation.h"
+#include "game/SettingsKeys.h"
 #include "platform/core/Registry.h"
-#include "platform/render/Camera.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/settings/SettingsStore.h"
 
@@ -18,9 +11,6 @@ namespace wendra {
 WENDRA_REGISTER_COMPONENT(startNewDay);
 
 namespace {
-// Wendra's brain comes with the enemy's part of the game; until a build has it, the days play
-// without her.
-constexpr std::string_view kEnemyBrain = "EnemyAIWendra";
 constexpr const char* kGetUpClip = "PlayerInBed";
 // The nominal length the opening asks of each fade; the fades go by their speed instead.
 constexpr float kNominalFade = 2;
@@ -49,8 +39,7 @@ void startNewDay::update(float) {
     if (allaTavelbitarOnPlace) return;
     if (tavelbit1 && tavelbit2 && tavelbit3 && tavelbit4) {
         allaTavelbitarOnPlace = true;
-        if (auto* message = app::componentOn<WendraGoneText>(playerGetExtraDay, *this, "playerGetExtraDay"))
-            message->textOnOff = true;
+        playerGetExtraDay->textOnOff = true;
     }
 }
 
@@ -62,19 +51,16 @@ Routine startNewDay::dayOneOpening() {
     world().render().fog = setting(keys::fogOnExtreme) == 1 || setting(keys::fogOnOff) == 1;
     co_await waitSeconds(kBeforeTitle);
 
-    if (auto* sting = app::componentOn<SoundEffectsPlayerInBed>(soundHolder, *this, "soundHolder"))
-        sting->startTextSound();
+    soundHolder->startTextSound();
     co_await FadeText1(0, 1, kNominalFade);
     co_await waitSeconds(kTitleHeld);
 
     fadeTextSpeed = kTitleOutSpeed;
-    if (auto* ambience = app::componentOn<backgroundSound>(soundHolder2, *this, "soundHolder2"))
-        ambience->fadeUp = true;
+    soundHolder2->fadeUp = true;
     co_await FadeText1(1, 0, kNominalFade);
 
     day1Text->setActive(false);
-    if (auto* getUp = app::componentOn<Animation>(animationHolder, *this, "animationHolder"))
-        getUp->crossFade(kGetUpClip);
+    animationHolder->crossFade(kGetUpClip);
     kliverUrBedLjud->setActive(true);
     const bool nightmare = setting(keys::NightMareOnOff) == 1;
     bloodHanging->setActive(nightmare);
@@ -91,8 +77,7 @@ Routine startNewDay::dayOneOpening() {
     playerInBed->setActive(false);
     Player->setActive(true);
     // Only the darker option pulls the far plane in; Extreme's forced fog keeps the long view.
-    if (auto* camera = app::componentOn<Camera>(clipPlaneHolder, *this, "clipPlaneHolder"))
-        camera->farClipPlane = setting(keys::fogOnOff) == 1 ? kFarPlaneFog : kFarPlaneClear;
+    clipPlaneHolder->farClipPlane = setting(keys::fogOnOff) == 1 ? kFarPlaneFog : kFarPlaneClear;
     joystick->setActive(true);
     co_await FadeJoy(0, kStickAlpha, kNominalFade);
 
@@ -100,29 +85,29 @@ Routine startNewDay::dayOneOpening() {
     joystickRingTexture->color.a = kStickAlpha;
     crouchButton->setActive(true);
     optionButton->setActive(true);
-    wakeWendra();
+    Wendra->setEnabled(true);
     mittPrick->setActive(true);
     kliverUrBedLjud->setActive(false);
 }
 
 void startNewDay::applyDifficulty() {
     switch (setting(keys::DiffData)) {
-    case app::Normal:
+    case game::Normal:
         KnarrandeGolv->setActive(true);
         startPicturePuzzle();
         break;
-    case app::Easy:
+    case game::Easy:
         KnarrandeGolv->setActive(false);
         startPicturePuzzle();
         break;
-    case app::Hard:
+    case game::Hard:
         KnarrandeGolv->setActive(true);
         break;
-    case app::Extreme:
+    case game::Extreme:
         KnarrandeGolvExtreme->setActive(true);
         KnarrandeGolv->setActive(false);
         break;
-    case app::Practice:
+    case game::Practice:
         KnarrandeGolv->setActive(true);
         tavla->setActive(true);
         WendraMessage->setActive(true);
@@ -143,13 +128,12 @@ void startNewDay::startPicturePuzzle() {
 }
 
 void startNewDay::applySensitivity() {
-    if (auto* holder = app::componentOn<saveSensitivityData>(savedValue, *this, "savedValue"))
-        holder->sliderValue = float(app::sensitivityOfStored(setting(keys::slideData)));
+    savedValue->sliderValue = float(game::sensitivityOfStored(setting(keys::slideData)));
 }
 
 void startNewDay::placeItems() {
     const int stored = setting(keys::randomNR);
-    const app::PlacementTurn turn = app::placementTurn(stored, world().random());
+    const game::PlacementTurn turn = game::placementTurn(stored, world().random());
     // Only a fresh install draws; later runs take the sets in turn.
     if (stored == 0) RandomNR = float(turn.set);
     for (Ref<GameObject>* object : placementSet(turn.set))
@@ -177,17 +161,6 @@ std::vector<Ref<GameObject>*> startNewDay::placementSet(int set) {
 // Read at each use rather than holding the store across the opening's waits.
 int startNewDay::setting(std::string_view key) {
     return world().settings().getInt(key);
-}
-
-void startNewDay::wakeWendra() {
-    if (!ComponentRegistry::instance().find(kEnemyBrain)) return;
-    GameObject* wendra = Wendra.get();
-    Component* brain = wendra ? wendra->getComponent(kEnemyBrain) : nullptr;
-    if (!brain) {
-        app::reportMissing(*this, "Wendra", wendra, kEnemyBrain);
-        return;
-    }
-    brain->setEnabled(true);
 }
 
 Routine startNewDay::fadeTitle(Ref<Image>& title, float startLevel, float endLevel) {

@@ -5,8 +5,15 @@
 // out, the player gets up, the controls come back and Wendra wakes. Every frame it watches the
 // picture frame until the fourth piece is in and then tells the player an extra day is earned.
 // The title fades are shared with the later days' openings.
+#include "app/saveSensitivityData.h"
+#include "audio/SoundEffectsPlayerInBed.h"
+#include "audio/backgroundSound.h"
+#include "day/WendraGoneText.h"
+#include "enemy/EnemyAIWendra.h"
+#include "platform/animation/Animation.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScreenTexture.h"
 
@@ -28,22 +35,22 @@ public:
     Ref<Image> blackScreenTexture; // full screen, faded away when the player gets up
     Ref<Image> day1, day2, day3, day4, day5, day6, day5LastDay; // the day titles
     Ref<GameObject> day1Text;
-    Ref<GameObject> animationHolder; // carries the Animation with "PlayerInBed"
-    Ref<GameObject> playerInBed;     // the lying player of the opening
-    Ref<GameObject> Player;          // the playable player
-    Ref<GameObject> clipPlaneHolder; // carries the player's Camera
+    Ref<Animation> animationHolder; // plays "PlayerInBed", the getting up
+    Ref<GameObject> playerInBed;    // the lying player of the opening
+    Ref<GameObject> Player;         // the playable player
+    Ref<Camera> clipPlaneHolder;    // the player's camera
     Ref<GameObject> joystick;
     Ref<ScreenTexture> joystickTexture, joystickRingTexture;
     Ref<GameObject> crouchButton, optionButton;
-    Ref<GameObject> mittPrick;    // the centre dot
-    Ref<GameObject> Wendra;       // carries EnemyAIWendra
-    float daysCounter = 0;        // the current day; 0 until the opening counts day one
-    Ref<GameObject> soundHolder;  // carries SoundEffectsPlayerInBed
-    Ref<GameObject> soundHolder2; // carries backgroundSound
+    Ref<GameObject> mittPrick; // the centre dot
+    Ref<EnemyAIWendra> Wendra; // asleep until the opening ends
+    float daysCounter = 0;     // the current day; 0 until the opening counts day one
+    Ref<SoundEffectsPlayerInBed> soundHolder;
+    Ref<backgroundSound> soundHolder2;
     Ref<GameObject> musicHolder, musicHolderNightmare;
     Ref<GameObject> kliverUrBedLjud; // the sound of getting out of bed, played by showing it
     Ref<GameObject> KnarrandeGolv, KnarrandeGolvExtreme;
-    Ref<GameObject> savedValue; // carries saveSensitivityData
+    Ref<saveSensitivityData> savedValue;
 
     // The five placement sets: each object of a set, shown, puts items in their places.
     float RandomNR = 0; // the set drawn on a fresh install
@@ -59,8 +66,8 @@ public:
     Ref<GameObject> tavelBitPlace1, tavelBitPlace2, tavelBitPlace3;
     bool tavelbit1 = false, tavelbit2 = false, tavelbit3 = false, tavelbit4 = false;
     bool allaTavelbitarOnPlace = false;
-    Ref<GameObject> playerGetExtraDay; // carries WendraGoneText
-    Ref<GameObject> WendraMessage;     // Practice's notice that nobody hunts the player
+    Ref<WendraGoneText> playerGetExtraDay;
+    Ref<GameObject> WendraMessage; // Practice's notice that nobody hunts the player
     Ref<GameObject> bloodHanging, rats;
 
     static constexpr double kBeforeTitle = 5;    // seconds of black screen before the title
@@ -93,7 +100,6 @@ private:
     void startPicturePuzzle();
     void applySensitivity();
     void placeItems();
-    void wakeWendra();
     Routine fadeTitle(Ref<Image>& title, float startLevel, float endLevel);
 };
 

@@ -1,7 +1,7 @@
 #include "player/Footsteps.h"
 
-#include "app/SettingsKeys.h"
 #include "audio/OwnSource.h"
+#include "game/SettingsKeys.h"
 #include "platform/animation/Animation.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registry.h"

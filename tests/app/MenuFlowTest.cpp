@@ -1,6 +1,8 @@
 #include "AppFixture.h"
-#include "app/SettingsKeys.h"
+#include "app/CheckingGDPR.h"
+#include "app/ClickMoregamesButton.h"
 #include "app/ShowBanner.h"
+#include "game/SettingsKeys.h"
 #include "platform/core/Scene.h"
 #include "platform/system/Ads.h"
 #include "platform/ui/Button.h"
@@ -123,7 +125,7 @@ TEST_F(MenuFlow, PlayAndContinueAnswerOneTapOnly) {
 }
 
 TEST_F(MenuFlow, PlaySwapsTheMenuForTheOptionPanelAndHidesTheBanner) {
-    at("Consent").getComponent("CheckingGDPR")->callOperation("AcceptGdprButton");
+    on<CheckingGDPR>("Consent").AcceptGdprButton();
     frames(1);
     world.log().takeLines();
     ASSERT_TRUE(on<Button>("Buttons/Play").click());
@@ -155,7 +157,7 @@ TEST_F(MenuFlow, WebPagesComeFromConfigurationAndOnlyAsWebAddresses) {
         w.assets().setRoot(dir);
         w.setSettings(settings);
         openMenu(w);
-        w.findByPath("Buttons/MoreGames")->getComponent("ClickMoregamesButton")->callOperation("TaskOnClick");
+        w.findByPath("Buttons/MoreGames")->getComponent<ClickMoregamesButton>()->TaskOnClick();
         std::vector<std::string> pages;
         for (auto& e : w.log().entries())
             if (e.text.rfind("url ", 0) == 0 || e.text.rfind("fault ", 0) == 0) pages.push_back(e.text);

@@ -1,5 +1,7 @@
 #include "AppFixture.h"
-#include "app/SettingsKeys.h"
+#include "app/dropDownOptions.h"
+#include "app/nightmareOnOff.h"
+#include "game/SettingsKeys.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Scene.h"
 #include "platform/render/RenderSettings.h"
@@ -66,24 +68,25 @@ TEST(DifficultyPanel, EachEntryStoresItsDifficultyAndOnlyExtremeAndPracticeTouch
         int difficulty, forcedAfter;
         const char* flag;
     } cases[] = {
-        {0, 0, app::Extreme, 1, "extremeModeOn"}, {1, 0, app::Hard, 0, "hardModeOn"},
-        {1, 1, app::Hard, 1, "hardModeOn"},       {2, 1, app::Normal, 1, "normalModeOn"},
-        {3, 1, app::Easy, 1, "easyModeOn"},       {4, 1, app::Practice, 0, "practiseModeOn"},
+        {0, 0, game::Extreme, 1, "extremeModeOn"}, {1, 0, game::Hard, 0, "hardModeOn"},
+        {1, 1, game::Hard, 1, "hardModeOn"},       {2, 1, game::Normal, 1, "normalModeOn"},
+        {3, 1, game::Easy, 1, "easyModeOn"},       {4, 1, game::Practice, 0, "practiseModeOn"},
     };
     for (auto& c : cases) {
         Panel p({{keys::fogOnExtreme, c.forcedBefore}});
         auto& d = p.on<Dropdown>("Difficulty");
-        d.setValueWithoutNotify((c.entry + 1) % app::kDifficultyEntries);
+        d.setValueWithoutNotify((c.entry + 1) % game::kDifficultyEntries);
         ASSERT_TRUE(d.playerChoose(c.entry));
         EXPECT_EQ(p.pref(keys::DiffData), c.difficulty) << "entry " << c.entry;
         EXPECT_EQ(p.pref(keys::fogOnExtreme), c.forcedAfter) << "entry " << c.entry;
-        Fields f;
-        p.w.findByPath("Difficulty")->getComponent("dropDownOptions")->describe(f);
-        for (auto& slot : f.fields()) {
-            if (slot.type->kind != FieldKind::Bool) continue;
-            EXPECT_EQ(*static_cast<bool*>(slot.ptr), slot.name == c.flag)
-                << slot.name << " after entry " << c.entry;
-        }
+        auto& options = p.on<dropDownOptions>("Difficulty");
+        const std::pair<std::string_view, bool> flags[] = {{"easyModeOn", options.easyModeOn},
+                                                           {"normalModeOn", options.normalModeOn},
+                                                           {"hardModeOn", options.hardModeOn},
+                                                           {"extremeModeOn", options.extremeModeOn},
+                                                           {"practiseModeOn", options.practiseModeOn}};
+        for (auto [name, set] : flags)
+            EXPECT_EQ(set, name == c.flag) << name << " after entry " << c.entry;
     }
 }
 
@@ -91,9 +94,9 @@ TEST(DifficultyPanel, OpensOnTheStoredDifficultyAndItsDescription) {
     struct Case {
         int stored, entry;
         const char* description;
-    } cases[] = {{app::Normal, 2, "Descriptions/Normal"},     {app::Easy, 3, "Descriptions/Easy"},
-                 {app::Hard, 1, "Descriptions/Hard"},         {app::Extreme, 0, "Descriptions/Extreme"},
-                 {app::Practice, 4, "Descriptions/Practice"}, {9, 2, "Descriptions/Normal"}};
+    } cases[] = {{game::Normal, 2, "Descriptions/Normal"},     {game::Easy, 3, "Descriptions/Easy"},
+                 {game::Hard, 1, "Descriptions/Hard"},         {game::Extreme, 0, "Descriptions/Extreme"},
+                 {game::Practice, 4, "Descriptions/Practice"}, {9, 2, "Descriptions/Normal"}};
     for (auto& c : cases) {
         Panel p({{keys::DiffData, c.stored}});
         p.frames(1);
@@ -176,9 +179,7 @@ TEST(OptionToggles, NightmareFollowsItsKeyEveryFrameAndStoresTheChoice) {
     ASSERT_TRUE(t.playerToggle(true));
     EXPECT_EQ(p.pref(keys::NightMareOnOff), 1);
     EXPECT_TRUE(p.shown("Warning"));
-    Fields f;
-    p.w.findByPath("Nightmare")->getComponent("nightmareOnOff")->describe(f);
-    EXPECT_TRUE(*static_cast<bool*>(f.findField("NightmareOnOff")->ptr));
+    EXPECT_TRUE(p.on<nightmareOnOff>("Nightmare").NightmareOnOff);
 }
 
 TEST(OptionToggles, MusicOffIsStoredAsOneAndSilencesTheMenu) {

@@ -1,28 +1,21 @@
 #include "AppFixture.h"
-#include "app/SettingsKeys.h"
 #include "app/clickOptionButtonIG.h"
 #include "app/saveSensitivityData.h"
+#include "game/SettingsKeys.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiSystem.h"
+#include "player/PlayerFreeze.h"
 
 #include <gtest/gtest.h>
 
 namespace wendra {
 namespace {
 
-// The game's freeze flag as the pause menu reads it, for builds where the player's controls
-// have not brought their own yet.
-class FreezeFlagForTests : public Component {
-    WENDRA_COMPONENT(FreezeFlagForTests)
-public:
-    void describe(Fields& f) override { WENDRA_FIELDS(f, playerStuckTimer); }
-    bool playerStuckTimer = false;
-};
-
 // The house's play controls and its pause menu, wired as the game scene wires them.
 const char* kHouse = R"({"objects": [
-  {"name": "GameController", "components": {"FetchAds": {"blackScreen": "Black", "optionMenu": "Pause", "wendra": "Wendra"}}},
+  {"name": "GameController", "components": {"FetchAds": {"blackScreen": "Black", "optionMenu": "Pause", "wendra": "Wendra"},
+      "PlayerFreeze": {}}},
   {"name": "Wendra"},
   {"name": "Holder", "components": {"saveSensitivityData": {}}},
   {"name": "Sound", "components": {"AudioSource": {}, "backgroundSound": {"knappLjud": "click"}}},
@@ -50,9 +43,9 @@ class PauseMenu : public testing::AppFixture {
 protected:
     void SetUp() override {
         AppFixture::SetUp();
-        if (!ComponentRegistry::instance().find("PlayerFreeze"))
-            ComponentRegistry::instance().add<FreezeFlagForTests>("PlayerFreeze");
         loadText(kHouse);
+        // Only the freeze's flag matters here, not the trap's frost and timer.
+        on<PlayerFreeze>("GameController").setEnabled(false);
         frames(1);
     }
     void open() {
@@ -60,18 +53,7 @@ protected:
         frames(1); // the menu's own buttons start listening once it is shown
     }
     void close() { ASSERT_TRUE(on<Button>("Pause/Resume").click()); }
-    // The freeze of the game controller, as the player's controls keep it.
-    void freezePlayer(bool stuck) {
-        Component* freeze = at("GameController").getComponent("PlayerFreeze");
-        if (!freeze) {
-            freeze = &at("GameController")
-                          .addComponent(ComponentRegistry::instance().find("PlayerFreeze")->make());
-            freeze->setEnabled(false); // only its flag matters here
-        }
-        Fields f;
-        freeze->describe(f);
-        *static_cast<bool*>(f.findField("playerStuckTimer")->ptr) = stuck;
-    }
+    void freezePlayer(bool stuck) { on<PlayerFreeze>("GameController").playerStuckTimer = stuck; }
 };
 
 TEST_F(PauseMenu, ClosingBringsBackWhatOpeningHidAndNothingElse) {

@@ -1,7 +1,7 @@
 #include "AppFixture.h"
 #include "app/ClickOptionButton.h"
-#include "app/SettingsKeys.h"
 #include "app/fadeText.h"
+#include "game/SettingsKeys.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Renderer.h"
 #include "platform/system/Application.h"

@@ -182,8 +182,8 @@ TEST_F(AmbienceTriggers, ADoorwayCrossFadesTwoAmbiences) {
     auto& b = add<backgroundSound>(cellar);
     GameObject& z = zone("CellarDoor", {0, 1.5f, 0});
     auto& x = add<fadeBGsounds>(z);
-    x.Sound1 = &hall;
-    x.Sound2 = &cellar;
+    x.Sound1 = &a;
+    x.Sound2 = &b;
     GameObject& crate = make("Crate"); // not the player: nothing happens
     crate.transform().setPosition({0, 1, 0});
     add<BoxCollider>(crate).size = {0.3f, 0.3f, 0.3f};

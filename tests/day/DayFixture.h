@@ -2,29 +2,18 @@
 // The day cycle's objects from a small scene of their own (assets/scenes/DayStart.json beside
 // these tests, with its own clips), on a settings store that a second world can share to play
 // the next run of the same install.
-#include "platform/core/Registry.h"
 #include "platform/settings/SettingsStore.h"
 #include "support/WorldFixture.h"
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace wendra::testing {
-
-// Stand-ins for components of later parts of the game, registered under those parts' names
-// only while a build lacks them. The day cycle reaches them by name alone.
-class BrainForTests : public Component {
-    WENDRA_COMPONENT(BrainForTests)
-};
-class InventoryForTests : public Component {
-    WENDRA_COMPONENT(InventoryForTests)
-public:
-    void describe(Fields& f) override { WENDRA_FIELDS(f, havetb1, havetb2, havetb3, havetb4); }
-    bool havetb1 = false, havetb2 = false, havetb3 = false, havetb4 = false;
-};
 
 class DayFixture : public WorldFixture {
 protected:
@@ -50,6 +39,16 @@ protected:
         w.scenes().loadSceneFile(assetsDir() / "scenes" / "DayStart.json");
     }
     void loadDayStart() { loadDayStart(world); }
+    // The day-start scene's text with `from` replaced by `to`, once: a scene wired another way.
+    static std::string dayStartWith(const std::string& from, const std::string& to) {
+        std::ifstream in(assetsDir() / "scenes" / "DayStart.json");
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string s = text.str();
+        const auto at = s.find(from);
+        if (at == std::string::npos) throw std::runtime_error("DayStart.json has no " + from);
+        return s.replace(at, from.size(), to);
+    }
     // Another run of the game on this install: a world of its own with the scene loaded, not
     // yet started. Tests that use one make the fixture's world current again when they end.
     std::unique_ptr<World> newRun(std::uint64_t seed = 1) {
@@ -94,20 +93,6 @@ protected:
         for (auto& f : eventsOf("fault", w))
             out += f + "\n";
         return out;
-    }
-
-    // The component registered under `name` (the game's own, or a stand-in) added to `o`.
-    template <class StandIn> static Component& addByName(GameObject& o, const std::string& name) {
-        if (!ComponentRegistry::instance().find(name)) ComponentRegistry::instance().add<StandIn>(name);
-        return o.addComponent(ComponentRegistry::instance().find(name)->make());
-    }
-    static bool& flag(Component& c, const std::string& name) {
-        Fields f;
-        c.describe(f);
-        const FieldSlot* slot = f.findField(name);
-        if (!slot || slot->type->kind != FieldKind::Bool)
-            throw std::runtime_error(std::string(c.typeName()) + " has no flag " + name);
-        return *static_cast<bool*>(slot->ptr);
     }
 };
 

@@ -1,9 +1,10 @@
 // The day start of the house: the options of the run set the house up, and day one's opening
 // plays in its order and at its pace.
 #include "DayFixture.h"
-#include "app/SettingsKeys.h"
 #include "app/saveSensitivityData.h"
 #include "day/startNewDay.h"
+#include "enemy/EnemyAIWendra.h"
+#include "game/SettingsKeys.h"
 #include "platform/animation/Animation.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Camera.h"
@@ -62,11 +63,11 @@ TEST_F(DayStart, EachDifficultySetsUpItsCreakingFloorsAndPicturePuzzle) {
         Is floors, extremeFloors, frame, practiceMessage;
         bool puzzle;
     } cases[] = {
-        {app::Normal, "Normal", Shown, Left, Shown, Left, true},
-        {app::Easy, "Easy", Hidden, Left, Shown, Left, true},
-        {app::Hard, "Hard", Shown, Left, Left, Left, false},
-        {app::Extreme, "Extreme", Hidden, Shown, Left, Left, false},
-        {app::Practice, "Practice", Shown, Left, Shown, Shown, true},
+        {game::Normal, "Normal", Shown, Left, Shown, Left, true},
+        {game::Easy, "Easy", Hidden, Left, Shown, Left, true},
+        {game::Hard, "Hard", Shown, Left, Left, Left, false},
+        {game::Extreme, "Extreme", Hidden, Shown, Left, Left, false},
+        {game::Practice, "Practice", Shown, Left, Shown, Shown, true},
         {7, "a damaged setting", Left, Left, Left, Left, false},
     };
     for (auto& c : cases)
@@ -273,8 +274,7 @@ TEST_F(DayStart, TheOpeningShowsEachStepAfterItsWait) {
     };
 
     loadDayStart();
-    Component& brain = addByName<testing::BrainForTests>(at("WendraParent"), "EnemyAIWendra");
-    brain.setEnabled(false);
+    auto& brain = on<EnemyAIWendra>("WendraParent");
     auto& title = on<Image>("Canvas/Day1");
     auto& stick = on<ScreenTexture>("Canvas/Joystick/Knob");
     auto& ring = on<ScreenTexture>("Canvas/Joystick/Ring");
@@ -313,14 +313,16 @@ TEST_F(DayStart, TheOpeningShowsEachStepAfterItsWait) {
     EXPECT_EQ(faults(), "");
 }
 
-TEST_F(DayStart, AWendraWithoutHerBrainIsReportedAndTheOpeningStillEnds) {
-    loadDayStart();
-    // The brain exists in this build, but the scene forgot to put it on her.
-    addByName<testing::BrainForTests>(at("Canvas"), "EnemyAIWendra").setEnabled(false);
-    seconds(23);
-    EXPECT_EQ(faults(), "fault GameController.startNewDay.Wendra: WendraParent carries no EnemyAIWendra\n");
-    EXPECT_TRUE(shown("Canvas/MittPrick"));
-    EXPECT_FALSE(shown("KliverUrBedLjud"));
+TEST_F(DayStart, AWendraWithoutHerBrainIsAFaultOfTheScene) {
+    try {
+        loadText(dayStartWith(R"("Wendra": "WendraParent")", R"("Wendra": "Canvas")"), "DayStart.json");
+        FAIL() << "a Wendra without her brain loaded";
+    } catch (const SceneError& e) {
+        ASSERT_EQ(e.faults().size(), 1u) << e.what();
+        EXPECT_EQ(e.faults()[0],
+                  "DayStart.json: GameController: startNewDay.Wendra: Canvas has no EnemyAIWendra");
+    }
+    EXPECT_EQ(world.findByPath("GameController"), nullptr) << "nothing of a rejected scene stays";
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "DayFixture.h"
 #include "day/WendraGoneText.h"
 #include "day/startNewDay.h"
+#include "house/InventoryController.h"
 #include "platform/ui/Image.h"
 
 #include <gtest/gtest.h>
@@ -12,20 +13,23 @@ namespace {
 
 class PicturePuzzle : public testing::DayFixture {
 protected:
-    // A run with the inventory on the game controller and the player standing at the frame.
-    std::unique_ptr<World> runAtTheFrame(bool withInventory = true) {
+    // A run with the player standing at the frame.
+    std::unique_ptr<World> runAtTheFrame() {
         auto w = newRun();
-        if (withInventory)
-            inventory =
-                &addByName<testing::InventoryForTests>(at("GameController", w.get()), "InventoryController");
+        inventory = &on<InventoryController>("GameController", w.get());
         at("Player", w.get()).setActive(true);
         at("Player", w.get()).transform().setPosition(at("Frame", w.get()).transform().position());
         w->runFrames(2, kFrame);
         return w;
     }
+    // The inventory's carried flag of piece n.
+    bool& carried(int piece) {
+        bool* flags[] = {&inventory->havetb1, &inventory->havetb2, &inventory->havetb3, &inventory->havetb4};
+        return *flags[piece - 1];
+    }
     // The player picks piece n up: its flag in the inventory and its hand copy.
     void carry(World& w, int piece) {
-        flag(*inventory, "havetb" + std::to_string(piece)) = true;
+        carried(piece) = true;
         at("Player/Hand/Tb" + std::to_string(piece) + "Hand", &w).setActive(true);
         at("Canvas/DropButton", &w).setActive(true);
         at("Canvas/MittenRing", &w).setActive(true);
@@ -35,7 +39,7 @@ protected:
         const bool flags[] = {day.tavelbit1, day.tavelbit2, day.tavelbit3, day.tavelbit4};
         return flags[piece - 1];
     }
-    Component* inventory = nullptr;
+    InventoryController* inventory = nullptr;
 };
 
 TEST_F(PicturePuzzle, ACarriedPieceGoesIntoTheFrame) {
@@ -44,7 +48,7 @@ TEST_F(PicturePuzzle, ACarriedPieceGoesIntoTheFrame) {
         carry(*w, piece);
         w->runFrames(3, kFrame); // at least one fixed step
         const std::string n = std::to_string(piece);
-        EXPECT_FALSE(flag(*inventory, "havetb" + n)) << "piece " << n << " is no longer carried";
+        EXPECT_FALSE(carried(piece)) << "piece " << n << " is no longer carried";
         for (int other = 1; other <= 4; ++other) {
             EXPECT_EQ(counted(*w, other), other == piece) << "piece " << other << " after placing " << n;
             EXPECT_EQ(shown("Tavla/Tb" + std::to_string(other) + "Ram", w.get()), other == piece)
@@ -73,7 +77,7 @@ TEST_F(PicturePuzzle, OnlyThePlayerAtTheFramePutsAPieceIn) {
         w->runFrames(3, kFrame);
         carry(*w, 2);
         w->runFrames(10, kFrame);
-        EXPECT_TRUE(flag(*inventory, "havetb2")) << c.what;
+        EXPECT_TRUE(carried(2)) << c.what;
         EXPECT_FALSE(counted(*w, 2)) << c.what;
         EXPECT_FALSE(shown("Tavla/Tb2Ram", w.get())) << c.what;
         EXPECT_TRUE(eventsOf("oneshot", w.get()).empty()) << c.what;
@@ -114,12 +118,12 @@ TEST_F(PicturePuzzle, TheFourPiecesInAnyOrderShowTheExtraDayMessageOnceForFiveSe
 }
 
 TEST_F(PicturePuzzle, AGameControllerWithoutTheInventoryIsReported) {
-    auto w = runAtTheFrame(false);
-    // The inventory exists in this build, but the scene put it elsewhere.
-    addByName<testing::InventoryForTests>(at("Canvas", w.get()), "InventoryController");
-    w->runFrames(5, kFrame);
-    EXPECT_EQ(faults(w.get()), "fault Frame.tavelbitTrigger.gameController: GameController carries no "
-                               "InventoryController\n");
+    loadText(dayStartWith(R"("InventoryController": {},)", ""), "DayStart.json");
+    at("Player").setActive(true);
+    at("Player").transform().setPosition(at("Frame").transform().position());
+    seconds(1); // the player stays in the frame's volume for many fixed steps
+    EXPECT_EQ(faults(), "fault Frame.tavelbitTrigger.gameController: GameController carries no "
+                        "InventoryController\n");
 }
 
 } // namespace

@@ -2,8 +2,8 @@
 holder, the three single-item placers, and the wiring of the day cycle and of Wendra's return
 to the objects the rest of the house builds."""
 
-import rig
 import items
+import rig
 import ui
 from kit import obj
 

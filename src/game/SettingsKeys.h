@@ -1,7 +1,9 @@
 #pragma once
 // Every value the game keeps between runs, by the name it has in the settings store, and the
-// tables that turn a menu choice into a stored number and back. The store reads 0 for a key
-// that was never written, so 0 is always the meaning a fresh install starts with.
+// tables that turn a menu choice into a stored number and back. The menu writes most of them
+// and the house, the day cycle and the player read them, so they live with no one part. The
+// store reads 0 for a key that was never written, so 0 is always the meaning a fresh install
+// starts with.
 #include <optional>
 #include <string_view>
 
@@ -32,7 +34,7 @@ inline constexpr std::string_view teddyInPlace = "teddyInPlace";       // 1: the
 inline constexpr std::string_view DiffGOsceneData = "DiffGOsceneData"; // which game over plays next
 } // namespace keys
 
-namespace app {
+namespace game {
 
 enum Difficulty : int { Normal = 0, Easy = 1, Hard = 2, Extreme = 3, Practice = 4 };
 
@@ -68,5 +70,5 @@ struct GameOverTurn {
 };
 GameOverTurn gameOverTurn(int stored);
 
-} // namespace app
+} // namespace game
 } // namespace wendra

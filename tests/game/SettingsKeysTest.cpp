@@ -1,4 +1,4 @@
-#include "app/SettingsKeys.h"
+#include "game/SettingsKeys.h"
 
 #include "platform/core/Random.h"
 
@@ -7,7 +7,7 @@
 #include <limits>
 #include <set>
 
-namespace wendra::app {
+namespace wendra::game {
 namespace {
 
 TEST(DifficultyTable, DropdownEntriesStoreTheirDifficultyAndBack) {
@@ -101,4 +101,4 @@ TEST(GameOverTable, SequencesRotateFromTheFourthDown) {
 }
 
 } // namespace
-} // namespace wendra::app
+} // namespace wendra::game

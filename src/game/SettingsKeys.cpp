@@ -1,4 +1,4 @@
-#include "app/SettingsKeys.h"
+#include "game/SettingsKeys.h"
 
 #include "platform/core/Random.h"
 
@@ -7,7 +7,7 @@
 #include <cmath>
 #include <limits>
 
-namespace wendra::app {
+namespace wendra::game {
 
 namespace {
 // Entry i of the difficulty dropdown stores kEntryDifficulty[i].
@@ -75,4 +75,4 @@ GameOverTurn gameOverTurn(int stored) {
     }
 }
 
-} // namespace wendra::app
+} // namespace wendra::game
