@@ -29,8 +29,7 @@ void PlayerFreeze::playerFreezeStuck() {
     playerStuckTimer = true;
     Component* brain = player::partOn(*this, "Wendra", Wendra, player::kEnemyBrain);
     player::setField(*this, brain, "timerSearch", 0.0f);
-    if (auto* steps = player::ownPartOn<Footsteps>(*this, "footstepScriptHolder", footstepScriptHolder))
-        steps->stopwalk();
+    footstepScriptHolder->stopwalk();
 
     bool outOfAction = false;
     for (const char* stun : {"hitByArrow", "hitByGun", "hitByCar", "bastuKilled", "freeze"})
@@ -39,8 +38,7 @@ void PlayerFreeze::playerFreezeStuck() {
         player::setField(*this, player::partOn(*this, "WendraEye", WendraEye, player::kEnemyEye), "seeRange",
                          kFrozenSightRange);
 
-    if (auto* controller = player::ownPartOn<FPSControllerNEW>(*this, "player", player))
-        controller->forwardSpeed = controller->backwardSpeed = controller->sidestepSpeed = 0;
+    player->forwardSpeed = player->backwardSpeed = player->sidestepSpeed = 0;
     player::setField(*this, brain, "wendraHearObject", true);
     player::setField(*this, brain, "startTimerSearch", false);
     player::setField(*this, brain, "WendraSearching", false);
@@ -85,9 +83,7 @@ void PlayerFreeze::playerFreezeFree() {
     if (!player::flag(*this, brain, "playerGetCaught").value_or(false)) {
         for (Ref<GameObject>* control : {&joystick, &crawlButtonParent, &allBedButtons})
             (*control)->setActive(true);
-        if (auto* ice =
-                player::ownPartOn<deactivateIceBreakSound>(*this, "iceBreakSoundHolder", iceBreakSoundHolder))
-            ice->playIceBreak();
+        iceBreakSoundHolder->playIceBreak();
         restoreSpeeds();
     }
     doorRay->setActive(true);
@@ -97,13 +93,11 @@ void PlayerFreeze::playerFreezeFree() {
 // The capsule tells the posture the player was frozen in. Any other height means some other
 // part of the game holds the player, and they stay stopped.
 void PlayerFreeze::restoreSpeeds() {
-    auto* mover = player::ownPartOn<CharacterMover>(*this, "player", player);
-    auto* controller = player::ownPartOn<FPSControllerNEW>(*this, "player", player);
-    if (!mover || !controller) return;
+    const float height = player->capsule().height;
     const playerCrawl::Posture* posture = nullptr;
-    if (mover->height == playerCrawl::kStanding.capsuleHeight) posture = &playerCrawl::kStanding;
-    if (mover->height == playerCrawl::kCrouched.capsuleHeight) posture = &playerCrawl::kCrouched;
-    if (posture) playerCrawl::applySpeeds(*controller, *posture);
+    if (height == playerCrawl::kStanding.capsuleHeight) posture = &playerCrawl::kStanding;
+    if (height == playerCrawl::kCrouched.capsuleHeight) posture = &playerCrawl::kCrouched;
+    if (posture) playerCrawl::applySpeeds(*player, *posture);
 }
 
 } // namespace wendra

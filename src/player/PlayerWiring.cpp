@@ -1,6 +1,5 @@
 #include "player/PlayerWiring.h"
 
-#include "app/Wiring.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registry.h"
 #include "platform/core/World.h"
@@ -24,7 +23,10 @@ Component* partOn(Component& self, std::string_view field, const Ref<GameObject>
     if (!isRegistered(type)) return nullptr;
     GameObject* o = holder.get();
     Component* c = o ? o->getComponent(type) : nullptr;
-    if (!c) app::reportMissing(self, field, o, type);
+    if (!c)
+        self.world().reportFault(
+            who(self) + "." + std::string(field) +
+            (o ? ": " + objectPath(o) + " carries no " + std::string(type) : " is not set"));
     return c;
 }
 
@@ -42,7 +44,11 @@ void setField(Component& self, Component* target, std::string_view name, const V
 
 std::optional<bool> flag(Component& self, Component* target, std::string_view name) {
     if (!target) return std::nullopt;
-    std::optional<bool> v = app::boolField(*target, name);
+    Fields f;
+    target->describe(f);
+    const FieldSlot* slot = f.findField(name);
+    std::optional<bool> v;
+    if (slot && slot->type->kind == FieldKind::Bool) v = *static_cast<const bool*>(slot->ptr);
     if (!v)
         self.world().reportFault(who(self) + " reads " + objectPath(&target->gameObject()) + "." +
                                  std::string(target->typeName()) + ": it has no flag " + std::string(name));

@@ -4,7 +4,6 @@
 // are found by their registered names and written field by field, so the player walks, crouches
 // and falls without them. Once a build has them, a scene that forgets one is reported once,
 // naming the field, and the effect is skipped.
-#include "app/Wiring.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 
@@ -32,10 +31,5 @@ void setField(Component& self, Component* target, std::string_view name, const V
 
 // A flag of `target`; empty when target is null, or (reported once) when it has no such flag.
 std::optional<bool> flag(Component& self, Component* target, std::string_view name);
-
-// A component of this build that a field's object must carry: reported once when it does not.
-template <class T> T* ownPartOn(Component& self, std::string_view field, const Ref<GameObject>& holder) {
-    return app::componentOn<T>(holder, self, field);
-}
 
 } // namespace wendra::player
