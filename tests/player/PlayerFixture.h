@@ -82,7 +82,6 @@ protected:
     void steps(int n) { world.runFrames(n, kStep); }
     void stepSeconds(double s) { steps(int(std::lround(s / kStep))); }
 
-
     static constexpr const char* kCamera = "Player/Head/Main Camera";
     static constexpr const char* kStick = "Canvas/JoystickParent/Joystick";
     GameObject& player() { return at("Player"); }
@@ -102,9 +101,11 @@ protected:
         return std::hypot(v.x, v.z);
     }
 
-    // The component registered under `name` (the game's own, or a stand-in) added to an object.
+    // The component registered under `name` (the game's own, or a stand-in) on an object: the one the
+    // house put there, else a new one, so that the player's parts and the test see the same.
     template <class StandIn> Component& addByName(const std::string& path, const std::string& name) {
         if (!ComponentRegistry::instance().find(name)) ComponentRegistry::instance().add<StandIn>(name);
+        if (Component* placed = at(path).getComponent(name)) return *placed;
         return at(path).addComponent(ComponentRegistry::instance().find(name)->make());
     }
     Component& addBrain() { return addByName<EnemyBrainForTests>("WendraParent", "EnemyAIWendra"); }

@@ -125,5 +125,42 @@ def contents(reg):
     return group("Contents", parts)
 
 
+# The spider's nest: the west end, under the cobwebs behind the chimney, facing the stair it
+# watches for the player.
+SPIDER_NEST = (2.6, L, 8.6)
+SPIDER_YAW = 90
+
+
+def spider(reg):
+    """The spider at rest in its nest, as each day finds it. It has no body yet: only the object
+    its controller lives on, tagged for the food plate's volume and the shots."""
+    reg.path("Spider", f"{BASE}/Spider")
+    return obj("Spider", tag="Spider", pos=SPIDER_NEST, rot=(0, SPIDER_YAW, 0))
+
+
+def spider_wiring(reg):
+    """spiderControll's references and tuning."""
+    return {
+        "gameController": "GameController",
+        # The object moved back to the nest, and the one switched off after its death, is the
+        # spider itself.
+        "spiderParent": reg["Spider"],
+        "inactivateSpider": reg["Spider"],
+        "spiderInNest": True,
+        "PlayerPos": reg["Player"],
+        "Player": reg["Player"],
+        "Wendra": reg["Wendra"],
+        # Slower than the player's 5 m/s: a player who runs at once gets away.
+        "spiderSpeed": 3.5,
+        # The share of what is left of its turn toward where it walks that it makes in a second:
+        # nearly round in half a second.
+        "damping": 4,
+        # Long enough for its dying to be seen before it goes.
+        "spiderDeadTimer": 5,
+        "playerHukaKnapp": reg["ui.PlayerHukarSigButton"],
+        "playerHukaKnappParent": reg["ui.CrouchButtonParent"],
+    }
+
+
 def build(reg):
-    return group("Attic", [structure(reg), contents(reg)])
+    return group("Attic", [structure(reg), contents(reg), spider(reg)])

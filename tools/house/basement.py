@@ -151,6 +151,7 @@ def cellar(reg):
             box("Candle", (0, 0.12, 0), (0.07, 0.24, 0.07), "waxCandle", (0.55, 0.52, 0.42), mesh="cylinder")]),
         lamp("CellarLamp", (16.5, L + CEILING - 0.4, 6.5), 0.5, 8.0, (0.9, 0.72, 0.5)),
     ]
+    reg.path("coffinLock", f"{BASE}/Cellar/Coffin/Lid")
     return group("Cellar", parts)
 
 

@@ -105,8 +105,16 @@ def scene(with_day=True):
     objects.append(crawl.build(reg, objects))
     wendra = find(objects, "WendraParent")
     wendra["children"].append(sounds.wendra_voice())
+    reg.path("wendraSounds", "WendraParent/WendraSounds")
+    attach(objects, reg["Wendra"], {"EnemyAIWendra": rig.brain(reg)})
+    attach(objects, reg["WendraEyes"], {"EnemyEye": rig.eye(reg)})
+    # The view rays and the spider reach into every part of the house, the window's included.
+    attach(objects, reg["PickUpRay"], {"PickUp": rig.pick_up_wiring(reg)})
+    attach(objects, reg["DoorRay"], {"openDoors": rig.door_ray_wiring(reg)})
+    attach(objects, reg["Spider"], {"spiderControll": attic.spider_wiring(reg)})
     if with_day:
         attach(objects, reg["tavelbitTrigger"], {"tavelbitTrigger": controller.picture_trigger(reg)})
+        attach(objects, reg["Player"], {"playerCaught": rig.capture_wiring(reg)})
     for key, path in sorted(reg.paths.items()):
         if find(objects, path) is None:
             raise BuildError(f"{key} is registered at {path}, where nothing was built")

@@ -1,7 +1,9 @@
 """The game controller and the small holders beside it: the advert banner, the look-sensitivity
-holder, the three single-item placers, and the wiring of the day cycle to the objects the
-rest of the house builds."""
+holder, the three single-item placers, and the wiring of the day cycle and of Wendra's return
+to the objects the rest of the house builds."""
 
+import items
+import rig
 import ui
 from kit import obj
 
@@ -53,6 +55,119 @@ def day_wiring(reg):
     return w
 
 
+def inventory_wiring(reg):
+    """What the player carries: each item's hand copy and template, the drop points, the buttons
+    that come and go with what is carried, and the texts."""
+    return {
+        "Wendra": reg["Wendra"],
+        "gameController": "GameController",
+        "mittenRing": reg["ui.mittenRing"],
+        "pickUpButton": reg["ui.pickUpButton"],
+        "dropPoint": reg["dropPoint"],
+        "dropPointFreezeTrap": reg["dropPointFreezeTrap"],
+        "dropObjectButton": reg["ui.dropObjectButton"],
+        "arrowButton": reg["ui.arrowButton"],
+        "sprayButton": reg["ui.sprayButton"],
+        "useRemoteButton": reg["ui.useRemoteButton"],
+        **items.faces(reg),
+        "oldShotgunAnim": f"{reg['Hand']}/oldShotgun",
+        "shootButton": reg["ui.shootButton"],
+        **ui.hint_wiring(reg),
+    }
+
+
+def resets(reg):
+    """What both ends of a day put back the same way: the player in bed, Wendra at her start, the
+    controls of play, the ray holders, the hide buttons and the ambience."""
+    stick = reg["ui.JoystickParent"]
+    w = {
+        "blackScreenTexture": reg["ui.FadeScreen"],
+        # The day cycle: its newDay starts the next day, and its resetDays closes the house.
+        "daysCountHolder": "GameController",
+        "playerBedAnim": reg["playerInBedCam"],
+        # The lying player, as the opening hides it when the player gets up.
+        "playerInBedCam": reg["PlayerInBed"],
+        "Wendra": reg["Wendra"],
+        "Player": reg["Player"],
+        "PlayerStartPos": reg["PlayerStartPos"],
+        "WendraStartPos": reg["WendraStartPos"],
+        "playerCam": reg["Main Camera"],
+        "joystick": stick,
+        "joystickTexture": f"{stick}/Joystick",
+        "joystickRingTexture": f"{stick}/JoystickRing",
+        "crouchButton": reg["ui.CrouchButtonParent"],
+        "optionButton": reg["ui.OptionButton"],
+        "mittPrick": reg["ui.mittPrick"],
+        "DoorHolder": reg["DoorRay"],
+        "PickUpHolder": reg["PickUpRay"],
+        # The buttons that come with what is carried: fire, spray, the remote.
+        "shootButtonHolder": reg["ui.DiffButtons"],
+        "remoteAndSprayButtonParent": reg["ui.DiffButtons"],
+        "soundHolder2": reg["SoundHolder"],
+        "teddyMusicHolder": reg["TeddyMusic"],
+        "wendraHuntMusicHolder": reg["HuntMusic"],
+    }
+    for i in (1, 2, 3):
+        w[f"bedButton{i}"] = reg[f"ui.bedButton{i}"]
+    return w
+
+
+def end_day_wiring(reg):
+    """The end of a day after a capture."""
+    return {
+        **resets(reg),
+        "gameController": "GameController",
+        "playerHead": reg["PlayerHead"],
+        "swipe": reg["ui.LookArea"],
+        # The ambience beds the window and the falls fade between: the house's, the garden's, the
+        # cellar's.
+        "Sound1": reg["Sound1"],
+        "Sound2": reg["Sound2"],
+        "Sound3": reg["Sound3"],
+        "prisonDoor": reg["prisonDoor"],
+        "Spider": reg["Spider"],
+        "spraySoundHolder": reg["SpraySound"],
+        "sprayButton": reg["ui.sprayButton"],
+        "remoteButton": reg["ui.useRemoteButton"],
+    }
+
+
+def under_bed_wiring(reg):
+    """The end of a day after Wendra pulls the player out from under a bed."""
+    w = {
+        **resets(reg),
+        "spraySoundholder": reg["SpraySound"],
+        "allBedButtons": reg["ui.AllBedButtons"],
+        "dropButton": reg["ui.dropObjectButton"],
+    }
+    for i in (1, 2, 3):
+        w[f"bedCam{i}Holder"] = reg[f"underBed{i}"]
+        w[f"bedCam{i}"] = reg[f"BedCam{i}"]
+    return w
+
+
+def reset_day_wiring(reg):
+    """The doors, drawers and cupboards the end of a day closes."""
+    keys = ([f"door{i}" for i in range(1, 11)] + [f"loda{i}" for i in range(1, 13)] + ["kylDoor"] +
+            [f"kitchenDoor{i}" for i in range(1, 7)] + [f"vitrinDoor{i}" for i in range(1, 5)])
+    return {k: reg[k] for k in keys}
+
+
+def game_over_wiring(reg):
+    """The game over's references the house has so far; its staging comes with it."""
+    return {
+        "blackScreenTexture": reg["ui.FadeScreen"],
+        "player": reg["Player"],
+        "wendra": reg["Wendra"],
+        "gameController": "GameController",
+        "musicHolder": reg["MusicHolder"],
+        "musicHolderNM": reg["MusicHolderNightmare"],
+        # The house's own background, silenced for the guillotine.
+        "BGnoiceHolder": reg["SoundHolder"],
+        "playerInBed": reg["PlayerInBed"],
+    }
+
+
 def freeze_wiring(reg):
     """What a freeze trap's hold takes away from the player and gives back."""
     return {
@@ -66,8 +181,8 @@ def freeze_wiring(reg):
         "crawlButtonParent": reg["ui.CrouchButtonParent"],
         "joystick": reg["ui.JoystickParent"],
         "allBedButtons": reg["ui.AllBedButtons"],
-        "doorRay": f"{reg['Main Camera']}/DoorRay",
-        "pickUpRay": f"{reg['Main Camera']}/PickUpRay",
+        "doorRay": reg["DoorRay"],
+        "pickUpRay": reg["PickUpRay"],
         "iceBreakSoundHolder": reg["IceBreakSound"],
     }
 
@@ -90,9 +205,16 @@ def build(reg, with_day=True):
         "FetchAds": {"blackScreen": reg["ui.BlackScreen"], "optionMenu": reg["ui.OptionMenu"], "wendra": reg["Wendra"]},
         "setGameQuality": {},
         "PlayerFreeze": freeze_wiring(reg),
+        "wendraRestart": rig.restart(reg),
+        "InventoryController": inventory_wiring(reg),
+        "playerInBeartrap": {},
     }
     if with_day:
         comps["startNewDay"] = day_wiring(reg)
+        comps["resetDay"] = reset_day_wiring(reg)
+        comps["endDay"] = end_day_wiring(reg)
+        comps["playerCaughtUnderBed"] = under_bed_wiring(reg)
+        comps["playerDead"] = game_over_wiring(reg)
     out = [
         obj("GameController", comps=comps),
         obj("Adverts", comps={"ShowBanner": {}}),

@@ -140,6 +140,7 @@ def backyard(reg):
     F.add_spot(reg, "garden.bench", (9.0, L, 22.0), 180, (0, 0.48, 0), 1.3)
     F.add_spot(reg, "garden.well", (WELL[0], L, WELL[1]), 0, (0, 0.9, WELL_HALF + WELL_LINING / 2), 1.2)
     F.add_spot(reg, "garden.woodpile", (28.5, L, 10.5), 0, (0, 1.075, 0), 2.0)
+    reg.path("coffinLockBY", "Garden/Backyard/CoffinBackyard/Lid")
     return group("Backyard", parts)
 
 

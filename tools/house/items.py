@@ -265,16 +265,32 @@ def hand_copies():
     return out
 
 
+def template_name(tag, template):
+    # The teddy's template carries the teddy's own name: a dropped teddy is then "Teddy(Clone)",
+    # the name the day transition looks for when it puts the teddy back.
+    return "Teddy" if tag == "teddy" else template
+
+
 def templates():
     out = []
     for tag, hand, template, look in ITEMS:
         if template is None:
             continue
-        # The teddy's template carries the teddy's own name: a dropped teddy is then "Teddy(Clone)",
-        # the name the day transition looks for when it puts the teddy back.
-        name = "Teddy" if tag == "teddy" else template
-        out.append(shape(name, tag, look))
+        out.append(shape(template_name(tag, template), tag, look))
     return obj("Templates", active=False, children=out)
+
+
+def faces(reg):
+    """Every item's hand copy and template, by the fields the inventory and the hand name them with.
+    The shell's hand copy is the one shown in the loaded gun."""
+    hand = reg["Hand"]
+    w = {}
+    for tag, field, template, _look in ITEMS:
+        if field is not None:
+            w[field] = f"{hand}/oldShotgun/{field}" if tag == "ammo" else f"{hand}/{field}"
+        if template is not None:
+            w[template] = f"Templates/{template_name(tag, template)}"
+    return w
 
 
 def placement_sets(reg, layout):

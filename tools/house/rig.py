@@ -1,9 +1,11 @@
 """The people in the house and where they go: the player (hidden while the opening shows the
 player lying in bed), the lying player with the camera that gets out of bed, Wendra with her
 figure, eye and ray origins, the places both are put back to at the end of a day, and the
-sixteen waypoints of her patrol."""
+sixteen waypoints of her patrol; and the wiring of her brain, her eye and her return, which
+build.py attaches once the rest of the house is there to wire them to."""
 
 import items
+import ui
 from kit import BASEMENT, GROUND, LAYER_RAY_IGNORED, LAYER_WENDRA, UPPER, box, color, obj, renderer
 from upper import BED1
 
@@ -86,7 +88,11 @@ def player(reg):
     reg.path("CameraShakeAnim", "Player/CameraShakeAnim")
     reg.path("Main Camera", cam_path)
     reg.path("Hand", f"{cam_path}/Hand")
+    reg.path("PickUpRay", f"{cam_path}/PickUpRay")
+    reg.path("DoorRay", f"{cam_path}/DoorRay")
     reg.path("checkGround", "Player/CheckGround")
+    reg.path("dropPoint", "Player/dropPoint")
+    reg.path("dropPointFreezeTrap", "Player/dropPointFreezeTrap")
     mover = {
         "moveTouchPad": f"{stick}/Joystick",
         "cameraPivot": "Player/CameraShakeAnim",
@@ -115,6 +121,92 @@ def player(reg):
                    obj("dropPoint", pos=(0, 0.3, 0.9)),
                    obj("dropPointFreezeTrap", pos=(0, -0.9, 1.1)),
                ])
+
+
+# Both view rays pass through the player and the volumes, which lie on this layer, and meet
+# everything else.
+RAY_MASK = 1 << LAYER_RAY_IGNORED
+
+
+def pick_up_wiring(reg):
+    """PickUp, on the hand's ray holder before the eye: what the hand button picks up and works."""
+    hand = reg["Hand"]
+    return {
+        "gameController": "GameController",
+        "Wendra": reg["Wendra"],
+        "WendraStartPos": reg["WendraStartPos"],
+        "SeeRay": reg["PickUpRay"],
+        "layerMask": RAY_MASK,
+        "pickUpButton": reg["ui.pickUpButton"],
+        "dropObjectButton": reg["ui.dropObjectButton"],
+        "mittenRing": reg["ui.mittenRing"],
+        "arrowButton": reg["ui.arrowButton"],
+        "shootButton": reg["ui.shootButton"],
+        "sprayButton": reg["ui.sprayButton"],
+        "useRemoteButton": reg["ui.useRemoteButton"],
+        "dropPoint": reg["dropPoint"],
+        "soundHolder": reg["SoundEffects"],
+        "SpraysoundHolder": reg["SpraySound"],
+        **items.faces(reg),
+        "oldShotgunAnim": f"{hand}/oldShotgun",
+        "arrowArmborst": f"{hand}/armborst/arrowArmborst",
+        "Armborstladdad": f"{hand}/armborst/Armborstladdad",
+        "ArmborstOladdad": f"{hand}/armborst/ArmborstOladdad",
+        **ui.hint_wiring(reg),
+        "doorRayHolder": reg["DoorRay"],
+        "spider": reg["Spider"],
+        "prisonDoor": reg["prisonDoor"],
+    }
+
+
+def door_ray_wiring(reg):
+    """openDoors, on the door button's ray holder before the eye: the doors and fixtures it works."""
+    return {
+        "layerMask": RAY_MASK,
+        "wendra": reg["Wendra"],
+        "gameController": "GameController",
+        "openDoorButton": reg["ui.openDoorButton"],
+        "doorRay": reg["DoorRay"],
+        "footstepScriptHolder": reg["Main Camera"],
+        "player": reg["Player"],
+        "joystick": reg["ui.JoystickParent"],
+        "bloodScreenHolder": "GameController",
+        "garageportAnimHolder": reg["garageportAnimHolder"],
+        "needCarkeyText": reg["ui.NeedcarKeyText"],
+        # The window's cut-scene cameras, named for the way each flies.
+        "camOutToIn": reg["window.CamOutdoor"],
+        "camInToOut": reg["window.CamIndoor"],
+        "winController": reg["window.WindowController"],
+        "checkPcrouch": reg["ui.PlayerHukarSigButton"],
+    }
+
+
+def capture_wiring(reg):
+    """playerCaught, on the player: what a capture stops, hides and turns the eye toward."""
+    w = {
+        "wendra": reg["Wendra"],
+        "wendraEye": reg["WendraEyes"],
+        "spiderPos": reg["Spider"],
+        "playerEye": reg["Main Camera"],
+        # Radians a second the eye turns toward what caught the player: a quarter turn in the
+        # fifth of a second before the end of the day takes over.
+        "speed": 8,
+        "joystick": reg["ui.JoystickParent"],
+        "swipe": reg["ui.LookArea"],
+        "duckaKnapp": reg["ui.CrouchButtonParent"],
+        "playerHukaKnapp": reg["ui.PlayerHukarSigButton"],
+        "optionButton": reg["ui.OptionButton"],
+        "footstepScriptHolder": reg["Main Camera"],
+        "player": reg["Player"],
+        "dooropener": reg["DoorRay"],
+        "seeHolder": reg["PickUpRay"],
+        "MainCam": reg["Main Camera"],
+        "soundHolder": reg["SoundEffects"],
+        "gameController": "GameController",
+    }
+    for i in (1, 2, 3):
+        w[f"bedButton{i}"] = reg[f"ui.bedButton{i}"]
+    return w
 
 
 def in_bed_keys():
@@ -175,6 +267,9 @@ def wendra(reg):
     reg.path("WendraEyes", "WendraParent/WendraEyes")
     reg.path("WendraEyeColor", "WendraParent/animationHolder/WendraBody/Head/WendraEyeColor")
     reg.path("WendraBody", "WendraParent/animationHolder/WendraBody")
+    reg.path("wendraDoorRay", "WendraParent/doorRay")
+    reg.path("wendraCheckGround", "WendraParent/checkGround")
+    reg.path("bearTrapSP", "WendraParent/bearTrapSP")
     return obj("WendraParent", tag="wendra", layer=LAYER_WENDRA, pos=WENDRA_START, comps={
         "NavAgent": {"speed": 1.2, "acceleration": 8, "angularSpeed": 240, "stoppingDistance": 0.5},
         "Rigidbody": {"isKinematic": True, "useGravity": False},
@@ -193,7 +288,80 @@ def wendra(reg):
             "Camera": {"fieldOfView": 70, "nearClipPlane": 0.1, "farClipPlane": 30, "depth": -10}}),
         obj("doorRay", pos=(0, 1.0, 0.3)),
         obj("checkGround", pos=(0, 0.3, 0)),
+        # On the floor under her, a little behind her middle: a trap she drops is left behind her.
+        obj("bearTrapSP", pos=(0, 0.02, -0.3)),
     ])
+
+
+def brain(reg):
+    """EnemyAIWendra's wiring, by the names of its data model, and the values the house gives her.
+    What she finds for herself when she starts, and what the house does not have yet, stays out."""
+    w = {
+        # Asleep until the day's opening wakes her.
+        "enabled": False,
+        "myTransform": reg["Wendra"],
+        "wendraEye": reg["WendraEyes"],
+        "bedCam1": reg["BedCam1"],
+        "bedCam2": reg["BedCam2"],
+        "bedCam3": reg["BedCam3"],
+        # The sauna's counts as each day starts them.
+        "bastuTimer": 15,
+        "bastuDoorTimer": 20,
+        "Player": reg["Player"],
+        # Radians a second: about as fast as her agent turns as it walks (240 degrees a second).
+        "speed": 4,
+        # Her reach off the stairs, as the floor below them gives it back; the stairs make it 4.5.
+        "attackDistance": 4,
+        "animationHolder": reg["animationHolder"],
+        "allBedButtons": reg["ui.AllBedButtons"],
+        "doorRay": reg["wendraDoorRay"],
+        "checkGround": reg["wendraCheckGround"],
+        "gameController": "GameController",
+        # The full capture: she strikes, and the hit ends the day.
+        "playerCaughtLastTime": True,
+        "playerHukaKnapp": reg["ui.PlayerHukarSigButton"],
+        "playerHukaKnappParent": reg["ui.CrouchButtonParent"],
+        "optionButton": reg["ui.OptionButton"],
+        "coffinLock": reg["coffinLock"],
+        "coffinLockBY": reg["coffinLockBY"],
+        "bearTrapSP": reg["bearTrapSP"],
+    }
+    for i in range(1, 4):
+        w[f"soundHolder{i}"] = reg[f"BedSounds{i}"]
+    w.update({
+        "playerSounds": reg["SoundEffects"],
+        "wendraSounds": reg["wendraSounds"],
+        "wendraDisaper": reg["WendraBody"],
+        # Normal's chase, kept for a difficulty outside those she knows.
+        "wendrasVarSpeed": 4.3,
+        "wendrasAnimSpeed": 2.0,
+        "wendraEyeColor": reg["WendraEyeColor"],
+        "teddyMusicHolder": reg["TeddyMusic"],
+        "WendraHuntMusicHolder": reg["HuntMusic"],
+    })
+    return w
+
+
+def eye(reg):
+    """EnemyEye's wiring: her eye looks for the player's body."""
+    return {
+        "myTransform": reg["WendraEyes"],
+        # The player's own object: her sight line counts as clear when the first thing it meets is
+        # the object it aims at, here the player's capsule.
+        "target": reg["Player"],
+        "wendra": reg["Wendra"],
+        # Square metres: how far she sees until she first weighs the player's posture, 14 m.
+        "seeRange": 200,
+        "playerCrouch": reg["ui.PlayerHukarSigButton"],
+    }
+
+
+def restart(reg):
+    """wendraRestart's wiring: who comes back, and the four places she comes back at."""
+    w = {"Wendra": reg["Wendra"], "WendraBody": reg["WendraBody"]}
+    for i in range(1, len(WENDRA_RETURNS) + 1):
+        w[f"WendraStartPos{i}"] = reg[f"WendraStartPos{i}"]
+    return w
 
 
 def places(reg):

@@ -80,6 +80,11 @@ def rect(anchor, size, anchor_max=None, pivot=None, at=None):
     return r
 
 
+def hint_wiring(reg):
+    """The need and name texts by their field names: the inventory hides them, the hand shows them."""
+    return {name: reg[f"ui.{name}"] for name, _ in NEED_TEXTS + NAME_TEXTS}
+
+
 def full():
     return {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}
 
@@ -230,6 +235,15 @@ def build(reg, with_day=True):
     ]
     for name in ("JoystickParent", "CrouchButtonParent", "OptionButton", "pickUpButton", "openDoorButton",
                  "dropObjectButton", "mittenRing", "mittPrick", "AllBedButtons", "FadeScreen", "FreezeScreen", "BlackScreen",
-                 "OptionMenu", "LookArea"):
+                 "OptionMenu", "LookArea", "DiffButtons"):
         reg.path(f"ui.{name}", f"{c}/{name}")
+    reg.path("ui.PlayerHukarSigButton", f"{c}/CrouchButtonParent/PlayerHukarSigButton")
+    for i in (1, 2, 3):
+        reg.path(f"ui.bedButton{i}", f"{c}/AllBedButtons/bedButton{i}")
+    for name in ("shootButton", "arrowButton", "sprayButton", "useRemoteButton"):
+        reg.path(f"ui.{name}", f"{c}/DiffButtons/{name}")
+    for name, _ in NEED_TEXTS:
+        reg.path(f"ui.{name}", f"{c}/Hints/NeedTexts/{name}")
+    for name, _ in NAME_TEXTS:
+        reg.path(f"ui.{name}", f"{c}/Hints/NameTexts/{name}")
     return obj(c, children=children)

@@ -101,8 +101,8 @@ def camera(name, pos, yaw, clip_name):
 
 
 def volume(name, pos, size, comps):
-    # The probe lets the developer console and the scenarios see who stands in the volume: the flag
-    # the volume sets lives on the door button's component, which is not in the build yet.
+    # The probe lets the developer console and the scenarios see who stands in the volume, beside
+    # the flag the volume sets on the door button's component.
     return trigger(name, pos, vec(*size), {**comps, "TriggerProbe": {}})
 
 
@@ -119,10 +119,9 @@ def build(reg, objects):
                          f"opening the cameras and landings are placed round ({X}, {SILL}, {WALL_Z})")
     win.setdefault("components", {})["Animation"] = {"clips": ["WindowOpenClose"], "playAutomatically": False}
     base = "LivingWindow"
-    # The volumes' player is the object that will carry openDoors, the door button's ray: the door
-    # ray's holder on the player's camera. Until a build has that component the volumes' flags are
-    # skipped, silently.
-    door_ray = f"{reg['Main Camera']}/DoorRay"
+    # The volumes' player is the object that carries openDoors, the door button's ray: the door
+    # ray's holder on the player's camera.
+    door_ray = reg["DoorRay"]
     parts = [
         obj("WindowController", comps={"PlayerWindowController": {
             "player": reg["Player"], "wendra": reg["Wendra"], "window": WINDOW_PATH,

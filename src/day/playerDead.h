@@ -1,0 +1,54 @@
+#pragma once
+// The game over after the last day's capture: one of four staged endings, taken in turn from
+// one game over to the next (the black screen, Wendra over the player, the guillotine, the car,
+// the trap in the attic), or the short one of a house without Wendra, each ending on the menu.
+#include "platform/animation/Animation.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Image.h"
+
+namespace wendra {
+
+class playerDead : public Component {
+    WENDRA_COMPONENT(playerDead)
+public:
+    void describe(Fields& f) override;
+
+    Ref<Image> blackScreenTexture; // full screen, faded in and out between the shots
+    float fadeBlackSpeed = 0;
+    Ref<GameObject> cam1, cam2;      // the endings' cameras
+    Ref<GameObject> endScene2;       // the guillotine's staging
+    Ref<GameObject> PlayerendScene3; // the car's staging
+    Ref<GameObject> player;
+    Ref<GameObject> wendra;
+    Ref<GameObject> wendraOverPlayer;
+    Ref<Animation> wendraOverPlayerAnim; // plays "WendraEnd"
+    Ref<Transform> WendraEndPos;         // where she stands in the first ending
+    Ref<GameObject> cellarDoor;          // out of the way of the cameras
+    Ref<GameObject> gameController;      // carries FetchAds and playerInBeartrap
+    Ref<GameObject> bloodscreenEnd;
+    Ref<GameObject> gameOverText;
+    Ref<Image> gameOverTexture; // faded out before the menu
+    // Sounds of the endings, and the music and the background noise they silence.
+    Ref<GameObject> soundHolder, musicHolder, musicHolderNM, BGnoiceHolder;
+    Ref<GameObject> carEngineSound, carEngineStart, carCrashSound, carReverseSound, carForwardSound;
+    Ref<GameObject> wendraLaughSound;
+    Ref<GameObject> playerInBed;
+    // The first, second and third ending have started; Wendra's hit handling reads them.
+    bool endSceneRunning = false, endSceneRunning2 = false, endSceneRunning3 = false;
+    Ref<Animation> giljoAnimHolder; // the guillotine, playing "giljotinOn"
+    Ref<GameObject> giljoSoundHolder;
+    Ref<Animation> wendraAnimHolder; // Wendra at the guillotine
+    Ref<GameObject> wendraInCar, Motorhuv, Car, carSensors, carBumper;
+    Ref<Transform> CarStartPos;     // where the car is put back for the third ending
+    Ref<GameObject> GameOverScene4; // carries GameOverScene4
+
+    // The endings, started by the day transition. These come with the game over's behaviour.
+    Routine startEndScene();
+    Routine startEndScene2();
+    Routine startEndScene3();
+    void startEndScene4();
+    Routine gameOverNoWendra();
+};
+
+} // namespace wendra
