@@ -1,6 +1,8 @@
 #include "player/FPSControllerNEW.h"
 
 #include "audio/soundEffects.h"
+#include "day/playerCaught.h"
+#include "enemy/EnemyAIWendra.h"
 #include "platform/animation/Animation.h"
 #include "platform/bodies/Physics.h"
 #include "platform/core/GameObject.h"
@@ -9,7 +11,6 @@
 #include "platform/input/Input.h"
 #include "player/Footsteps.h"
 #include "player/Joystick.h"
-#include "player/PlayerWiring.h"
 #include "player/playerFallingSound.h"
 
 #include <cmath>
@@ -120,27 +121,16 @@ void FPSControllerNEW::landed() {
     if (timeInAir > kDeadlyAirTime + kAirTimeSlack) {
         fallTimerStarted = false;
         soundHolder->playerLandSound();
-        Component* brain = player::partOn(*this, "wendra", wendra, player::kEnemyBrain);
-        player::setField(*this, brain, "playerGetCaught", true);
-        player::setField(*this, brain, "playerFallDeath", true);
-        fallToDeath();
+        wendra->playerGetCaught = true;
+        wendra->playerFallDeath = true;
+        // The capture's fall sequence takes the player from here; the log shows the death until
+        // it plays.
+        world().log().add(world().time().time, "player fell to death");
         forwardSpeed = backwardSpeed = sidestepSpeed = 0;
     }
     // Every landing ends the time in the air: short hops and stair edges must not add up to a
     // deadly fall. The fall stays armed until it kills or the day ends.
     timeInAir = 0;
-}
-
-void FPSControllerNEW::fallToDeath() {
-    if (!player::isRegistered(player::kCapture)) {
-        // The capture comes with the day's end; a build without it still shows the death.
-        world().log().add(world().time().time, "player fell to death");
-        return;
-    }
-    if (Component* capture = player::partOn(*this, "Player", Player, player::kCapture))
-        if (!capture->callOperation("fallingDead"))
-            world().reportFault(objectPath(&capture->gameObject()) + "." + std::string(player::kCapture) +
-                                " has no operation fallingDead");
 }
 
 CharacterMover& FPSControllerNEW::capsule() {

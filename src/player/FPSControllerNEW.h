@@ -11,8 +11,10 @@
 namespace wendra {
 
 class Animation;
+class EnemyAIWendra;
 class Footsteps;
 class Joystick;
+class playerCaught;
 class playerFallingSound;
 class soundEffects;
 
@@ -46,8 +48,8 @@ public:
     float timeInAir = 0;           // s airborne since the last landing, counted while armed
     Ref<soundEffects> soundHolder;
     Ref<playerFallingSound> FallsoundHolder;
-    Ref<GameObject> wendra;      // carries EnemyAIWendra
-    Ref<GameObject> Player;      // carries playerCaught
+    Ref<EnemyAIWendra> wendra;
+    Ref<playerCaught> Player;    // the capture, whose fall sequence ends a deadly fall
     Ref<GameObject> checkGround; // origin of the floor ray, at the feet
 
     // Longest time airborne that an armed fall lets the player survive.
@@ -70,7 +72,6 @@ public:
 
 private:
     void landed();
-    void fallToDeath();
     void turn(float dt);
     void readFloor(Footsteps& steps);
 };

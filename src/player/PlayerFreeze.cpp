@@ -1,12 +1,13 @@
 #include "player/PlayerFreeze.h"
 
 #include "audio/deactivateIceBreakSound.h"
+#include "enemy/EnemyAIWendra.h"
+#include "enemy/EnemyEye.h"
 #include "platform/bodies/CharacterMover.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registry.h"
 #include "player/FPSControllerNEW.h"
 #include "player/Footsteps.h"
-#include "player/PlayerWiring.h"
 #include "player/playerCrawl.h"
 
 namespace wendra {
@@ -27,21 +28,18 @@ void PlayerFreeze::start() {
 
 void PlayerFreeze::playerFreezeStuck() {
     playerStuckTimer = true;
-    Component* brain = player::partOn(*this, "Wendra", Wendra, player::kEnemyBrain);
-    player::setField(*this, brain, "timerSearch", 0.0f);
+    Wendra->timerSearch = 0;
     footstepScriptHolder->stopwalk();
 
-    bool outOfAction = false;
-    for (const char* stun : {"hitByArrow", "hitByGun", "hitByCar", "bastuKilled", "freeze"})
-        outOfAction = outOfAction || player::flag(*this, brain, stun).value_or(false);
-    if (brain && !outOfAction && WendraEye->activeInHierarchy())
-        player::setField(*this, player::partOn(*this, "WendraEye", WendraEye, player::kEnemyEye), "seeRange",
-                         kFrozenSightRange);
+    const EnemyAIWendra& brain = *Wendra;
+    const bool outOfAction =
+        brain.hitByArrow || brain.hitByGun || brain.hitByCar || brain.bastuKilled || brain.freeze;
+    if (!outOfAction && WendraEye->gameObject().activeInHierarchy()) WendraEye->seeRange = kFrozenSightRange;
 
     player->forwardSpeed = player->backwardSpeed = player->sidestepSpeed = 0;
-    player::setField(*this, brain, "wendraHearObject", true);
-    player::setField(*this, brain, "startTimerSearch", false);
-    player::setField(*this, brain, "WendraSearching", false);
+    Wendra->wendraHearObject = true;
+    Wendra->startTimerSearch = false;
+    Wendra->WendraSearching = false;
 
     for (Ref<GameObject>* control : {&joystick, &crawlButtonParent, &allBedButtons, &doorRay, &pickUpRay})
         (*control)->setActive(false);
@@ -78,9 +76,8 @@ void PlayerFreeze::update(float dt) {
 }
 
 void PlayerFreeze::playerFreezeFree() {
-    Component* brain = player::partOn(*this, "Wendra", Wendra, player::kEnemyBrain);
     // Caught while frozen: the capture takes the controls over, and gives them back itself.
-    if (!player::flag(*this, brain, "playerGetCaught").value_or(false)) {
+    if (!Wendra->playerGetCaught) {
         for (Ref<GameObject>* control : {&joystick, &crawlButtonParent, &allBedButtons})
             (*control)->setActive(true);
         iceBreakSoundHolder->playIceBreak();

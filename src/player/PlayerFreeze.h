@@ -8,6 +8,8 @@
 namespace wendra {
 
 class deactivateIceBreakSound;
+class EnemyAIWendra;
+class EnemyEye;
 class FPSControllerNEW;
 class Footsteps;
 
@@ -22,11 +24,11 @@ public:
     Ref<GameObject> FreezeScreenTexture;
     bool freezeON = false;  // the frost is coming
     bool freezeOFF = false; // the frost is going
-    Ref<GameObject> Wendra; // carries EnemyAIWendra
+    Ref<EnemyAIWendra> Wendra;
     Ref<Footsteps> footstepScriptHolder;
     Ref<FPSControllerNEW> player; // and the CharacterMover beside it
     Ref<GameObject> playerHead;
-    Ref<GameObject> WendraEye; // carries EnemyEye
+    Ref<EnemyEye> WendraEye;
     Ref<GameObject> crawlButtonParent, joystick, allBedButtons;
     Ref<GameObject> doorRay, pickUpRay;
     Ref<deactivateIceBreakSound> iceBreakSoundHolder;

@@ -1,10 +1,10 @@
 #include "player/PlayerWindowController.h"
 
 #include "audio/backgroundSound.h"
+#include "enemy/EnemyAIWendra.h"
 #include "platform/animation/Animation.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registry.h"
-#include "player/PlayerWiring.h"
 
 namespace wendra {
 
@@ -29,7 +29,7 @@ void PlayerWindowController::jumpIn() {
 }
 
 void PlayerWindowController::jump(const Way& way) {
-    player::setField(*this, player::partOn(*this, "wendra", wendra, player::kEnemyBrain), "seePlayer", false);
+    wendra->seePlayer = false;
     player->setActive(false);
     Animation& camera = **way.camera;
     camera.gameObject().setActive(true);

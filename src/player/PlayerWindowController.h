@@ -8,6 +8,7 @@ namespace wendra {
 
 class Animation;
 class backgroundSound;
+class EnemyAIWendra;
 
 class PlayerWindowController : public Component {
     WENDRA_COMPONENT(PlayerWindowController)
@@ -15,7 +16,7 @@ public:
     void describe(Fields& f) override;
 
     Ref<GameObject> player;
-    Ref<GameObject> wendra; // carries EnemyAIWendra
+    Ref<EnemyAIWendra> wendra;
     Ref<Animation> window;
     Ref<Animation> camIndoor, camOutdoor; // on the cut-scene cameras, shown for their flight
     Ref<Transform> PlayerOutPos, PlayerInPos;

@@ -11,16 +11,10 @@ protected:
     void SetUp() override {
         PlayerFixture::SetUp();
         loadHouse();
-        brain = &addBrain();
-        capture = &addByName<testing::CaptureForTests>("Player", "playerCaught");
         stick().setEnabled(false);
     }
-    Component* brain = nullptr;
-    Component* capture = nullptr;
-    int deaths() { return field<int>(*capture, "fallingDeadCalls"); }
-    bool alive() {
-        return deaths() == 0 && controller().forwardSpeed == 5 && !flag(*brain, "playerGetCaught");
-    }
+    int deaths() { return countOf("player fell to death"); }
+    bool alive() { return deaths() == 0 && controller().forwardSpeed == 5 && !brain().playerGetCaught; }
 
     // Walks the player off the edge ahead until they land.
     void walkOff(double seconds) {
@@ -36,8 +30,8 @@ TEST_F(Fall, TheDropFromTheTowerIsArmedOnTheWayAndKillsOnLanding) {
     EXPECT_FALSE(controller().fallTimerStarted);
     walkOff(1.5);
     EXPECT_EQ(deaths(), 1);
-    EXPECT_TRUE(flag(*brain, "playerGetCaught"));
-    EXPECT_TRUE(flag(*brain, "playerFallDeath"));
+    EXPECT_TRUE(brain().playerGetCaught);
+    EXPECT_TRUE(brain().playerFallDeath);
     EXPECT_EQ(controller().forwardSpeed, 0);
     EXPECT_EQ(controller().backwardSpeed, 0);
     EXPECT_EQ(controller().sidestepSpeed, 0);

@@ -44,6 +44,13 @@ TEST_F(Wiring, AnObjectWithoutTheComponentItsFieldNeedsIsRefused) {
          "Wing/FallStart: stratFallTimer.player: Canvas/BedButtons has no FPSControllerNEW"},
         {R"("playerLandBR": {"soundHolder": "SoundHolder")",
          "Wing/FallBottom: playerLandBR.soundHolder: Canvas/BedButtons has no soundEffects"},
+        {R"("Wendra": "WendraParent")",
+         "GameController: PlayerFreeze.Wendra: Canvas/BedButtons has no EnemyAIWendra"},
+        {R"("WendraEye": "WendraParent/WendraEyes")",
+         "GameController: PlayerFreeze.WendraEye: Canvas/BedButtons has no EnemyEye"},
+        {R"("Player": "Player")", "Player: FPSControllerNEW.Player: Canvas/BedButtons has no playerCaught"},
+        {R"("CanJumpOut": {"player": "Player/Head/Main Camera/DoorRay")",
+         "Wing/JumpOutZone: CanJumpOut.player: Canvas/BedButtons has no openDoors"},
     };
     world.makeCurrent();
     const std::string house = houseText();
