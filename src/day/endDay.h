@@ -26,12 +26,12 @@ public:
     void describe(Fields& f) override;
 
     Ref<GameObject> gameController;
-    Ref<Image> blackScreenTexture; // full screen, faded in over the capture
-    float fadeBlackSpeed = 0, fadeBlackSpeed2 = 0;
-    Ref<GameObject> daysCountHolder; // carries startNewDay and resetDay
-    Ref<Animation> playerBedAnim;    // plays "PlayerInBed", snapped back to the lying pose
-    Ref<GameObject> playerInBedCam;  // the lying player, shown again
-    Ref<GameObject> Wendra;          // carries EnemyAIWendra
+    Ref<Image> blackScreenTexture;                 // full screen, faded in over the capture
+    float fadeBlackSpeed = 0, fadeBlackSpeed2 = 0; // not read: the fade has a length of its own
+    Ref<GameObject> daysCountHolder;               // carries startNewDay and resetDay
+    Ref<Animation> playerBedAnim;                  // plays "PlayerInBed", snapped back to the lying pose
+    Ref<GameObject> playerInBedCam;                // the lying player, shown again
+    Ref<GameObject> Wendra;                        // carries EnemyAIWendra
     Ref<GameObject> Player;
     Ref<Transform> PlayerStartPos, WendraStartPos;
     Ref<Transform> playerCam, playerHead; // levelled again

@@ -45,7 +45,7 @@ public:
     Ref<Animation> MainCam;                    // plays "PlayerDie"
     Ref<CameraFollowExample> playerStopscript; // the look, found on the main camera when this starts
     bool stopFOV = false, startFOV = false;    // the view narrowing while Wendra holds the player
-    float timer = 0;
+    float timer = 0;                           // not read
     Ref<soundEffects> soundHolder;
     bool soundPlaying = false;      // the capture's sound is dealt with for this day
     Ref<GameObject> gameController; // carries endDay, InventoryController and playerInBeartrap

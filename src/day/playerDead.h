@@ -1,7 +1,7 @@
 #pragma once
 // The game over after the last day's capture: one of four staged endings, taken in turn from
-// one game over to the next (the black screen, Wendra over the player, the guillotine, the car,
-// the trap in the attic), or the short one of a house without Wendra, each ending on the menu.
+// one game over to the next (Wendra standing over the player, the guillotine, the car, the push
+// into a trap), or the short one of a house without Wendra, each ending on the menu.
 #include "platform/animation/Animation.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
@@ -14,8 +14,8 @@ class playerDead : public Component {
 public:
     void describe(Fields& f) override;
 
-    Ref<Image> blackScreenTexture; // full screen, faded in and out between the shots
-    float fadeBlackSpeed = 0;
+    Ref<Image> blackScreenTexture;   // full screen, faded in and out between the shots
+    float fadeBlackSpeed = 0;        // not read: each fade has a length of its own
     Ref<GameObject> cam1, cam2;      // the endings' cameras
     Ref<GameObject> endScene2;       // the guillotine's staging
     Ref<GameObject> PlayerendScene3; // the car's staging

@@ -36,7 +36,7 @@ public:
     Ref<Animator> spider2AnimHolder; // "idle", "Walk", "attack", "die"
     Ref<GameObject> foodCollider;    // its touch on the plate
     Ref<GameObject> playerCollider;  // its touch on the player
-    float damping = 0;               // how fast it turns toward what it walks to, per second
+    float damping = 0;               // share of its turn toward where it walks made in a second
     bool soundSeePlayed = false, soundAttackPlayed = false; // once an approach each
     bool spiderResetNow = false;                            // walking back to its resting spot
     bool spiderRunToNest = false;                           // walking into the nest
@@ -47,11 +47,11 @@ public:
     Ref<GameObject> playerHukaKnappParent;
     // Switched off a while after its death: the spider and the volume it hunts in.
     Ref<GameObject> inactivateSpider, inactivateSpiderTrigger;
-    Ref<GameObject> spiderTrigger2; // the larger area it hunts in once roused
+    Ref<GameObject> spiderTrigger2; // the second volume of its area
     Ref<GameObject> meatOnPlate;
     Ref<GameObject> leavetrigger;
-    Ref<Transform> spiderNestPosition,
-        spiderNotHuntPosition; // where it walks home to: the nest, its resting spot
+    // Where it walks home to: into the nest, and the resting spot before it.
+    Ref<Transform> spiderNestPosition, spiderNotHuntPosition;
 
     // What the triggers, the weapons and the capture call. These come with the spider's
     // behaviour.
