@@ -4,7 +4,6 @@
 #include "platform/core/Registry.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
-#include "player/PlayerWiring.h"
 
 #include <algorithm>
 
@@ -13,16 +12,16 @@ namespace wendra {
 WENDRA_REGISTER_COMPONENT(CameraFollowExample);
 
 void CameraFollowExample::describe(Fields& f) {
-    WENDRA_FIELDS(f, RotateJoystick, PitchSpeed, YawSpeed, player, playerHead, rotationx, playerActive, senseHolder);
-    // Found for itself when it starts.
+    WENDRA_FIELDS(f, RotateJoystick, PitchSpeed, YawSpeed, player, playerHead, rotationx, playerActive,
+                  senseHolder);
+    // Filled for itself: the transforms when it starts, the holder each time it reads it.
     WENDRA_OPTIONAL_FIELDS(f, _transformCache, _parentTransformCache, SensData);
 }
 
-// The holder survives scene loads and a later scene may bring another, so it is looked up
-// afresh rather than kept.
+// Read every frame: the options' slider changes the holder's value while the player looks.
 void CameraFollowExample::readSensitivity() {
-    SensData = player::ownPartOn<saveSensitivityData>(*this, "senseHolder", senseHolder);
-    if (SensData) YawSpeed = SensData->sliderValue;
+    SensData = senseHolder;
+    YawSpeed = senseHolder->sliderValue;
 }
 
 void CameraFollowExample::start() {

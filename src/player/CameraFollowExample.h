@@ -24,8 +24,8 @@ public:
     float rotationx = 0;       // degrees of pitch, within -kPitchLimit..kPitchLimit
     Ref<Transform> _transformCache, _parentTransformCache;
     Ref<GameObject> playerActive; // the head pitches only while this is shown
-    Ref<GameObject> senseHolder;  // carries saveSensitivityData
-    Ref<saveSensitivityData> SensData;
+    Ref<saveSensitivityData> senseHolder;
+    Ref<saveSensitivityData> SensData; // the holder last read
 
     static constexpr float kPitchLimit = 80;   // degrees up or down
     static constexpr float kRateFactor = 5;    // degrees per second per unit of sensitivity and axis

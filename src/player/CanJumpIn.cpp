@@ -1,9 +1,9 @@
 #include "player/CanJumpIn.h"
 
+#include "house/openDoors.h"
 #include "platform/bodies/Collider.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registry.h"
-#include "player/PlayerWiring.h"
 
 namespace wendra {
 
@@ -15,12 +15,12 @@ void CanJumpIn::describe(Fields& f) {
 
 void CanJumpIn::onTriggerEnter(Collider& other) {
     if (!other.gameObject().compareTag("Player")) return;
-    player::setField(*this, player::partOn(*this, "player", player, player::kDoorRay), "canJumpIn", true);
+    player->canJumpIn = true;
 }
 
 void CanJumpIn::onTriggerExit(Collider& other) {
     if (!other.gameObject().compareTag("Player")) return;
-    player::setField(*this, player::partOn(*this, "player", player, player::kDoorRay), "canJumpIn", false);
+    player->canJumpIn = false;
 }
 
 } // namespace wendra

@@ -5,6 +5,8 @@
 
 namespace wendra {
 
+class openDoors;
+
 class CanJumpIn : public Component {
     WENDRA_COMPONENT(CanJumpIn)
 public:
@@ -12,7 +14,7 @@ public:
     void onTriggerEnter(Collider& other) override;
     void onTriggerExit(Collider& other) override;
 
-    Ref<GameObject> player; // carries openDoors
+    Ref<openDoors> player; // the door button's ray, which works the window from here
 };
 
 } // namespace wendra

@@ -1,9 +1,9 @@
 #include "player/CanJumpOut.h"
 
+#include "house/openDoors.h"
 #include "platform/bodies/Collider.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registry.h"
-#include "player/PlayerWiring.h"
 
 namespace wendra {
 
@@ -15,12 +15,12 @@ void CanJumpOut::describe(Fields& f) {
 
 void CanJumpOut::onTriggerEnter(Collider& other) {
     if (!other.gameObject().compareTag("Player")) return;
-    player::setField(*this, player::partOn(*this, "player", player, player::kDoorRay), "canJumpOut", true);
+    player->canJumpOut = true;
 }
 
 void CanJumpOut::onTriggerExit(Collider& other) {
     if (!other.gameObject().compareTag("Player")) return;
-    player::setField(*this, player::partOn(*this, "player", player, player::kDoorRay), "canJumpOut", false);
+    player->canJumpOut = false;
 }
 
 } // namespace wendra

@@ -1,15 +1,16 @@
 #include "player/FPSControllerNEW.h"
 
-#include "app/Wiring.h"
 #include "audio/soundEffects.h"
+#include "day/playerCaught.h"
+#include "enemy/EnemyAIWendra.h"
 #include "platform/animation/Animation.h"
 #include "platform/bodies/Physics.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registry.h"
+#include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "player/Footsteps.h"
 #include "player/Joystick.h"
-#include "player/PlayerWiring.h"
 #include "player/playerFallingSound.h"
 
 #include <cmath>
@@ -27,8 +28,8 @@ constexpr float kCrouchedBob = 0.6f;
 
 void FPSControllerNEW::describe(Fields& f) {
     WENDRA_FIELDS(f, moveTouchPad, cameraPivot, forwardSpeed, backwardSpeed, sidestepSpeed, jumpSpeed,
-                  inAirMultiplier, rotationSpeed, tiltPositiveYAxis, tiltNegativeYAxis, tiltXAxisMinimum, velocity,
-                  canJump, footstepScriptHolder);
+                  inAirMultiplier, rotationSpeed, tiltPositiveYAxis, tiltNegativeYAxis, tiltXAxisMinimum,
+                  velocity, canJump, footstepScriptHolder);
     // No jump pad of its own in the house (the move stick doubles as it); the other two it finds on
     // its own object when it starts.
     WENDRA_OPTIONAL_FIELDS(f, rotateTouchPad, thisTransform, character);
@@ -41,7 +42,9 @@ void FPSControllerNEW::start() {
     timeInAir = 0;
     thisTransform = &transform();
     character = gameObject().getComponent<CharacterMover>();
-    if (!character) app::reportMissing(*this, "character", &gameObject(), CharacterMover::kTypeName);
+    if (!character)
+        world().reportFault(objectPath(&gameObject()) + ".FPSControllerNEW.character: " +
+                            objectPath(&gameObject()) + " carries no CharacterMover");
     if (GameObject* spawn = world().find("PlayerSpawn"))
         transform().setPosition(spawn->transform().position());
 }
@@ -74,9 +77,7 @@ void FPSControllerNEW::fixedUpdate(float dt) {
 
     const Band b = band(stick);
     if (b.speed) movement *= *b.speed;
-    if (b.bobSpeed)
-        if (auto* bob = player::ownPartOn<Animation>(*this, "headBobAnimHolder", headBobAnimHolder))
-            (*bob)[Footsteps::headBobClip(day2, day3)].speed = *b.bobSpeed;
+    if (b.bobSpeed) (*headBobAnimHolder)[Footsteps::headBobClip(day2, day3)].speed = *b.bobSpeed;
 
     const Vec3 gravity = world().physicsSettings.gravity;
     if (mover->isGrounded()) {
@@ -103,33 +104,28 @@ void FPSControllerNEW::fixedUpdate(float dt) {
         PlayerIsGrounded = false;
         if (fallTimerStarted) {
             timeInAir += dt;
-            if (auto* wind = player::ownPartOn<playerFallingSound>(*this, "FallsoundHolder", FallsoundHolder))
-                wind->playerFalling();
+            FallsoundHolder->playerFalling();
         }
     }
     if (mover->isGrounded()) turn(dt);
 
-    // Looked up once a step: the floor below is told to the same footsteps.
-    if (auto* steps = player::ownPartOn<Footsteps>(*this, "footstepScriptHolder", footstepScriptHolder)) {
-        const Vec3 v = mover->velocity();
-        steps->isWalking = std::hypot(v.x, v.z) > 0;
-        readFloor(*steps);
-    }
+    const Vec3 v = mover->velocity();
+    footstepScriptHolder->isWalking = std::hypot(v.x, v.z) > 0;
+    readFloor(*footstepScriptHolder);
 }
 
 void FPSControllerNEW::landed() {
     PlayerIsGrounded = true;
     velocity = Vec3(0);
-    if (auto* wind = player::ownPartOn<playerFallingSound>(*this, "FallsoundHolder", FallsoundHolder))
-        wind->playerFallingNot();
+    FallsoundHolder->playerFallingNot();
     if (timeInAir > kDeadlyAirTime + kAirTimeSlack) {
         fallTimerStarted = false;
-        if (auto* sounds = player::ownPartOn<soundEffects>(*this, "soundHolder", soundHolder))
-            sounds->playerLandSound();
-        Component* brain = player::partOn(*this, "wendra", wendra, player::kEnemyBrain);
-        player::setField(*this, brain, "playerGetCaught", true);
-        player::setField(*this, brain, "playerFallDeath", true);
-        fallToDeath();
+        soundHolder->playerLandSound();
+        wendra->playerGetCaught = true;
+        wendra->playerFallDeath = true;
+        // The capture's fall sequence takes the player from here; the log shows the death until
+        // it plays.
+        world().log().add(world().time().time, "player fell to death");
         forwardSpeed = backwardSpeed = sidestepSpeed = 0;
     }
     // Every landing ends the time in the air: short hops and stair edges must not add up to a
@@ -137,16 +133,9 @@ void FPSControllerNEW::landed() {
     timeInAir = 0;
 }
 
-void FPSControllerNEW::fallToDeath() {
-    if (!player::isRegistered(player::kCapture)) {
-        // The capture comes with the day's end; a build without it still shows the death.
-        world().log().add(world().time().time, "player fell to death");
-        return;
-    }
-    if (Component* capture = player::partOn(*this, "Player", Player, player::kCapture))
-        if (!capture->callOperation("fallingDead"))
-            world().reportFault(objectPath(&capture->gameObject()) + "." + std::string(player::kCapture) +
-                                " has no operation fallingDead");
+CharacterMover& FPSControllerNEW::capsule() {
+    if (!character) character = gameObject().getComponent<CharacterMover>();
+    return *character;
 }
 
 void FPSControllerNEW::disarmFall() {

@@ -10,8 +10,13 @@
 
 namespace wendra {
 
+class Animation;
+class EnemyAIWendra;
 class Footsteps;
 class Joystick;
+class playerCaught;
+class playerFallingSound;
+class soundEffects;
 
 class FPSControllerNEW : public Component {
     WENDRA_COMPONENT(FPSControllerNEW)
@@ -34,18 +39,18 @@ public:
     Ref<CharacterMover> character;
     Vec3 velocity{0}; // m/s: the jump's launch and the gravity gathered in the air
     bool canJump = true;
-    Ref<GameObject> footstepScriptHolder; // carries Footsteps
-    Ref<GameObject> headBobAnimHolder;    // carries the Animation with the head-bob clips
+    Ref<Footsteps> footstepScriptHolder;
+    Ref<Animation> headBobAnimHolder; // with the head-bob clips
     bool day2 = false, day3 = false;
     bool playerCrouch = false;
     bool PlayerIsGrounded = true;
-    bool fallTimerStarted = false;   // armed by a stratFallTimer volume
-    float timeInAir = 0;             // s airborne since the last landing, counted while armed
-    Ref<GameObject> soundHolder;     // carries soundEffects
-    Ref<GameObject> FallsoundHolder; // carries playerFallingSound
-    Ref<GameObject> wendra;          // carries EnemyAIWendra
-    Ref<GameObject> Player;          // carries playerCaught
-    Ref<GameObject> checkGround;     // origin of the floor ray, at the feet
+    bool fallTimerStarted = false; // armed by a stratFallTimer volume
+    float timeInAir = 0;           // s airborne since the last landing, counted while armed
+    Ref<soundEffects> soundHolder;
+    Ref<playerFallingSound> FallsoundHolder;
+    Ref<EnemyAIWendra> wendra;
+    Ref<playerCaught> Player;    // the capture, whose fall sequence ends a deadly fall
+    Ref<GameObject> checkGround; // origin of the floor ray, at the feet
 
     // Longest time airborne that an armed fall lets the player survive.
     static constexpr float kDeadlyAirTime = 0.5f;
@@ -53,6 +58,10 @@ public:
 
     // The end of a day takes the player out of any fall that is armed.
     void disarmFall();
+
+    // The capsule this body moves. The postures change it even while the player is hidden and
+    // the controller has not started yet.
+    CharacterMover& capsule();
 
     // How the stick's position scales the walk and how fast the head bobs, by band.
     struct Band {
@@ -63,7 +72,6 @@ public:
 
 private:
     void landed();
-    void fallToDeath();
     void turn(float dt);
     void readFloor(Footsteps& steps);
 };

@@ -7,7 +7,6 @@
 #include "platform/core/Registry.h"
 #include "platform/core/World.h"
 #include "platform/settings/SettingsStore.h"
-#include "player/PlayerWiring.h"
 
 namespace wendra {
 
@@ -45,19 +44,17 @@ void Footsteps::step() {
 }
 
 void Footsteps::walk() {
-    auto* bob = player::ownPartOn<Animation>(*this, "headBob", headBob);
-    if (!bob || bob->isPlaying(kHurtClip)) return;
+    if (headBob->isPlaying(kHurtClip)) return;
     const char* clip = headBobClip(day2, day3);
     if (isWalking)
-        bob->play(clip);
+        headBob->play(clip);
     else
-        bob->stop(clip);
+        headBob->stop(clip);
 }
 
 void Footsteps::stopwalk() {
     audio::ownSource(*this)->stop();
-    if (auto* bob = player::ownPartOn<Animation>(*this, "headBob", headBob))
-        bob->stop(headBobClip(day2, day3));
+    headBob->stop(headBobClip(day2, day3));
 }
 
 } // namespace wendra

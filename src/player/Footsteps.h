@@ -9,6 +9,8 @@
 
 namespace wendra {
 
+class Animation;
+
 class Footsteps : public Component {
     WENDRA_COMPONENT(Footsteps)
 public:
@@ -18,7 +20,7 @@ public:
     bool isWalking = true; // the player moves; steps are silent otherwise
     bool walkGrus = false;
     bool walkWater = false;
-    Ref<GameObject> headBob; // carries the Animation with the head-bob clips
+    Ref<Animation> headBob; // with the head-bob clips
     bool day2 = false, day3 = false;
 
     void step();

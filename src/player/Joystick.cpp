@@ -6,7 +6,6 @@
 #include "platform/input/Input.h"
 #include "platform/ui/UiSystem.h"
 #include "player/Footsteps.h"
-#include "player/PlayerWiring.h"
 
 #include <algorithm>
 #include <cmath>
@@ -41,8 +40,8 @@ float deadZoned(float p, float dead, bool normalize) {
 
 void Joystick::describe(Fields& f) {
     WENDRA_FIELDS(f, touchPad, touchZone, deadZone, normalize, position, tapCount, lastFingerId,
-                  tapTimeWindow, fingerDownPos, fingerDownTime, defaultRect, guiBoundary, guiTouchOffset, guiCenter,
-                  havestopped, joystickRing);
+                  tapTimeWindow, fingerDownPos, fingerDownTime, defaultRect, guiBoundary, guiTouchOffset,
+                  guiCenter, havestopped, joystickRing);
     // Found for itself when it starts.
     WENDRA_OPTIONAL_FIELDS(f, gui, footstepScriptHolder);
     WENDRA_OPS(f, ResetJoystick);
@@ -50,10 +49,12 @@ void Joystick::describe(Fields& f) {
 }
 
 void Joystick::start() {
-    footstepScriptHolder = world().find("Main Camera");
+    GameObject* camera = world().find("Main Camera");
+    footstepScriptHolder = camera ? camera->getComponent<Footsteps>() : nullptr;
     if (!gui) gui = gameObject().getComponent<ScreenTexture>();
     if (!gui) {
-        app::reportMissing(*this, "gui", &gameObject(), ScreenTexture::kTypeName);
+        world().reportFault(objectPath(&gameObject()) + ".Joystick.gui: " + objectPath(&gameObject()) +
+                            " carries no ScreenTexture");
         return;
     }
     // The picture's own offset on the screen is cleared, so that the rectangle alone says
@@ -95,8 +96,7 @@ bool Joystick::hits(Vec2 p) const {
 }
 
 void Joystick::walkFootsteps() {
-    if (auto* steps = player::ownPartOn<Footsteps>(*this, "footstepScriptHolder", footstepScriptHolder))
-        steps->walk();
+    footstepScriptHolder->walk();
 }
 
 void Joystick::update(float dt) {
@@ -164,8 +164,7 @@ void Joystick::update(float dt) {
 void Joystick::ResetJoystick() {
     if (!havestopped) {
         havestopped = true;
-        if (auto* steps = player::ownPartOn<Footsteps>(*this, "footstepScriptHolder", footstepScriptHolder))
-            steps->stopwalk();
+        footstepScriptHolder->stopwalk();
     }
     releaseQuietly();
     if (touchPad && gui) gui->color.a = kPadAlphaUp;

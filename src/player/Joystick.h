@@ -11,6 +11,8 @@
 
 namespace wendra {
 
+class Footsteps;
+
 class Joystick : public Component {
     WENDRA_COMPONENT(Joystick)
 public:
@@ -41,7 +43,7 @@ public:
     Vec2 guiCenter{0};
     bool havestopped = false;
     Ref<ScreenTexture> joystickRing;
-    Ref<GameObject> footstepScriptHolder; // carries Footsteps
+    Ref<Footsteps> footstepScriptHolder; // the main camera's, found when the stick starts
 
     bool IsFingerDown() const { return lastFingerId != -1; }
     void ResetJoystick();

@@ -1,12 +1,13 @@
 #include "player/PlayerFreeze.h"
 
 #include "audio/deactivateIceBreakSound.h"
+#include "enemy/EnemyAIWendra.h"
+#include "enemy/EnemyEye.h"
 #include "platform/bodies/CharacterMover.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registry.h"
 #include "player/FPSControllerNEW.h"
 #include "player/Footsteps.h"
-#include "player/PlayerWiring.h"
 #include "player/playerCrawl.h"
 
 namespace wendra {
@@ -27,23 +28,18 @@ void PlayerFreeze::start() {
 
 void PlayerFreeze::playerFreezeStuck() {
     playerStuckTimer = true;
-    Component* brain = player::partOn(*this, "Wendra", Wendra, player::kEnemyBrain);
-    player::setField(*this, brain, "timerSearch", 0.0f);
-    if (auto* steps = player::ownPartOn<Footsteps>(*this, "footstepScriptHolder", footstepScriptHolder))
-        steps->stopwalk();
+    Wendra->timerSearch = 0;
+    footstepScriptHolder->stopwalk();
 
-    bool outOfAction = false;
-    for (const char* stun : {"hitByArrow", "hitByGun", "hitByCar", "bastuKilled", "freeze"})
-        outOfAction = outOfAction || player::flag(*this, brain, stun).value_or(false);
-    if (brain && !outOfAction && WendraEye->activeInHierarchy())
-        player::setField(*this, player::partOn(*this, "WendraEye", WendraEye, player::kEnemyEye), "seeRange",
-                         kFrozenSightRange);
+    const EnemyAIWendra& brain = *Wendra;
+    const bool outOfAction =
+        brain.hitByArrow || brain.hitByGun || brain.hitByCar || brain.bastuKilled || brain.freeze;
+    if (!outOfAction && WendraEye->gameObject().activeInHierarchy()) WendraEye->seeRange = kFrozenSightRange;
 
-    if (auto* controller = player::ownPartOn<FPSControllerNEW>(*this, "player", player))
-        controller->forwardSpeed = controller->backwardSpeed = controller->sidestepSpeed = 0;
-    player::setField(*this, brain, "wendraHearObject", true);
-    player::setField(*this, brain, "startTimerSearch", false);
-    player::setField(*this, brain, "WendraSearching", false);
+    player->forwardSpeed = player->backwardSpeed = player->sidestepSpeed = 0;
+    Wendra->wendraHearObject = true;
+    Wendra->startTimerSearch = false;
+    Wendra->WendraSearching = false;
 
     for (Ref<GameObject>* control : {&joystick, &crawlButtonParent, &allBedButtons, &doorRay, &pickUpRay})
         (*control)->setActive(false);
@@ -80,14 +76,11 @@ void PlayerFreeze::update(float dt) {
 }
 
 void PlayerFreeze::playerFreezeFree() {
-    Component* brain = player::partOn(*this, "Wendra", Wendra, player::kEnemyBrain);
     // Caught while frozen: the capture takes the controls over, and gives them back itself.
-    if (!player::flag(*this, brain, "playerGetCaught").value_or(false)) {
+    if (!Wendra->playerGetCaught) {
         for (Ref<GameObject>* control : {&joystick, &crawlButtonParent, &allBedButtons})
             (*control)->setActive(true);
-        if (auto* ice =
-                player::ownPartOn<deactivateIceBreakSound>(*this, "iceBreakSoundHolder", iceBreakSoundHolder))
-            ice->playIceBreak();
+        iceBreakSoundHolder->playIceBreak();
         restoreSpeeds();
     }
     doorRay->setActive(true);
@@ -97,13 +90,11 @@ void PlayerFreeze::playerFreezeFree() {
 // The capsule tells the posture the player was frozen in. Any other height means some other
 // part of the game holds the player, and they stay stopped.
 void PlayerFreeze::restoreSpeeds() {
-    auto* mover = player::ownPartOn<CharacterMover>(*this, "player", player);
-    auto* controller = player::ownPartOn<FPSControllerNEW>(*this, "player", player);
-    if (!mover || !controller) return;
+    const float height = player->capsule().height;
     const playerCrawl::Posture* posture = nullptr;
-    if (mover->height == playerCrawl::kStanding.capsuleHeight) posture = &playerCrawl::kStanding;
-    if (mover->height == playerCrawl::kCrouched.capsuleHeight) posture = &playerCrawl::kCrouched;
-    if (posture) playerCrawl::applySpeeds(*controller, *posture);
+    if (height == playerCrawl::kStanding.capsuleHeight) posture = &playerCrawl::kStanding;
+    if (height == playerCrawl::kCrouched.capsuleHeight) posture = &playerCrawl::kCrouched;
+    if (posture) playerCrawl::applySpeeds(*player, *posture);
 }
 
 } // namespace wendra

@@ -7,6 +7,12 @@
 
 namespace wendra {
 
+class deactivateIceBreakSound;
+class EnemyAIWendra;
+class EnemyEye;
+class FPSControllerNEW;
+class Footsteps;
+
 class PlayerFreeze : public Component {
     WENDRA_COMPONENT(PlayerFreeze)
 public:
@@ -16,18 +22,18 @@ public:
 
     Ref<Image> FreezeScreen; // the frost over the whole screen
     Ref<GameObject> FreezeScreenTexture;
-    bool freezeON = false;                // the frost is coming
-    bool freezeOFF = false;               // the frost is going
-    Ref<GameObject> Wendra;               // carries EnemyAIWendra
-    Ref<GameObject> footstepScriptHolder; // carries Footsteps
-    Ref<GameObject> player;               // carries FPSControllerNEW and the CharacterMover
+    bool freezeON = false;  // the frost is coming
+    bool freezeOFF = false; // the frost is going
+    Ref<EnemyAIWendra> Wendra;
+    Ref<Footsteps> footstepScriptHolder;
+    Ref<FPSControllerNEW> player; // and the CharacterMover beside it
     Ref<GameObject> playerHead;
-    Ref<GameObject> WendraEye; // carries EnemyEye
+    Ref<EnemyEye> WendraEye;
     Ref<GameObject> crawlButtonParent, joystick, allBedButtons;
     Ref<GameObject> doorRay, pickUpRay;
-    Ref<GameObject> iceBreakSoundHolder; // carries deactivateIceBreakSound
-    bool playerStuckTimer = false;       // the freeze counts down
-    float timerCount = kFreezeSeconds;   // s of freeze left
+    Ref<deactivateIceBreakSound> iceBreakSoundHolder;
+    bool playerStuckTimer = false;     // the freeze counts down
+    float timerCount = kFreezeSeconds; // s of freeze left
 
     void playerFreezeStuck();
     void playerFreezeFree();

@@ -1,10 +1,10 @@
 #include "player/PlayerWindowController.h"
 
 #include "audio/backgroundSound.h"
+#include "enemy/EnemyAIWendra.h"
 #include "platform/animation/Animation.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registry.h"
-#include "player/PlayerWiring.h"
 
 namespace wendra {
 
@@ -21,38 +21,23 @@ void PlayerWindowController::describe(Fields& f) {
 }
 
 void PlayerWindowController::jumpOut() {
-    jump({{&camIndoor, "camIndoor"},
-          "CamInToOut",
-          {&SoundOut, "SoundOut"},
-          {&SoundIn, "SoundIn"},
-          &PlayerOutPos,
-          -180,
-          kOutSeconds});
+    jump({&camIndoor, "CamInToOut", &SoundOut, &SoundIn, &PlayerOutPos, -180, kOutSeconds});
 }
 
 void PlayerWindowController::jumpIn() {
-    jump({{&camOutdoor, "camOutdoor"},
-          "CamOutToIn",
-          {&SoundIn, "SoundIn"},
-          {&SoundOut, "SoundOut"},
-          &PlayerInPos,
-          0,
-          kInSeconds});
+    jump({&camOutdoor, "CamOutToIn", &SoundIn, &SoundOut, &PlayerInPos, 0, kInSeconds});
 }
 
 void PlayerWindowController::jump(const Way& way) {
-    player::setField(*this, player::partOn(*this, "wendra", wendra, player::kEnemyBrain), "seePlayer", false);
+    wendra->seePlayer = false;
     player->setActive(false);
-    Ref<GameObject>& camera = *way.camera.object;
-    camera->setActive(true);
+    Animation& camera = **way.camera;
+    camera.gameObject().setActive(true);
     holeCollider->setActive(true);
-    if (auto* anim = player::ownPartOn<Animation>(*this, "window", window)) anim->play(kWindowClip);
-    if (auto* anim = player::ownPartOn<Animation>(*this, way.camera.field, camera))
-        anim->play(way.cameraClip);
-    if (auto* down = player::ownPartOn<backgroundSound>(*this, way.fadeDown.field, *way.fadeDown.object))
-        down->fadeDown = true;
-    if (auto* up = player::ownPartOn<backgroundSound>(*this, way.fadeUp.field, *way.fadeUp.object))
-        up->fadeUp = true;
+    window->play(kWindowClip);
+    camera.play(way.cameraClip);
+    (*way.fadeDown)->fadeDown = true;
+    (*way.fadeUp)->fadeUp = true;
     startRoutine(land(way));
 }
 
@@ -63,7 +48,7 @@ Routine PlayerWindowController::land(Way way) {
     body.setPosition((*way.landing)->position());
     body.setLocalEulerAngles({0, way.yaw, 0});
     player->setActive(true);
-    (*way.camera.object)->setActive(false);
+    (*way.camera)->gameObject().setActive(false);
     crouchButton->setActive(true);
     holeCollider->setActive(false);
 }

@@ -6,21 +6,25 @@
 
 namespace wendra {
 
+class Animation;
+class backgroundSound;
+class EnemyAIWendra;
+
 class PlayerWindowController : public Component {
     WENDRA_COMPONENT(PlayerWindowController)
 public:
     void describe(Fields& f) override;
 
     Ref<GameObject> player;
-    Ref<GameObject> wendra;                // carries EnemyAIWendra
-    Ref<GameObject> window;                // carries the window's Animation
-    Ref<GameObject> camIndoor, camOutdoor; // cut-scene cameras with their Animation
+    Ref<EnemyAIWendra> wendra;
+    Ref<Animation> window;
+    Ref<Animation> camIndoor, camOutdoor; // on the cut-scene cameras, shown for their flight
     Ref<Transform> PlayerOutPos, PlayerInPos;
     Ref<GameObject> crouchButton;
     Ref<GameObject> holeCollider; // blocks the opening during the jump
-    // backgroundSound beds named for the way they fade on the way out: SoundOut, the house's,
-    // goes down as the player jumps out; SoundIn, the garden's, comes up (and back on the way in).
-    Ref<GameObject> SoundOut, SoundIn;
+    // Beds named for the way they fade on the way out: SoundOut, the house's, goes down as the
+    // player jumps out; SoundIn, the garden's, comes up (and back on the way in).
+    Ref<backgroundSound> SoundOut, SoundIn;
 
     void jumpOut();
     void jumpIn();
@@ -31,14 +35,11 @@ public:
 private:
     // One way through the window: the camera that flies it, the ambience that goes and the one
     // that comes, where the player lands facing which way, and how long it takes.
-    struct Slot {
-        Ref<GameObject>* object;
-        const char* field;
-    };
     struct Way {
-        Slot camera;
+        Ref<Animation>* camera;
         const char* cameraClip;
-        Slot fadeDown, fadeUp;
+        Ref<backgroundSound>* fadeDown;
+        Ref<backgroundSound>* fadeUp;
         Ref<Transform>* landing;
         float yaw; // degrees
         float seconds;

@@ -1,9 +1,9 @@
 #include "player/crawlHoleTrigger.h"
 
+#include "enemy/EnemyAIWendra.h"
 #include "platform/bodies/Collider.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registry.h"
-#include "player/PlayerWiring.h"
 
 namespace wendra {
 
@@ -15,18 +15,16 @@ void crawlHoleTrigger::describe(Fields& f) {
 
 void crawlHoleTrigger::onTriggerStay(Collider& other) {
     if (!other.gameObject().compareTag("Player")) return;
-    Component* brain = player::partOn(*this, "wendra", wendra, player::kEnemyBrain);
-    player::setField(*this, brain, "playerInHole", true);
-    player::setField(*this, brain, "playerHiding", true);
-    player::setField(*this, brain, "seePlayer", false);
+    wendra->playerInHole = true;
+    wendra->playerHiding = true;
+    wendra->seePlayer = false;
     crouchButton->setActive(false);
 }
 
 void crawlHoleTrigger::onTriggerExit(Collider& other) {
     if (!other.gameObject().compareTag("Player")) return;
-    Component* brain = player::partOn(*this, "wendra", wendra, player::kEnemyBrain);
-    player::setField(*this, brain, "playerInHole", false);
-    player::setField(*this, brain, "playerHiding", false);
+    wendra->playerInHole = false;
+    wendra->playerHiding = false;
     crouchButton->setActive(true);
 }
 

@@ -5,6 +5,8 @@
 
 namespace wendra {
 
+class EnemyAIWendra;
+
 class crawlHoleTrigger : public Component {
     WENDRA_COMPONENT(crawlHoleTrigger)
 public:
@@ -12,7 +14,7 @@ public:
     void onTriggerStay(Collider& other) override;
     void onTriggerExit(Collider& other) override;
 
-    Ref<GameObject> wendra;     // carries EnemyAIWendra
+    Ref<EnemyAIWendra> wendra;
     Ref<GameObject> wendraEyes; // not used by the hole
     Ref<GameObject> crouchButton;
 };

@@ -1,9 +1,9 @@
 #include "player/crawlVentilTrumma.h"
 
+#include "enemy/EnemyAIWendra.h"
 #include "platform/bodies/Collider.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registry.h"
-#include "player/PlayerWiring.h"
 
 namespace wendra {
 
@@ -15,19 +15,17 @@ void crawlVentilTrumma::describe(Fields& f) {
 
 void crawlVentilTrumma::onTriggerEnter(Collider& other) {
     if (!other.gameObject().compareTag("Player")) return;
-    Component* brain = player::partOn(*this, "wendra", wendra, player::kEnemyBrain);
-    player::setField(*this, brain, "playerInHole", true);
-    player::setField(*this, brain, "playerHiding", true);
-    player::setField(*this, brain, "seePlayer", false);
+    wendra->playerInHole = true;
+    wendra->playerHiding = true;
+    wendra->seePlayer = false;
     wendraEyes->setActive(false);
     crouchButton->setActive(false);
 }
 
 void crawlVentilTrumma::onTriggerExit(Collider& other) {
     if (!other.gameObject().compareTag("Player")) return;
-    Component* brain = player::partOn(*this, "wendra", wendra, player::kEnemyBrain);
-    player::setField(*this, brain, "playerInHole", false);
-    player::setField(*this, brain, "playerHiding", false);
+    wendra->playerInHole = false;
+    wendra->playerHiding = false;
     wendraEyes->setActive(true);
     crouchButton->setActive(true);
 }

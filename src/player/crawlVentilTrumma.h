@@ -5,6 +5,8 @@
 
 namespace wendra {
 
+class EnemyAIWendra;
+
 class crawlVentilTrumma : public Component {
     WENDRA_COMPONENT(crawlVentilTrumma)
 public:
@@ -12,7 +14,7 @@ public:
     void onTriggerEnter(Collider& other) override;
     void onTriggerExit(Collider& other) override;
 
-    Ref<GameObject> wendra;     // carries EnemyAIWendra
+    Ref<EnemyAIWendra> wendra;
     Ref<GameObject> wendraEyes; // her eye sensor, hidden while the player is inside
     Ref<GameObject> crouchButton;
 };

@@ -1,12 +1,10 @@
 #include "player/playerCrawl.h"
 
-#include "app/Wiring.h"
 #include "audio/soundEffects.h"
 #include "platform/bodies/CharacterMover.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registry.h"
 #include "player/FPSControllerNEW.h"
-#include "player/PlayerWiring.h"
 
 namespace wendra {
 
@@ -25,7 +23,11 @@ void playerCrawl::describe(Fields& f) {
 }
 
 void playerCrawl::start() {
-    app::listenToClicks(btn1, *this, &playerCrawl::TaskOnClick);
+    // Held by handle: a button that outlives the crawl stops calling it.
+    Ref<playerCrawl> me(this);
+    btn1->onClick.addListener([me] {
+        if (playerCrawl* crawl = me.get()) crawl->TaskOnClick();
+    });
 }
 
 void playerCrawl::TaskOnClick() {
@@ -37,35 +39,30 @@ void playerCrawl::TaskOnClick() {
 }
 
 bool playerCrawl::roomToStand() {
-    auto* mover = player::ownPartOn<CharacterMover>(*this, "player", player);
-    return !mover || mover->fits(kStanding.capsuleHeight, mover->center);
+    CharacterMover& mover = player->capsule();
+    return mover.fits(kStanding.capsuleHeight, mover.center);
 }
 
 void playerCrawl::crouch() {
-    if (auto* mover = player::ownPartOn<CharacterMover>(*this, "player", player))
-        mover->setHeight(kCrouched.capsuleHeight);
-    if (auto* controller = player::ownPartOn<FPSControllerNEW>(*this, "player", player)) {
-        applySpeeds(*controller, kCrouched);
-        controller->playerCrouch = true;
-    }
+    player->capsule().setHeight(kCrouched.capsuleHeight);
+    applySpeeds(*player, kCrouched);
+    player->playerCrouch = true;
     playerHead->transform().setLocalPosition(kCrouched.headPosition);
     PlayerHukarSig = true;
-    if (auto* sounds = player::ownPartOn<soundEffects>(*this, "soundHolder", soundHolder)) sounds->hukarSig();
+    soundHolder->hukarSig();
     button->sprite = crouchTexture;
 }
 
 void playerCrawl::standUp() {
-    if (auto* mover = player::ownPartOn<CharacterMover>(*this, "player", player))
-        // Asked for where there is no room, the height waits in the field and the mover takes
-        // it once the ceiling allows.
-        if (!mover->setHeight(kStanding.capsuleHeight)) mover->height = kStanding.capsuleHeight;
-    if (auto* controller = player::ownPartOn<FPSControllerNEW>(*this, "player", player)) {
-        applySpeeds(*controller, kStanding);
-        controller->playerCrouch = false;
-    }
+    // Asked for where there is no room, the height waits in the field and the mover takes it
+    // once the ceiling allows.
+    CharacterMover& mover = player->capsule();
+    if (!mover.setHeight(kStanding.capsuleHeight)) mover.height = kStanding.capsuleHeight;
+    applySpeeds(*player, kStanding);
+    player->playerCrouch = false;
     playerHead->transform().setLocalPosition(kStanding.headPosition);
     PlayerHukarSig = false;
-    if (auto* sounds = player::ownPartOn<soundEffects>(*this, "soundHolder", soundHolder)) sounds->standUp();
+    soundHolder->standUp();
     button->sprite = standTexture;
 }
 

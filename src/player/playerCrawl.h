@@ -10,6 +10,7 @@
 namespace wendra {
 
 class FPSControllerNEW;
+class soundEffects;
 
 class playerCrawl : public Component {
     WENDRA_COMPONENT(playerCrawl)
@@ -17,10 +18,10 @@ public:
     void describe(Fields& f) override;
     void start() override;
 
-    Ref<GameObject> player;     // carries the CharacterMover and FPSControllerNEW
-    Ref<GameObject> playerHead; // the head, lowered and raised
+    Ref<FPSControllerNEW> player; // and the CharacterMover beside it
+    Ref<GameObject> playerHead;   // the head, lowered and raised
     Ref<GameObject> wendraParent, wendra;
-    Ref<GameObject> soundHolder;             // carries soundEffects
+    Ref<soundEffects> soundHolder;
     bool PlayerHukarSig = false;             // the player is crouched
     std::string standTexture, crouchTexture; // sprites of the button
     Ref<Image> button;

@@ -4,7 +4,6 @@
 #include "platform/bodies/Collider.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registry.h"
-#include "player/PlayerWiring.h"
 
 namespace wendra {
 
@@ -16,8 +15,7 @@ void playerLandBR::describe(Fields& f) {
 
 void playerLandBR::onTriggerEnter(Collider& other) {
     if (!other.gameObject().compareTag("Player")) return;
-    if (auto* sounds = player::ownPartOn<soundEffects>(*this, "soundHolder", soundHolder))
-        sounds->playerLandBRSound();
+    soundHolder->playerLandBRSound();
     gameObject().setActive(false);
 }
 

@@ -4,13 +4,15 @@
 
 namespace wendra {
 
+class soundEffects;
+
 class playerLandBR : public Component {
     WENDRA_COMPONENT(playerLandBR)
 public:
     void describe(Fields& f) override;
     void onTriggerEnter(Collider& other) override;
 
-    Ref<GameObject> soundHolder; // carries soundEffects
+    Ref<soundEffects> soundHolder;
 };
 
 } // namespace wendra

@@ -5,7 +5,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Registry.h"
 #include "player/FPSControllerNEW.h"
-#include "player/PlayerWiring.h"
 
 namespace wendra {
 
@@ -17,10 +16,9 @@ void stratFallTimer::describe(Fields& f) {
 
 void stratFallTimer::onTriggerEnter(Collider& other) {
     if (!other.gameObject().compareTag("Player")) return;
-    if (auto* controller = player::ownPartOn<FPSControllerNEW>(*this, "player", player))
-        controller->fallTimerStarted = true;
-    if (auto* down = player::ownPartOn<backgroundSound>(*this, "Sound1", Sound1)) down->fadeDown = true;
-    if (auto* up = player::ownPartOn<backgroundSound>(*this, "Sound2", Sound2)) up->fadeUp = true;
+    player->fallTimerStarted = true;
+    Sound1->fadeDown = true;
+    Sound2->fadeUp = true;
 }
 
 } // namespace wendra

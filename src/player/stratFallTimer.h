@@ -5,15 +5,18 @@
 
 namespace wendra {
 
+class backgroundSound;
+class FPSControllerNEW;
+
 class stratFallTimer : public Component {
     WENDRA_COMPONENT(stratFallTimer)
 public:
     void describe(Fields& f) override;
     void onTriggerEnter(Collider& other) override;
 
-    Ref<GameObject> player; // carries FPSControllerNEW
-    Ref<GameObject> Sound1; // backgroundSound that fades down
-    Ref<GameObject> Sound2; // backgroundSound that fades up
+    Ref<FPSControllerNEW> player;
+    Ref<backgroundSound> Sound1; // fades down
+    Ref<backgroundSound> Sound2; // fades up
 };
 
 } // namespace wendra

@@ -11,17 +11,10 @@ protected:
     void SetUp() override {
         PlayerFixture::SetUp();
         loadHouse();
-        brain = &addBrain();
         stick().setEnabled(false);
     }
-    Component* brain = nullptr;
-    // The capture on the player has no death sequence in this build yet: each fall death the
-    // controller asks it for shows as this fault.
-    static constexpr const char* kDeathAsked = "fault Player.playerCaught has no operation fallingDead";
-    int deaths() { return countOf(kDeathAsked); }
-    bool alive() {
-        return deaths() == 0 && controller().forwardSpeed == 5 && !flag(*brain, "playerGetCaught");
-    }
+    int deaths() { return countOf("player fell to death"); }
+    bool alive() { return deaths() == 0 && controller().forwardSpeed == 5 && !brain().playerGetCaught; }
 
     // Walks the player off the edge ahead until they land.
     void walkOff(double seconds) {
@@ -37,8 +30,8 @@ TEST_F(Fall, TheDropFromTheTowerIsArmedOnTheWayAndKillsOnLanding) {
     EXPECT_FALSE(controller().fallTimerStarted);
     walkOff(1.5);
     EXPECT_EQ(deaths(), 1);
-    EXPECT_TRUE(flag(*brain, "playerGetCaught"));
-    EXPECT_TRUE(flag(*brain, "playerFallDeath"));
+    EXPECT_TRUE(brain().playerGetCaught);
+    EXPECT_TRUE(brain().playerFallDeath);
     EXPECT_EQ(controller().forwardSpeed, 0);
     EXPECT_EQ(controller().backwardSpeed, 0);
     EXPECT_EQ(controller().sidestepSpeed, 0);
@@ -56,7 +49,7 @@ TEST_F(Fall, TheDropFromTheTowerIsArmedOnTheWayAndKillsOnLanding) {
     stepSeconds(0.5);
     EXPECT_NEAR(glm::length(player().transform().position() - p), 0, 1e-3f);
     EXPECT_EQ(deaths(), 1);
-    EXPECT_EQ(faults(), std::string(kDeathAsked) + "\n");
+    EXPECT_EQ(faults(), "");
 }
 
 TEST_F(Fall, HalfASecondInTheAirIsSurvivedAndAStepMoreIsNot) {

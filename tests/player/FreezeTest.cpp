@@ -13,12 +13,10 @@ protected:
         PlayerFixture::SetUp();
         loadHouse();
         standAt("Hall/HallSpot");
-        brain = &addBrain();
-        eye = &addByName<testing::EyeForTests>("WendraParent/WendraEyes", "EnemyEye");
     }
     PlayerFreeze& freeze() { return on<PlayerFreeze>("GameController"); }
     float frost() { return on<Image>("Canvas/FreezeScreen").alpha(); }
-    float sightRange() { return field<float>(*eye, "seeRange"); }
+    float sightRange() { return eye().seeRange; }
     bool controlsShown() {
         return shown("Canvas/JoystickParent") && shown("Canvas/CrouchButtonParent") &&
                shown("Canvas/BedButtons");
@@ -29,24 +27,22 @@ protected:
     Vec3 speeds() {
         return {controller().forwardSpeed, controller().backwardSpeed, controller().sidestepSpeed};
     }
-    Component* brain = nullptr;
-    Component* eye = nullptr;
 };
 
 TEST_F(Freeze, TenSecondsStuckUnderTheFrost) {
-    field<float>(*brain, "timerSearch") = 6;
-    flag(*brain, "startTimerSearch") = true;
-    flag(*brain, "WendraSearching") = true;
+    brain().timerSearch = 6;
+    brain().startTimerSearch = true;
+    brain().WendraSearching = true;
     headBob().play("HeadBobAnimation");
     EXPECT_EQ(frost(), 0);
 
     freeze().playerFreezeStuck();
     EXPECT_TRUE(freeze().playerStuckTimer);
     EXPECT_EQ(speeds(), Vec3(0));
-    EXPECT_EQ(field<float>(*brain, "timerSearch"), 0);
-    EXPECT_TRUE(flag(*brain, "wendraHearObject"));
-    EXPECT_FALSE(flag(*brain, "startTimerSearch"));
-    EXPECT_FALSE(flag(*brain, "WendraSearching"));
+    EXPECT_EQ(brain().timerSearch, 0);
+    EXPECT_TRUE(brain().wendraHearObject);
+    EXPECT_FALSE(brain().startTimerSearch);
+    EXPECT_FALSE(brain().WendraSearching);
     EXPECT_EQ(sightRange(), PlayerFreeze::kFrozenSightRange);
     EXPECT_FALSE(headBob().isPlaying("HeadBobAnimation"));
     EXPECT_FALSE(controlsShown());
@@ -100,7 +96,7 @@ TEST_F(Freeze, TheCapsuleTellsWhichSpeedsComeBack) {
 TEST_F(Freeze, CaughtWhileFrozenTheControlsStayAway) {
     freeze().playerFreezeStuck();
     stepSeconds(4);
-    flag(*brain, "playerGetCaught") = true;
+    brain().playerGetCaught = true;
     stepSeconds(6.1);
     EXPECT_FALSE(freeze().playerStuckTimer) << "the countdown still ends";
     EXPECT_FALSE(shown("Canvas/JoystickParent"));
@@ -112,12 +108,19 @@ TEST_F(Freeze, CaughtWhileFrozenTheControlsStayAway) {
 }
 
 TEST_F(Freeze, AWendraOutOfActionOrWithoutEyesIsNotDrawn) {
-    for (const char* stun : {"hitByArrow", "hitByGun", "hitByCar", "bastuKilled", "freeze"}) {
-        SCOPED_TRACE(stun);
-        flag(*brain, stun) = true;
+    struct Stun {
+        const char* name;
+        bool EnemyAIWendra::*flag;
+    };
+    for (Stun stun :
+         {Stun{"hitByArrow", &EnemyAIWendra::hitByArrow}, Stun{"hitByGun", &EnemyAIWendra::hitByGun},
+          Stun{"hitByCar", &EnemyAIWendra::hitByCar}, Stun{"bastuKilled", &EnemyAIWendra::bastuKilled},
+          Stun{"freeze", &EnemyAIWendra::freeze}}) {
+        SCOPED_TRACE(stun.name);
+        brain().*stun.flag = true;
         freeze().playerFreezeStuck();
         EXPECT_EQ(sightRange(), 20);
-        flag(*brain, stun) = false;
+        brain().*stun.flag = false;
         stepSeconds(10.1);
     }
     at("WendraParent/WendraEyes").setActive(false);

@@ -90,16 +90,5 @@ TEST_F(Look, NoLookAreaNoLook) {
     EXPECT_EQ(look().rotationx, 0);
 }
 
-TEST_F(Look, AHolderWithoutTheSensitivityIsReportedAndTheLastOneKept) {
-    load(300);
-    look().senseHolder = &at("Canvas/BedButtons");
-    axes(1, 0);
-    EXPECT_NEAR(turnOfOneFrame(), 30, 1e-3f);
-    EXPECT_NE(faults().find("Main Camera.CameraFollowExample.senseHolder: Canvas/BedButtons carries no "
-                            "saveSensitivityData"),
-              std::string::npos)
-        << faults();
-}
-
 } // namespace
 } // namespace wendra

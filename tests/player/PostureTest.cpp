@@ -106,59 +106,56 @@ TEST_F(Posture, UnderALowCeilingThePlayerCannotStand) {
 }
 
 TEST_F(Posture, InTheCrawlHoleWendraLosesThePlayer) {
-    Component& brain = addBrain();
     standAt("Wing/BeforeHole");
     faceNorth();
     walk(1, 1.5);
     EXPECT_GT(player().transform().position().z, -12) << "standing, the hole is too low";
     tapCrouch();
-    flag(brain, "seePlayer") = true;
+    brain().seePlayer = true;
     walk(1, 2.5);
     EXPECT_LT(player().transform().position().z, -13);
-    EXPECT_TRUE(flag(brain, "playerInHole"));
-    EXPECT_TRUE(flag(brain, "playerHiding"));
-    EXPECT_FALSE(flag(brain, "seePlayer"));
-    flag(brain, "seePlayer") = true;
+    EXPECT_TRUE(brain().playerInHole);
+    EXPECT_TRUE(brain().playerHiding);
+    EXPECT_FALSE(brain().seePlayer);
+    brain().seePlayer = true;
     steps(1);
-    EXPECT_FALSE(flag(brain, "seePlayer")) << "kept out of sight every step inside";
+    EXPECT_FALSE(brain().seePlayer) << "kept out of sight every step inside";
     EXPECT_FALSE(at("Canvas/CrouchButtonParent").activeSelf());
 
     walk(1, 3); // out at the far end
     EXPECT_LT(player().transform().position().z, -16.5f);
-    EXPECT_FALSE(flag(brain, "playerInHole"));
-    EXPECT_FALSE(flag(brain, "playerHiding"));
+    EXPECT_FALSE(brain().playerInHole);
+    EXPECT_FALSE(brain().playerHiding);
     EXPECT_TRUE(at("Canvas/CrouchButtonParent").activeSelf());
     EXPECT_EQ(faults(), "");
 }
 
 TEST_F(Posture, LeavingTheHoleEndsHidingWhoeverSetIt) {
-    Component& brain = addBrain();
     tapCrouch();
     standAt("Wing/InHole");
-    flag(brain, "playerHiding") = true; // as a hiding place would
+    brain().playerHiding = true; // as a hiding place would
     player().transform().setPosition(at("Wing/BeforeHole").transform().position());
     steps(2);
-    EXPECT_FALSE(flag(brain, "playerHiding"));
+    EXPECT_FALSE(brain().playerHiding);
 }
 
 TEST_F(Posture, TheDuctShutsWendrasEyesWhileThePlayerIsIn) {
-    Component& brain = addBrain();
     tapCrouch();
     standAt("Wing/BeforeDuct");
     faceNorth();
     walk(1, 2.5);
     EXPECT_LT(player().transform().position().z, -13);
-    EXPECT_TRUE(flag(brain, "playerInHole"));
-    EXPECT_TRUE(flag(brain, "playerHiding"));
+    EXPECT_TRUE(brain().playerInHole);
+    EXPECT_TRUE(brain().playerHiding);
     EXPECT_FALSE(at("WendraParent/WendraEyes").activeSelf());
     EXPECT_FALSE(at("Canvas/CrouchButtonParent").activeSelf());
-    flag(brain, "seePlayer") = true;
+    brain().seePlayer = true;
     steps(1);
-    EXPECT_TRUE(flag(brain, "seePlayer")) << "the duct acts on the way in only";
+    EXPECT_TRUE(brain().seePlayer) << "the duct acts on the way in only";
     walk(-1, 4); // back out the way the player came
     EXPECT_GT(player().transform().position().z, -11.5f);
-    EXPECT_FALSE(flag(brain, "playerInHole"));
-    EXPECT_FALSE(flag(brain, "playerHiding"));
+    EXPECT_FALSE(brain().playerInHole);
+    EXPECT_FALSE(brain().playerHiding);
     EXPECT_TRUE(at("WendraParent/WendraEyes").activeSelf());
     EXPECT_TRUE(at("Canvas/CrouchButtonParent").activeSelf());
 }

@@ -12,8 +12,6 @@ protected:
     void SetUp() override {
         PlayerFixture::SetUp();
         loadHouse();
-        doors = at("Player/Head/Main Camera/DoorRay").getComponent("openDoors");
-        brain = &addBrain();
     }
     PlayerWindowController& window() { return on<PlayerWindowController>("WindowController"); }
     // Back on their feet at a window spot, facing the way the jump left them.
@@ -29,27 +27,25 @@ protected:
         EXPECT_GT(float(on<AudioSource>(here).volume), 0) << here;
         EXPECT_EQ(float(on<AudioSource>(there).volume), 0) << there;
     }
-    Component* doors = nullptr;
-    Component* brain = nullptr;
 };
 
 TEST_F(Window, StandingByTheWindowLetsTheDoorButtonWorkIt) {
     standAt("Wing/PlayerInPos");
-    EXPECT_TRUE(flag(*doors, "canJumpOut"));
-    EXPECT_FALSE(flag(*doors, "canJumpIn"));
+    EXPECT_TRUE(doorRay().canJumpOut);
+    EXPECT_FALSE(doorRay().canJumpIn);
     standAt("Hall/HallSpot");
-    EXPECT_FALSE(flag(*doors, "canJumpOut"));
+    EXPECT_FALSE(doorRay().canJumpOut);
     standAt("Yard/PlayerOutPos");
-    EXPECT_TRUE(flag(*doors, "canJumpIn"));
+    EXPECT_TRUE(doorRay().canJumpIn);
     standAt("Hall/HallSpot");
-    EXPECT_FALSE(flag(*doors, "canJumpIn"));
+    EXPECT_FALSE(doorRay().canJumpIn);
 }
 
 TEST_F(Window, OutThroughTheWindowAndBackIn) {
     standAt("Wing/PlayerInPos");
-    flag(*brain, "seePlayer") = true;
+    brain().seePlayer = true;
     window().jumpOut();
-    EXPECT_FALSE(flag(*brain, "seePlayer"));
+    EXPECT_FALSE(brain().seePlayer);
     EXPECT_FALSE(shown("Player"));
     EXPECT_TRUE(shown("Wing/CamIndoor"));
     EXPECT_TRUE(shown("Wing/WindowBlocker"));
@@ -70,7 +66,7 @@ TEST_F(Window, OutThroughTheWindowAndBackIn) {
     expectHearing("YardAmbience", "HouseAmbience");
     steps(5);
     EXPECT_TRUE(mover().isGrounded()) << "on the yard's gravel";
-    EXPECT_TRUE(flag(*doors, "canJumpIn"));
+    EXPECT_TRUE(doorRay().canJumpIn);
 
     window().jumpIn();
     EXPECT_FALSE(shown("Player"));

@@ -115,6 +115,8 @@ def scene(with_day=True):
     if with_day:
         attach(objects, reg["tavelbitTrigger"], {"tavelbitTrigger": controller.picture_trigger(reg)})
         attach(objects, reg["Player"], {"playerCaught": rig.capture_wiring(reg)})
+        # The controller's deadly landing names the capture, so it is wired only where there is one.
+        find(objects, reg["Player"])["components"]["FPSControllerNEW"]["Player"] = reg["Player"]
     for key, path in sorted(reg.paths.items()):
         if find(objects, path) is None:
             raise BuildError(f"{key} is registered at {path}, where nothing was built")

@@ -106,7 +106,6 @@ def player(reg):
         "soundHolder": "SoundEffects",
         "FallsoundHolder": "SoundEffects/FallSound",
         "wendra": "WendraParent",
-        "Player": "Player",
         "checkGround": "Player/CheckGround",
     }
     return obj("Player", tag="Player", layer=LAYER_RAY_IGNORED, active=False, pos=PLAYER_START,
