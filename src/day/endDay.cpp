@@ -2,6 +2,7 @@
 
 #include "audio/backgroundSound.h"
 #include "audio/fadeUpDownTeddyMusic.h"
+#include "enemy/EnemyAIWendra.h"
 #include "hazards/spiderControll.h"
 #include "house/PickUp.h"
 #include "house/openDoors.h"

@@ -13,6 +13,8 @@
 
 namespace wendra {
 
+class EnemyAIWendra;
+
 class CameraFollowExample;
 class PickUp;
 class backgroundSound;
@@ -31,7 +33,7 @@ public:
     Ref<GameObject> daysCountHolder;               // carries startNewDay and resetDay
     Ref<Animation> playerBedAnim;                  // plays "PlayerInBed", snapped back to the lying pose
     Ref<GameObject> playerInBedCam;                // the lying player, shown again
-    Ref<GameObject> Wendra;                        // carries EnemyAIWendra
+    Ref<EnemyAIWendra> Wendra;                     // her brain
     Ref<GameObject> Player;
     Ref<Transform> PlayerStartPos, WendraStartPos;
     Ref<Transform> playerCam, playerHead; // levelled again

@@ -12,6 +12,8 @@
 
 namespace wendra {
 
+class EnemyAIWendra;
+
 class CameraFollowExample;
 class PickUp;
 class backgroundSound;
@@ -27,7 +29,7 @@ public:
     Ref<GameObject> daysCountHolder; // carries startNewDay and resetDay
     Ref<Animation> playerBedAnim;    // plays "PlayerInBed", snapped back to the lying pose
     Ref<GameObject> playerInBedCam;  // the lying player, shown again
-    Ref<GameObject> Wendra;          // carries EnemyAIWendra
+    Ref<EnemyAIWendra> Wendra;       // her brain
     Ref<GameObject> Player;
     Ref<Transform> PlayerStartPos, WendraStartPos;
     Ref<Transform> playerCam; // levelled again

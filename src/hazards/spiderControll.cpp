@@ -1,5 +1,6 @@
 #include "hazards/spiderControll.h"
 
+#include "enemy/EnemyAIWendra.h"
 #include "platform/core/Registry.h"
 #include "player/playerCrawl.h"
 

@@ -8,6 +8,8 @@
 
 namespace wendra {
 
+class EnemyAIWendra;
+
 class playerCrawl;
 
 class spiderControll : public Component {
@@ -30,7 +32,7 @@ public:
     bool SpiderBitePlayer = false;   // it has bitten the player: the day ends
     Ref<Transform> PlayerPos;        // what it chases
     Ref<GameObject> Player;
-    Ref<GameObject> Wendra; // carries EnemyAIWendra
+    Ref<EnemyAIWendra> Wendra; // her brain
     Ref<Transform> FoodPlate;
     float spiderSpeed = 0;           // m/s, chasing and walking home
     Ref<Animator> spider2AnimHolder; // "idle", "Walk", "attack", "die"

@@ -1,5 +1,6 @@
 #include "house/InventoryController.h"
 
+#include "enemy/EnemyAIWendra.h"
 #include "platform/core/Registry.h"
 
 namespace wendra {

@@ -10,12 +10,14 @@
 
 namespace wendra {
 
+class EnemyAIWendra;
+
 class InventoryController : public Component {
     WENDRA_COMPONENT(InventoryController)
 public:
     void describe(Fields& f) override;
 
-    Ref<GameObject> Wendra;         // carries EnemyAIWendra
+    Ref<EnemyAIWendra> Wendra;      // her brain
     Ref<GameObject> gameController; // the object this is on
     Ref<Image> mittenRing;          // the centre ring
     Ref<GameObject> pickUpButton;

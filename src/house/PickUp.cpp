@@ -1,6 +1,7 @@
 #include "house/PickUp.h"
 
 #include "audio/soundEffects.h"
+#include "enemy/EnemyAIWendra.h"
 #include "hazards/spiderControll.h"
 #include "house/openDoors.h"
 #include "platform/core/Registry.h"

@@ -10,6 +10,8 @@
 
 namespace wendra {
 
+class EnemyAIWendra;
+
 class openDoors;
 class soundEffects;
 class spiderControll;
@@ -20,7 +22,7 @@ public:
     void describe(Fields& f) override;
 
     Ref<GameObject> gameController; // carries InventoryController, startNewDay, CheckExitDoor and checkTheCar
-    Ref<GameObject> Wendra;         // carries EnemyAIWendra
+    Ref<EnemyAIWendra> Wendra;      // her brain
     Ref<Transform> WendraStartPos;  // where the book in the shelf sends her
     Ref<GameObject> SeeRay;         // the ray's origin, looking along its forward axis
     int layerMask = 256;            // the layers the ray passes through; complemented when it starts

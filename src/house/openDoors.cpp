@@ -1,5 +1,6 @@
 #include "house/openDoors.h"
 
+#include "enemy/EnemyAIWendra.h"
 #include "hazards/playerInBeartrap.h"
 #include "platform/core/Registry.h"
 #include "player/PlayerWindowController.h"

@@ -11,6 +11,8 @@
 
 namespace wendra {
 
+class EnemyAIWendra;
+
 class PlayerWindowController;
 class playerCrawl;
 class playerInBeartrap;
@@ -21,7 +23,7 @@ public:
     void describe(Fields& f) override;
 
     int layerMask = 256;            // the layers the ray passes through; complemented when it starts
-    Ref<GameObject> wendra;         // carries EnemyAIWendra
+    Ref<EnemyAIWendra> wendra;      // her brain
     Ref<GameObject> gameController; // carries InventoryController
     Ref<GameObject> openDoorButton;
     Ref<GameObject> removeBTButton;
