@@ -84,9 +84,6 @@ public:
     template <class T> T* findObjectOfType() const;
     const std::vector<GameObject*>& roots() const { return roots_; }
     std::vector<GameObject*> allObjects() const; // scene objects in hierarchy order
-    const std::vector<Component*>& behaviours() const {
-        return behaviours_;
-    } // creation order; may hold nulls
     const std::vector<Component*>& guiComponents() const { return guiComponents_; }
 
     // Prefab assets: hidden templates that instantiate copies; never updated or found.
@@ -176,9 +173,10 @@ private:
     std::vector<std::unique_ptr<GameObject>> templates_;
     std::unordered_map<std::string, std::vector<GameObject*>> byName_;
     std::unordered_map<std::string, std::vector<GameObject*>> byTag_;
-    std::vector<Component*> behaviours_; // every component but transforms, creation order
-    std::vector<Component*> updateList_, fixedList_, lateList_; // those with the hook, same order
-    std::vector<std::unique_ptr<Component>> graveyard_;         // removed components, freed after compaction
+    // The components whose type overrides the hook (every hook for a type the registry does not
+    // know), in creation order; transforms never.
+    std::vector<Component*> updateList_, fixedList_, lateList_;
+    std::vector<std::unique_ptr<Component>> graveyard_; // removed components, freed after compaction
     std::vector<Component*> pendingStart_;
     std::vector<Component*> guiComponents_;
     std::vector<GameObject*> destroyQueue_;
