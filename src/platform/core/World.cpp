@@ -57,7 +57,8 @@ World::~World() {
 void World::setSettings(std::shared_ptr<SettingsStore> store) {
     if (settings_ && settings_ != store) settings_->clearWriteListener(this);
     settings_ = std::move(store);
-    // Every write by the game shows in the event log; drivers that write silently mute it.
+    // Every write by the game shows in the event log; a driver's own writes come through
+    // setSettingUnlogged.
     settings_->setWriteListener(
         [this](std::string_view key, std::int32_t value) {
             if (!muteSettingsLog_)
@@ -65,6 +66,16 @@ void World::setSettings(std::shared_ptr<SettingsStore> store) {
         },
         this);
 }
+
+void World::setSettingUnlogged(std::string_view key, std::int32_t value) {
+    struct Unmute {
+        bool& muted;
+        ~Unmute() { muted = false; }
+    } unmute{muteSettingsLog_};
+    muteSettingsLog_ = true;
+    settings_->setInt(key, value); // may throw for a key the file cannot hold
+}
+
 void World::setAds(std::unique_ptr<AdService> ads) {
     ads_ = std::move(ads);
 }
