@@ -54,7 +54,7 @@ protected:
         w.makeCurrent();
         for (const char* n : {"click", "softClick", "snap"})
             w.assets().addAudioClip({n, 0.2f, "click", ""});
-        w.activateLoaded(loadSceneObjects(w, kMenu, "menu.json"));
+        w.scenes().addObjects(kMenu, "menu.json");
         w.runFrames(1, kFrame);
     }
     void SetUp() override {

@@ -22,7 +22,7 @@ TEST_F(MenuReset, TheOlderSensitivityHolderSurvivesSceneLoads) {
     add<SaveSensitivityData>(holder);
     GameObject& other = make("Other");
     Ref<GameObject> h(holder), o(other);
-    world.clearScene();
+    world.scenes().loadSceneText(R"({"objects": []})", "Next");
     EXPECT_TRUE(h);
     EXPECT_FALSE(o);
 }

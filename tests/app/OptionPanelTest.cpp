@@ -49,7 +49,7 @@ struct Panel {
             store->setInt(key, value);
         w.assets().addAudioClip({"music", 30, "drone", ""});
         w.makeCurrent();
-        w.activateLoaded(loadSceneObjects(w, kPanel, "panel.json"));
+        w.scenes().addObjects(kPanel, "panel.json");
         frames(1);
     }
     void frames(int n) { w.runFrames(n, 1.0 / 60); }

@@ -132,8 +132,7 @@ TEST_F(SensitivityHolder, OneHolderServesTheWholeRun) {
     EXPECT_TRUE(first.gameObject().keptAcrossLoads());
     first.sliderValue = 300.5f; // as the slider left it
 
-    world.clearScene(); // the next scene comes in with a holder of its own
-    loadText(scene);
+    world.scenes().loadSceneText(scene, "Next"); // the next scene comes in with a holder of its own
     frames(2);
     auto holders = world.findObjectsOfType<saveSensitivityData>();
     ASSERT_EQ(holders.size(), 1u) << "holders must not pile up across visits";

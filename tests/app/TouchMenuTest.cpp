@@ -117,7 +117,7 @@ TEST_F(TouchMenu, QuitClicksAndQuits) {
 TEST(OlderPauseScreen, OpeningFreezesTheGameAndClosingBringsTheControlsBack) {
     World w;
     w.makeCurrent();
-    w.activateLoaded(loadSceneObjects(w, R"({"objects": [
+    w.scenes().addObjects(R"({"objects": [
       {"name": "Open", "components": {"ScreenTexture": {"rect": [0, 0, 100, 100]}, "PressOptionButton": {
           "optionMenu": "Screen", "joystick": "Stick", "joystickRing": "Ring", "mapButton": "Map",
           "swordButton": "Sword", "allapapperslappar": "Notes", "pianoCollider": "Piano"}}},
@@ -127,7 +127,7 @@ TEST(OlderPauseScreen, OpeningFreezesTheGameAndClosingBringsTheControlsBack) {
             "swordButton": "Sword", "allapapperslappar": "Notes", "pianoCollider": "Piano"}}}]},
       {"name": "Stick"}, {"name": "Ring"}, {"name": "Map"}, {"name": "Sword"}, {"name": "Notes"}, {"name": "Piano"}
     ]})",
-                                      "older.json"));
+                          "older.json");
     auto lift = [&](Vec2 at) {
         w.input().feedTouch(0, TouchPhase::Ended, at);
         w.runFrames(2, 1.0 / 60);
@@ -153,12 +153,12 @@ TEST(NightmareTextures, EachSurfacePicksItsTextureByTheStoredMode) {
         store->setInt(keys::NightMareOnOff, stored);
         w.setSettings(store);
         w.makeCurrent();
-        w.activateLoaded(loadSceneObjects(w, R"({"objects": [
+        w.scenes().addObjects(R"({"objects": [
           {"name": "Wall", "components": {"Renderer": {"materials": ["texture=wallpaper", "texture=trim"]},
               "changeTextureNightmare": {"normalTexture": "wallpaper", "nightmareTexture": "wallpaper-bloody"},
               "changeTextureNightmareSecond": {"normalTexture": "trim", "nightmareTexture": "trim-rotten"}}}
         ]})",
-                                          "wall.json"));
+                              "wall.json");
         w.runFrames(1, 1.0 / 60);
         auto& r = *w.findByPath("Wall")->getComponent<Renderer>();
         bool nightmare = stored == 1; // only 1 means nightmare mode

@@ -97,11 +97,9 @@ TEST_F(Messages, EachRandomPlacementShowsOneOfItsPlaces) {
                           std::to_string(i) + "\"";
                 objects += ", {\"name\": \"P" + std::to_string(i) + "\", \"active\": false}";
             }
-            w.activateLoaded(
-                loadSceneObjects(w,
-                                 std::string(R"({"objects": [{"name": "Placer", "components": {")") + c.type +
-                                     "\": {" + fields + "}}}" + objects + "]}",
-                                 "places.json"));
+            w.scenes().addObjects(std::string(R"({"objects": [{"name": "Placer", "components": {")") +
+                                      c.type + "\": {" + fields + "}}}" + objects + "]}",
+                                  "places.json");
             w.runFrames(1, kFrame);
             Fields f;
             Component* placer = w.findByPath("Placer")->getComponent(c.type);
@@ -139,10 +137,9 @@ TEST_F(Messages, RemoversTakeTheirObjectAfterTheirTime) {
         World w;
         prepare(w);
         w.makeCurrent();
-        w.activateLoaded(loadSceneObjects(w,
-                                          std::string(R"({"objects": [{"name": "Remover", "components": {)") +
-                                              c.components + R"(}}, {"name": "Target"}]})",
-                                          "removers.json"));
+        w.scenes().addObjects(std::string(R"({"objects": [{"name": "Remover", "components": {)") +
+                                  c.components + R"(}}, {"name": "Target"}]})",
+                              "removers.json");
         Ref<GameObject> gone = w.findByPath(c.gone);
         Ref<GameObject> kept = w.findByPath(std::string(c.gone) == "Target" ? "Remover" : "Target");
         w.runSeconds(c.lifetime - 0.05, kFrame);

@@ -48,10 +48,7 @@ protected:
 
     DesktopInput() { SceneTracker::install(world); }
 
-    void load(const std::string& json) {
-        auto roots = loadSceneObjects(world, json, "test.json");
-        world.activateLoaded(roots);
-    }
+    void load(const std::string& json) { world.scenes().addObjects(json, "test.json"); }
     Button& button(const std::string& path) {
         Button* b = world.findByPath(path)->getComponent<Button>();
         b->onClick.addListener([this, path] { ++clicks[path]; });

@@ -54,7 +54,7 @@ protected:
         app->frame(1.0 / 60, false);
     }
     void objects(const std::string& json) {
-        world().activateLoaded(loadSceneObjects(world(), json, "test.json"));
+        world().scenes().addObjects(json, "test.json");
         app->frame(1.0 / 60, false);
     }
     PixelImage shot() {

@@ -38,9 +38,7 @@ protected:
     bool shown(const std::string& path) { return at(path).activeSelf(); }
     // Loads a scene given as JSON text; throws SceneError with the faults.
     std::vector<GameObject*> loadText(const std::string& json, const std::string& file = "test.json") {
-        auto roots = loadSceneObjects(world, json, file);
-        world.activateLoaded(roots);
-        return roots;
+        return world.scenes().addObjects(json, file);
     }
 };
 

@@ -565,21 +565,34 @@ void SceneManager::loadSceneNow(const std::string& name) {
 }
 
 void SceneManager::loadSceneFile(const std::filesystem::path& file, const std::string& givenName) {
-    std::string name = givenName.empty() ? file.stem().string() : givenName;
     bool ok = false;
     std::string text = readFile(file, ok);
     if (!ok) throw SceneError({file.string() + ": cannot read the scene file"});
+    replaceScene(text, givenName.empty() ? file.stem().string() : givenName, file.string());
+}
+
+void SceneManager::loadSceneText(const std::string& text, const std::string& name) {
+    replaceScene(text, name, name); // faults name the scene where a file would be named
+}
+
+void SceneManager::replaceScene(const std::string& text, const std::string& name, const std::string& file) {
     world_.clearScene();
     int quality = world_.render().qualityLevel;
     world_.render() = RenderSettings{};
     world_.render().qualityLevel = quality;
     world_.physicsSettings = {};
     world_.navigationSettings = {};
-    auto roots = loadSceneObjects(world_, text, file.string());
+    auto roots = loadSceneObjects(world_, text, file);
     int index = -1;
     for (std::size_t i = 0; i < build_.size(); ++i)
         if (build_[i] == name) index = int(i);
     finishLoad(name, index, roots);
+}
+
+std::vector<GameObject*> SceneManager::addObjects(const std::string& text, const std::string& file) {
+    auto roots = loadSceneObjects(world_, text, file);
+    world_.activateLoaded(roots);
+    return roots;
 }
 
 void SceneManager::finishLoad(const std::string& name, int index, const std::vector<GameObject*>& roots) {

@@ -36,6 +36,13 @@ public:
     void loadSceneNow(const std::string& name);
     // Loads a scene file that is not in the build list (tests, tools).
     void loadSceneFile(const std::filesystem::path& file, const std::string& name = "");
+    // The same for a scene document given as text: the current scene goes (kept objects stay)
+    // and this one comes in, woken and told onSceneLoaded.
+    void loadSceneText(const std::string& text, const std::string& name);
+    // Builds the objects of a scene document given as text beside the current scene and wakes
+    // them (awake and onEnable now, start with the next frame); the scene stays the one it was
+    // and nobody is told of a load. Rejected whole on a fault, as a scene file is.
+    std::vector<GameObject*> addObjects(const std::string& text, const std::string& file);
     void processPendingLoad();
 
     const std::string& currentName() const { return current_; }
@@ -44,6 +51,7 @@ public:
     int loadCount() const { return loads_; } // scenes loaded so far; facilities rebuild per scene
 
 private:
+    void replaceScene(const std::string& text, const std::string& name, const std::string& file);
     void finishLoad(const std::string& name, int index, const std::vector<GameObject*>& roots);
 
     World& world_;

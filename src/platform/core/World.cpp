@@ -57,7 +57,8 @@ World::~World() {
 void World::setSettings(std::shared_ptr<SettingsStore> store) {
     if (settings_ && settings_ != store) settings_->clearWriteListener(this);
     settings_ = std::move(store);
-    // Every write by the game shows in the event log; drivers that write silently mute it.
+    // Every write by the game shows in the event log; a driver's own writes come through
+    // setSettingUnlogged.
     settings_->setWriteListener(
         [this](std::string_view key, std::int32_t value) {
             if (!muteSettingsLog_)
@@ -65,6 +66,16 @@ void World::setSettings(std::shared_ptr<SettingsStore> store) {
         },
         this);
 }
+
+void World::setSettingUnlogged(std::string_view key, std::int32_t value) {
+    struct Unmute {
+        bool& muted;
+        ~Unmute() { muted = false; }
+    } unmute{muteSettingsLog_};
+    muteSettingsLog_ = true;
+    settings_->setInt(key, value); // may throw for a key the file cannot hold
+}
+
 void World::setAds(std::unique_ptr<AdService> ads) {
     ads_ = std::move(ads);
 }
@@ -201,7 +212,6 @@ std::vector<GameObject*> World::allObjects() const {
 void World::registerComponent(Component& c) {
     if (dynamic_cast<Transform*>(&c)) return;
     if (c.object_->template_) return;
-    behaviours_.push_back(&c);
     if (c.hooks_ & Component::kUpdate) updateList_.push_back(&c);
     if (c.hooks_ & Component::kFixedUpdate) fixedList_.push_back(&c);
     if (c.hooks_ & Component::kLateUpdate) lateList_.push_back(&c);
@@ -424,7 +434,7 @@ void World::processDestroys() {
 
 void World::compactLists() {
     auto gone = [](Component* c) { return c == nullptr || c->destroyed_; };
-    for (auto* list : {&behaviours_, &updateList_, &fixedList_, &lateList_, &pendingStart_, &guiComponents_})
+    for (auto* list : {&updateList_, &fixedList_, &lateList_, &pendingStart_, &guiComponents_})
         std::erase_if(*list, gone);
     graveyard_.clear();
     std::erase_if(objects_, [](const auto& o) { return o->destroyed_; });
@@ -580,10 +590,10 @@ void World::step(double realDt) {
         clock_.time = time_.fixedTime;
         time_.inFixedStep = true;
         time_.deltaTime = float(fixedDt);
-        const std::size_t n = behaviours_.size();
+        const std::size_t n = fixedList_.size();
         for (std::size_t i = 0; i < n; ++i) {
-            Component* c = behaviours_[i];
-            if (c && c->enabled_ && c->started_ && c->object_->activeInHierarchy_)
+            Component* c = fixedList_[i];
+            if (c->enabled_ && c->started_ && !c->destroyed_ && c->object_->activeInHierarchy_)
                 c->fixedUpdate(float(fixedDt));
         }
         for (auto& s : systems_)

@@ -84,10 +84,6 @@ public:
     template <class T> T* findObjectOfType() const;
     const std::vector<GameObject*>& roots() const { return roots_; }
     std::vector<GameObject*> allObjects() const; // scene objects in hierarchy order
-    const std::vector<Component*>& behaviours() const {
-        return behaviours_;
-    } // creation order; may hold nulls
-    const std::vector<Component*>& guiComponents() const { return guiComponents_; }
 
     // Prefab assets: hidden templates that instantiate copies; never updated or found.
     GameObject& createTemplate(std::string name);
@@ -116,7 +112,9 @@ public:
     Assets& assets() { return *assets_; }
     SettingsStore& settings() { return *settings_; }
     void setSettings(std::shared_ptr<SettingsStore> store);
-    bool muteSettingsLog_ = false;
+    // A write by whoever drives the run (a script's own `pref`), not by the game: stored and
+    // saved like any other, but kept out of the event log, which shows what the game wrote.
+    void setSettingUnlogged(std::string_view key, std::int32_t value);
     SceneManager& scenes() { return *scenes_; }
     Input& input() { return *input_; }
     AudioSystem& audio() { return *audio_; }
@@ -128,11 +126,29 @@ public:
 
     // A scene fault found while running: reported once per site, never fatal.
     void reportFault(const std::string& message);
+    // The name a reference's null use is reported under ("Object.Type.field"), kept for the
+    // world's lifetime.
     const FieldSite* internSite(std::string description);
-    GameObject& standInObject();
-    Component* standIn(const void* typeKey, Component* (*make)(GameObject&));
 
-    // ---- engine bookkeeping used by objects and components ----
+    // True while a scene or a copy is being built: fields are stored as given and nothing wakes
+    // until the whole of it is wired.
+    bool isLoading() const { return loading_; }
+
+private:
+    // The engine's own bookkeeping, kept by the classes that change what it tracks.
+    friend class GameObject;
+    friend class Component;
+    friend class Transform;
+    friend class SceneManager;
+    friend class UiSystem;
+    friend std::vector<GameObject*> loadSceneObjects(World& world, const std::string& text,
+                                                     const std::string& file);
+    friend GameObject* loadPrefabTemplate(World& world, const std::string& text, const std::string& file,
+                                          std::vector<std::string>& faults);
+    friend GameObject* detail::nullObjectUse(const FieldSite* site);
+    friend Component* detail::nullComponentUse(const FieldSite* site, const void* typeKey,
+                                               Component* (*make)(GameObject&));
+
     void registerComponent(Component& c);
     void objectRenamed(GameObject& o, const std::string& oldName);
     void objectRetagged(GameObject& o, const std::string& oldTag);
@@ -141,11 +157,13 @@ public:
     void reparented(GameObject& o);
     void clearScene(); // every object not kept across loads
     std::uint64_t nextObjectId() { return ++objectIds_; }
-    bool isLoading() const { return loading_; }
     void setLoading(bool l) { loading_ = l; }
     void activateLoaded(const std::vector<GameObject*>& roots);
+    const std::vector<Component*>& guiComponents() const { return guiComponents_; }
+    // What a null reference's use lands on: a hidden object and one component of each type.
+    GameObject& standInObject();
+    Component* standIn(const void* typeKey, Component* (*make)(GameObject&));
 
-private:
     void setActiveInHierarchy(GameObject& o, bool active);
     void runPendingStarts();
     void processDestroys();
@@ -176,9 +194,10 @@ private:
     std::vector<std::unique_ptr<GameObject>> templates_;
     std::unordered_map<std::string, std::vector<GameObject*>> byName_;
     std::unordered_map<std::string, std::vector<GameObject*>> byTag_;
-    std::vector<Component*> behaviours_; // every component but transforms, creation order
-    std::vector<Component*> updateList_, fixedList_, lateList_; // those with the hook, same order
-    std::vector<std::unique_ptr<Component>> graveyard_;         // removed components, freed after compaction
+    // The components whose type overrides the hook (every hook for a type the registry does not
+    // know), in creation order; transforms never.
+    std::vector<Component*> updateList_, fixedList_, lateList_;
+    std::vector<std::unique_ptr<Component>> graveyard_; // removed components, freed after compaction
     std::vector<Component*> pendingStart_;
     std::vector<Component*> guiComponents_;
     std::vector<GameObject*> destroyQueue_;
@@ -194,6 +213,7 @@ private:
     std::unordered_map<const void*, Component*> standIns_;
     std::uint64_t objectIds_ = 0;
     bool loading_ = false;
+    bool muteSettingsLog_ = false;
     bool behavioursDirty_ = false;
 };
 

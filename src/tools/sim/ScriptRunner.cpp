@@ -852,9 +852,7 @@ struct ScriptRunner::Impl {
             world.random().setSeed(std::uint64_t(number(t[1], "seed")));
         } else if (c == "pref") {
             need(3, "pref KEY VALUE");
-            world.muteSettingsLog_ = true;
-            world.settings().setInt(t[1], std::int32_t(number(t[2], "a setting")));
-            world.muteSettingsLog_ = false;
+            world.setSettingUnlogged(t[1], std::int32_t(number(t[2], "a setting")));
         } else if (c == "expect-pref") {
             need(3, "expect-pref KEY VALUE");
             int have = world.settings().getInt(t[1]);

@@ -194,7 +194,7 @@ TEST_F(ObjectModel, KeptObjectsSurviveASceneClear) {
     world.dontDestroyOnLoad(child); // the whole root is kept
     GameObject& gone = make("Menu");
     Ref<GameObject> k(kept), g(gone);
-    world.clearScene();
+    world.scenes().loadSceneText(R"({"objects": []})", "Next");
     EXPECT_TRUE(k);
     EXPECT_FALSE(g);
 }

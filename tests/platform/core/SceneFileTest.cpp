@@ -30,6 +30,15 @@ public:
 };
 WENDRA_REGISTER_COMPONENT(Lamp);
 
+// Remembers the build indices of the loads it was told of.
+class LoadWatcher : public Component {
+    WENDRA_COMPONENT(LoadWatcher)
+public:
+    void onSceneLoaded(int buildIndex) override { told.push_back(buildIndex); }
+    std::vector<int> told;
+};
+WENDRA_REGISTER_COMPONENT(LoadWatcher);
+
 class SceneFiles : public testing::WorldFixture {
 protected:
     void SetUp() override {
@@ -162,6 +171,43 @@ TEST_F(SceneFiles, ABuildListSceneLoadsAtTheEndOfTheFrame) {
     EXPECT_EQ(world.scenes().currentName(), "Menu");
     EXPECT_EQ(world.scenes().currentIndex(), 1);
     EXPECT_THROW(world.scenes().loadSceneNow("Nowhere"), SceneError);
+}
+
+TEST_F(SceneFiles, ObjectsFromTextJoinTheSceneAndASceneFromTextReplacesIt) {
+    std::filesystem::create_directories(dir / "scenes");
+    write("scenes/build.json", R"({"scenes": ["Splash", "Menu"]})");
+    write("scenes/Splash.json", R"({"objects": [{"name": "Logo", "components": {"LoadWatcher": {}}}]})");
+    world.scenes().loadSceneNow("Splash");
+    Ref<GameObject> logo = world.find("Logo");
+    world.dontDestroyOnLoad(make("Kept"));
+    auto& kept = add<LoadWatcher>(at("Kept"));
+    events();
+
+    auto roots = world.scenes().addObjects(
+        R"({"objects": [{"name": "Extra", "components": {"LoadWatcher": {}}}]})", "extra.json");
+    ASSERT_EQ(roots.size(), 1u);
+    ASSERT_EQ(world.find("Extra"), roots[0]) << "woken at once";
+    EXPECT_TRUE(on<LoadWatcher>("Extra").awoken());
+    EXPECT_TRUE(logo);
+    EXPECT_EQ(world.scenes().currentName(), "Splash");
+    EXPECT_EQ(world.scenes().loadCount(), 1);
+    EXPECT_TRUE(on<LoadWatcher>("Extra").told.empty()) << "joining objects is not a load";
+    EXPECT_EQ(on<LoadWatcher>("Logo").told, std::vector<int>{0});
+    EXPECT_TRUE(events().empty());
+    EXPECT_THROW(world.scenes().addObjects(R"({"objects": [{"name": "Bad", "components": {"Nope": {}}}]})",
+                                           "bad.json"),
+                 SceneError);
+    EXPECT_EQ(world.findAny("Bad"), nullptr) << "rejected whole";
+
+    Ref<GameObject> extra = world.find("Extra");
+    world.scenes().loadSceneText(R"({"objects": [{"name": "Buttons"}]})", "Menu");
+    EXPECT_FALSE(logo);
+    EXPECT_FALSE(extra);
+    EXPECT_NE(world.find("Buttons"), nullptr);
+    EXPECT_NE(world.find("Kept"), nullptr);
+    EXPECT_EQ(kept.told, std::vector<int>{1}) << "the build list's index of the scene that came in";
+    EXPECT_EQ(world.scenes().currentName(), "Menu");
+    EXPECT_EQ(events(), std::vector<std::string>{"t=0.00 scene Menu"});
 }
 
 } // namespace
