@@ -6,6 +6,10 @@ build=${1:-build}
 here=$(dirname "$0")
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy LP_NUM_THREADS=2
 wendra="$build/src/tools/wendra/wendra"
+if [ ! -x "$wendra" ]; then
+    echo "no $wendra: this build has no desktop, or wendra is not built yet" >&2
+    exit 1
+fi
 for q in 0 1 2; do
     echo "== bedroom, quality $q"
     "$wendra" --assets assets --scene Scene --bench-frames 200 --at 30 --quality $q --width 1280 --height 720 --mute |

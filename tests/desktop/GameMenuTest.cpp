@@ -43,8 +43,8 @@ bool screenRect(GameObject& o, Rect& out) {
 
 TEST(GameMenu, TheConsentPanelAndItsTwoButtonsAreDrawnOnTheFirstRun) {
     std::filesystem::path root = defaultAssetsRoot();
-    if (!std::filesystem::exists(root / "scenes" / "Menu.json"))
-        GTEST_SKIP() << "the game's menu scene is not there yet";
+    ASSERT_TRUE(std::filesystem::exists(root / "scenes" / "Menu.json"))
+        << "the game's menu scene is missing: " << root / "scenes" / "Menu.json";
     if (!std::getenv("WENDRA_TEST_WINDOW")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
     DesktopApp::Setup setup;
     setup.assets = root;
@@ -90,7 +90,8 @@ TEST(GameMenu, TheConsentPanelAndItsTwoButtonsAreDrawnOnTheFirstRun) {
 
 TEST(GameMenu, TheKeyboardAndTheGamepadPlayThroughTheMenu) {
     std::filesystem::path root = defaultAssetsRoot();
-    if (!std::filesystem::exists(root / "scenes" / "Menu.json")) GTEST_SKIP() << "the game's menu scene is not there yet";
+    ASSERT_TRUE(std::filesystem::exists(root / "scenes" / "Menu.json"))
+        << "the game's menu scene is missing: " << root / "scenes" / "Menu.json";
     if (!std::getenv("WENDRA_TEST_WINDOW")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
     for (bool pad : {false, true}) {
         DesktopApp::Setup setup;

@@ -23,8 +23,8 @@ class HousePlay : public testing::TestWithParam<bool> {};
 TEST_P(HousePlay, WalksLooksAndCrouchesThePlayerAfterTheOpening) {
     const bool pad = GetParam();
     std::filesystem::path root = defaultAssetsRoot();
-    if (!std::filesystem::exists(root / "scenes" / "Scene.json"))
-        GTEST_SKIP() << "the house is not there yet";
+    ASSERT_TRUE(std::filesystem::exists(root / "scenes" / "Scene.json"))
+        << "the house's scene is missing: " << root / "scenes" / "Scene.json";
     if (!std::getenv("WENDRA_TEST_WINDOW")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
     DesktopApp::Setup setup;
     setup.assets = root;

@@ -22,6 +22,12 @@ struct PathCase {
     std::optional<std::string> expected;
 };
 
+// The case's name is what it prints as, so CTest lists it by that name rather than by its bytes,
+// which hold addresses and would rename it on every build.
+void PrintTo(const PathCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class SettingsPathResolution : public ::testing::TestWithParam<PathCase> {};
 
 TEST_P(SettingsPathResolution, PicksTheFirstUsableSource) {
@@ -58,8 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"XDG_CONFIG_HOME", "cfg"}, {"HOME", "/home/p"}},
                  {},
                  "/home/p/.config/wendra/settings.txt"},
-        PathCase{"NothingKnown", {}, {}, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+        PathCase{"NothingKnown", {}, {}, {}}));
 
 TEST(SettingsPath, EmptyFlagIsAnError) {
     EXPECT_THROW(resolveSettingsPath(std::string_view(""), fakeEnvironment(kAll)), std::invalid_argument);

@@ -164,6 +164,12 @@ struct DamageCase {
     int badLine;
 };
 
+// The case's name is what it prints as, so CTest lists it by that name rather than by its bytes,
+// which hold addresses and would rename it on every build.
+void PrintTo(const DamageCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class DamagedSettingsFile : public SettingsFileTest, public ::testing::WithParamInterface<DamageCase> {};
 
 TEST_P(DamagedSettingsFile, StartsFromDefaultsWithOneWarningAndKeepsTheOriginalAside) {
@@ -211,8 +217,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "ELF\x02\x01\x01\0\0\0\xFF\xFE\n",
                                14),
                    1},
-        DamageCase{"BinaryAfterHeader", kHeader + std::string("Diff\0Data=1\n", 12), 2}),
-    [](const auto& info) { return std::string(info.param.name); });
+        DamageCase{"BinaryAfterHeader", kHeader + std::string("Diff\0Data=1\n", 12), 2}));
 
 TEST_F(SettingsFileTest, ADamagedCopyNeverReplacesAnEarlierOne) {
     writeBytes(dir_ / "settings.txt.damaged", "first");
