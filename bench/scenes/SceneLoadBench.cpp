@@ -7,7 +7,6 @@
 #include "platform/settings/SettingsStore.h"
 
 #include <benchmark/benchmark.h>
-
 #include <memory>
 
 namespace wendra {
@@ -26,7 +25,11 @@ void LoadTheHouse(benchmark::State& state) {
         benchmark::DoNotOptimize(NavigationSystem::of(*world).hasMesh());
     }
 }
-BENCHMARK(LoadTheHouse)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(LoadTheHouse)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 } // namespace
 } // namespace wendra

@@ -211,11 +211,13 @@ std::vector<std::string> Assets::loadCatalogues() {
                 c.kind = v.value("kind", "");
                 c.file = v.value("file", "");
             } else {
-                errors.push_back(audioFile.string() + ": " + it.key() + ": expected a length or {\"length\": ...}");
+                errors.push_back(audioFile.string() + ": " + it.key() +
+                                 ": expected a length or {\"length\": ...}");
                 continue;
             }
             if (audio_.count(c.name)) {
-                errors.push_back(audioFile.string() + ": " + it.key() + ": a clip of that name is declared twice");
+                errors.push_back(audioFile.string() + ": " + it.key() +
+                                 ": a clip of that name is declared twice");
                 continue;
             }
             addAudioClip(std::move(c));

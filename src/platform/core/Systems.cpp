@@ -3,10 +3,10 @@
 #include "platform/animation/Animation.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/bodies/Physics.h"
-#include "platform/navmesh/Navigation.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/bodies/Physics.h"
 #include "platform/core/World.h"
+#include "platform/navmesh/Navigation.h"
 #include "platform/ui/Image.h"
 
 namespace wendra {

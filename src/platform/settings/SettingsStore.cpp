@@ -39,9 +39,8 @@ SettingsStore::~SettingsStore() {
 SettingsStore::SettingsStore(SettingsStore&& other) noexcept
     : entries_(std::move(other.entries_)), index_(std::move(other.index_)), file_(std::move(other.file_)),
       listener_(std::move(other.listener_)), listenerOwner_(std::exchange(other.listenerOwner_, nullptr)),
-      warnings_(std::move(other.warnings_)),
-      unsaved_(std::exchange(other.unsaved_, false)), savingBlocked_(other.savingBlocked_),
-      warnedSaveFailure_(other.warnedSaveFailure_) {
+      warnings_(std::move(other.warnings_)), unsaved_(std::exchange(other.unsaved_, false)),
+      savingBlocked_(other.savingBlocked_), warnedSaveFailure_(other.warnedSaveFailure_) {
     other.file_.reset();
 }
 

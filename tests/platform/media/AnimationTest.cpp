@@ -4,9 +4,8 @@
 #include "platform/animation/Animator.h"
 #include "platform/core/Scene.h"
 
-#include <ostream>
-
 #include <gmock/gmock.h>
+#include <ostream>
 
 namespace wendra {
 namespace {
@@ -74,7 +73,9 @@ struct TimingCase {
 };
 
 // Named by what the case shows, so the test list reads as sentences rather than bytes.
-void PrintTo(const TimingCase& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const TimingCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class AnimationTiming : public AnimationPlayback, public ::testing::WithParamInterface<TimingCase> {};
 

@@ -8,9 +8,9 @@
 #include "platform/ui/ScreenTexture.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiSystem.h"
-#include <ostream>
 
 #include <gmock/gmock.h>
+#include <ostream>
 
 namespace wendra {
 namespace {
@@ -56,7 +56,9 @@ struct FadeCase {
     float alpha;
 };
 // Named by what the case shows, so the test list reads as sentences rather than bytes.
-void PrintTo(const FadeCase& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const FadeCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class ImageFades : public UiControls, public ::testing::WithParamInterface<FadeCase> {};
 

@@ -185,8 +185,8 @@ TEST_F(MoverScene, StandingUpUnderALowCeilingIsRefused) {
 // A crawl hole seen from the room: the lintel is above the crouched capsule's head but below
 // where a step up would lift it. Walking in must not depend on the step's extra height.
 TEST_F(MoverScene, WalksCrouchedUnderALintelLowerThanAStepUpWouldLiftIt) {
-    const float top = kCrouch + 2 * kSkin;           // the crouched capsule's top, skin included
-    const float underside = top + 0.5f * 0.3f;       // above its head, below head plus step offset
+    const float top = kCrouch + 2 * kSkin;                    // the crouched capsule's top, skin included
+    const float underside = top + 0.5f * 0.3f;                // above its head, below head plus step offset
     addBox(world, {0, underside + 0.5f, 6}, {3, 0.5f, 2}, 8); // a slab from z 4 to z 8
     CharacterMover& m = spawn({0, 0, 2}, kCrouch);
     Walker walker{m};
