@@ -14,7 +14,6 @@
 namespace wendra {
 
 class EnemyAIWendra;
-
 class CameraFollowExample;
 class PickUp;
 class backgroundSound;

@@ -13,7 +13,6 @@
 namespace wendra {
 
 class EnemyAIWendra;
-
 class CameraFollowExample;
 class PickUp;
 class backgroundSound;

@@ -9,7 +9,6 @@
 namespace wendra {
 
 class EnemyAIWendra;
-
 class playerCrawl;
 
 class spiderControll : public Component {

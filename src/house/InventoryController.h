@@ -11,7 +11,6 @@
 namespace wendra {
 
 class EnemyAIWendra;
-
 class InventoryController : public Component {
     WENDRA_COMPONENT(InventoryController)
 public:

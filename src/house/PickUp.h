@@ -11,7 +11,6 @@
 namespace wendra {
 
 class EnemyAIWendra;
-
 class openDoors;
 class soundEffects;
 class spiderControll;

@@ -12,7 +12,6 @@
 namespace wendra {
 
 class EnemyAIWendra;
-
 class PlayerWindowController;
 class playerCrawl;
 class playerInBeartrap;
