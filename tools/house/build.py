@@ -19,6 +19,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
+import ambience  # noqa: E402
 import attic  # noqa: E402
 import basement  # noqa: E402
 import clips  # noqa: E402
@@ -103,6 +104,8 @@ def scene(with_day=True):
     objects = top[:3] + people + [house, outside] + things + noise + top[3:] + [canvas]
     objects.append(window.build(reg, objects))
     objects.append(crawl.build(reg, objects))
+    objects.append(ambience.build(reg, objects))
+    find(objects, reg["Main Camera"]).setdefault("children", []).append(sounds.player_sounds())
     wendra = find(objects, "WendraParent")
     wendra["children"].append(sounds.wendra_voice())
     reg.path("wendraSounds", "WendraParent/WendraSounds")
