@@ -35,6 +35,7 @@ import ui  # noqa: E402
 import upper  # noqa: E402
 import window  # noqa: E402
 import kit  # noqa: E402
+import paints  # noqa: E402
 from kit import Registry, group  # noqa: E402
 
 REPO = os.path.dirname(os.path.dirname(HERE))
@@ -106,6 +107,7 @@ def scene(with_day=True):
     objects.append(crawl.build(reg, objects))
     objects.append(ambience.build(reg, objects))
     find(objects, reg["Main Camera"]).setdefault("children", []).append(sounds.player_sounds())
+    paints.nightmare_floors(objects, walk)
     wendra = find(objects, "WendraParent")
     wendra["children"].append(sounds.wendra_voice())
     reg.path("wendraSounds", "WendraParent/WendraSounds")
