@@ -20,20 +20,28 @@ void FadeNightSound::start() {
 void FadeNightSound::update(float dt) {
     if (!source_) return;
     AudioSource& s = *source_;
+    // Both rises stop on the night's full level itself rather than a frame's step past it: above
+    // it the fade down never starts, and the night would stay up indoors for the rest of the day.
     if (soundHigh) {
-        if (s.volume < 0.4f) s.volume += 0.4f * dt;
-        if (s.volume > 0.4f) soundHigh = false;
+        if (s.volume < kFull) {
+            s.volume += kRise * dt;
+            if (s.volume > kFull) s.volume = kFull;
+        }
+        if (s.volume >= kFull) soundHigh = false;
     }
     if (soundLow) {
         // Above 0.4 the night is left alone: the flag waits for the volume to come down.
-        if (s.volume <= 0.4f) s.volume -= 0.4f * dt;
-        if (s.volume < 0.15f) soundLow = false;
+        if (s.volume <= kFull) s.volume -= kFall * dt;
+        if (s.volume < kMurmur) soundLow = false;
     }
     if (soundLow) soundHigh = false;
     if (soundHigh) soundLow = false;
     if (gameStart) {
-        s.volume += 0.05f * dt;
-        if (s.volume >= 0.4f) gameStart = false;
+        s.volume += kDawn * dt;
+        if (s.volume >= kFull) {
+            gameStart = false;
+            s.volume = kFull;
+        }
     }
 }
 

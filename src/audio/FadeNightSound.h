@@ -24,6 +24,12 @@ public:
     void fadeDown() { soundLow = true; }
     void stopAudio();
 
+    static constexpr float kFull = 0.4f;    // the night outside
+    static constexpr float kMurmur = 0.15f; // lowering stops once below this, indoors
+    static constexpr float kRise = 0.4f;    // volume per second, going out
+    static constexpr float kFall = 0.4f;    // and coming in
+    static constexpr float kDawn = 0.05f;   // from the start of a day
+
 private:
     Ref<AudioSource> source_;
 };

@@ -1,7 +1,11 @@
 #include "audio/AudioFixture.h"
 #include "audio/FadeNightSound.h"
+#include "audio/PlayMusic.h"
+#include "audio/TriggerNightSoundHigh.h"
+#include "audio/TriggerNightSoundLow.h"
 #include "audio/backgroundSound.h"
 #include "audio/fadeBGsounds.h"
+#include "audio/fadeBGsoundsBR.h"
 #include "audio/fadeMusic.h"
 #include "audio/fadeUpDownTeddyMusic.h"
 #include "audio/fadecrickers.h"
@@ -52,7 +56,7 @@ TEST_F(Faders, BackgroundSoundFadesLinearlyAndLandsExactly) {
     }
 }
 
-TEST_F(Faders, NightSoundRisesLowersAndWaitsAboveItsLevel) {
+TEST_F(Faders, NightSoundRisesToItsLevelAndFallsToAMurmur) {
     GameObject& o = make("Night");
     auto& s = sourceOn(o, 0);
     auto& n = add<FadeNightSound>(o);
@@ -60,25 +64,62 @@ TEST_F(Faders, NightSoundRisesLowersAndWaitsAboveItsLevel) {
     EXPECT_TRUE(n.gameStart);
     seconds(2);
     EXPECT_NEAR(float(s.volume), 0.05f * 2, 2e-3f) << "the start fades in at 0.05 a second";
-    n.fadeUp();
+    seconds(7);
+    EXPECT_FALSE(n.gameStart);
+    EXPECT_EQ(float(s.volume), 0.4f) << "the start's fade ends on the night's level, not a step past it";
+
+    n.fadeDown();
+    seconds(0.25);
+    EXPECT_NEAR(float(s.volume), 0.3f, 2e-3f) << "coming in lowers it at 0.4 a second";
     seconds(1);
-    EXPECT_FALSE(n.soundHigh) << "0.4 reached: the flag clears";
-    EXPECT_GE(float(s.volume), 0.4f);
-    float before = s.volume;
-    n.fadeDown(); // above 0.4 it waits
+    EXPECT_FALSE(n.soundLow);
+    EXPECT_LT(float(s.volume), 0.15f) << "a murmur: just under 0.15";
+    EXPECT_GT(float(s.volume), 0.15f - 0.4f * float(kFrame) - 1e-4f);
+
+    float murmur = s.volume;
+    n.fadeUp();
+    seconds(0.25);
+    EXPECT_NEAR(float(s.volume), murmur + 0.1f, 2e-3f) << "going out raises it at 0.4 a second";
+    seconds(1);
+    EXPECT_FALSE(n.soundHigh);
+    EXPECT_EQ(float(s.volume), 0.4f);
+
+    s.volume = 0.5f; // louder than the night by other means: lowering waits for it
+    n.fadeDown();
     frames(30);
     EXPECT_TRUE(n.soundLow);
-    EXPECT_NEAR(float(s.volume), before, 1e-6f);
-    s.volume = 0.4f;
-    seconds(1);
-    EXPECT_FALSE(n.soundLow) << "below 0.15 it stops lowering";
-    EXPECT_LT(float(s.volume), 0.15f);
+    EXPECT_EQ(float(s.volume), 0.5f);
     s.volume = 0.3f;
     n.fadeUp();
     n.fadeDown();
     frames(1);
     EXPECT_FALSE(n.soundHigh) << "lowering wins over raising";
     EXPECT_TRUE(n.soundLow);
+    frames(1);
+    EXPECT_LT(float(s.volume), 0.3f);
+}
+
+TEST_F(Faders, MusicFadesOneStepEachTimeItIsAsked) {
+    GameObject& o = make("Music");
+    auto& s = sourceOn(o, 0.5f);
+    s.loop = true;
+    auto& m = add<PlayMusic>(o);
+    frames(1);
+    EXPECT_TRUE(s.isPlaying()) << "it starts with its scene";
+    for (int i = 0; i < 30; ++i) {
+        m.fadeDown();
+        frames(1);
+    }
+    EXPECT_NEAR(float(s.volume), 0.5f - 0.2f * 0.5f, 1e-3f) << "0.2 a second of the frames it was asked in";
+    seconds(1);
+    EXPECT_NEAR(float(s.volume), 0.4f, 1e-3f) << "not asked, it stands";
+    for (int i = 0; i < 60; ++i) {
+        m.fadeUp();
+        frames(1);
+    }
+    EXPECT_NEAR(float(s.volume), 0.6f, 1e-3f);
+    m.stopAudio();
+    EXPECT_FALSE(s.isPlaying());
 }
 
 TEST_F(Faders, HuntMusicFadesOutWhileSheHuntsAndComesBack) {
@@ -90,7 +131,9 @@ TEST_F(Faders, HuntMusicFadesOutWhileSheHuntsAndComesBack) {
     EXPECT_TRUE(m.musicOn);
     EXPECT_TRUE(s.isPlaying());
     m.momHunting = true;
-    seconds(1.6);
+    seconds(0.5);
+    EXPECT_NEAR(float(s.volume), 0.2f, 0.005f) << "out at 0.2 a second while she hunts";
+    seconds(1.1);
     EXPECT_TRUE(m.stopFade);
     EXPECT_EQ(float(s.volume), 0.0f);
     frames(1);
@@ -110,7 +153,10 @@ TEST_F(Faders, TeddyMusicFadesByItsThreeRates) {
     auto& t = add<fadeUpDownTeddyMusic>(o);
     frames(1);
     t.startFade = true;
-    seconds(4);
+    seconds(1);
+    EXPECT_NEAR(float(s.volume), 0.2f, 0.01f) << "in at 0.2 a second";
+    EXPECT_FALSE(t.musicOn);
+    seconds(3);
     EXPECT_TRUE(t.musicOn);
     EXPECT_FLOAT_EQ(float(s.volume), 0.7f);
     EXPECT_TRUE(s.isPlaying());
@@ -195,6 +241,58 @@ TEST_F(AmbienceTriggers, ADoorwayCrossFadesTwoAmbiences) {
     EXPECT_EQ(float(hall.getComponent<AudioSource>()->volume), 0.0f);
     EXPECT_FLOAT_EQ(float(cellar.getComponent<AudioSource>()->volume), 0.1f);
     EXPECT_FALSE(b.fadeUp);
+}
+
+TEST_F(AmbienceTriggers, TheWellsMouthCrossFadesAndArmsTheLandingBelow) {
+    GameObject& garden = make("GardenSound");
+    auto& gs = sourceOn(garden, 0.1f);
+    auto& a = add<backgroundSound>(garden);
+    GameObject& shaft = make("ShaftSound");
+    auto& ss = sourceOn(shaft, 0);
+    auto& b = add<backgroundSound>(shaft);
+    GameObject& bottom = make("Bottom");
+    bottom.setActive(false);
+    GameObject& z = zone("Mouth", {0, 1.5f, 0});
+    auto& x = add<fadeBGsoundsBR>(z);
+    x.Sound1 = &a;
+    x.Sound2 = &b;
+    x.landSoundTrigger = &bottom;
+    frames(3);
+    EXPECT_FALSE(bottom.activeSelf());
+    walkTo({0, 0.1f, 0});
+    EXPECT_TRUE(bottom.activeSelf());
+    seconds(0.2);
+    EXPECT_NEAR(float(gs.volume), 0.1f - 0.3f * 0.25f, 0.01f);
+    EXPECT_NEAR(float(ss.volume), 0.3f * 0.25f, 0.01f);
+    seconds(1);
+    EXPECT_EQ(float(gs.volume), 0.0f);
+    EXPECT_FLOAT_EQ(float(ss.volume), 0.1f);
+}
+
+TEST_F(AmbienceTriggers, TheNightRisesOutsideAndFallsIndoors) {
+    GameObject& night = make("Night");
+    auto& s = sourceOn(night, 0.2f);
+    auto& n = add<FadeNightSound>(night);
+    frames(1);
+    n.gameStart = false;
+    GameObject& outside = zone("Outside", {0, 1.5f, 0});
+    add<TriggerNightSoundHigh>(outside).nightSoundHolder = &n;
+    GameObject& inside = zone("Inside", {6, 1.5f, 0});
+    add<TriggerNightSoundLow>(inside).nightSoundHolder = &n;
+    walkTo({0, 0.1f, 0}); // in from its first frame: 0.3 s of fade with these
+    seconds(0.25);
+    EXPECT_NEAR(float(s.volume), 0.32f, 0.01f) << "up at 0.4 a second";
+    seconds(0.5);
+    EXPECT_EQ(float(s.volume), 0.4f);
+    walkTo({6, 0.1f, 0});
+    seconds(0.25);
+    EXPECT_NEAR(float(s.volume), 0.28f, 0.01f) << "down at 0.4 a second";
+    seconds(1);
+    EXPECT_LT(float(s.volume), 0.15f);
+    EXPECT_GT(float(s.volume), 0.13f);
+    walkTo({0, 0.1f, 0});
+    seconds(1);
+    EXPECT_EQ(float(s.volume), 0.4f) << "every entry raises it again";
 }
 
 TEST_F(AmbienceTriggers, TheForestGoesQuietThirtySecondsAfterTheFirstEntry) {

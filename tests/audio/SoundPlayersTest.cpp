@@ -1,9 +1,11 @@
 #include "audio/AudioFixture.h"
 #include "audio/SoundEffectsPlayerInBed.h"
 #include "audio/StopAllSound.h"
+#include "audio/backgroundSound.h"
 #include "audio/deactivateIceBreakSound.h"
 #include "audio/soundEffects.h"
 #include "audio/soundEffects2.h"
+#include "audio/soundEffectsBeds.h"
 #include "platform/audio/AudioSystem.h"
 
 namespace wendra {
@@ -30,6 +32,17 @@ TEST_F(SoundPlayers, OneOffsPlayWhereThePlayerStoodAndOverlap) {
     seconds(2.1);
     EXPECT_EQ(oneShotsAt({1, 2, 3}, "caught"), 0) << "each removes itself when its clip ends";
     EXPECT_TRUE(fx.callOperation("GunShoot")) << "every sound is an operation by name";
+}
+
+TEST_F(SoundPlayers, ABedsCatchSoundsFromThatBed) {
+    GameObject& bed = make("BedSounds2");
+    bed.transform().setPosition({4, 0.5f, 7});
+    auto& b = add<soundEffectsBeds>(bed);
+    b.PCaught = clip("caught");
+    frames(1);
+    b.playerCaught();
+    EXPECT_EQ(oneShotsAt({4, 0.5f, 7}, "caught"), 1);
+    EXPECT_EQ(oneShotsAt({0, 0, 0}, "caught"), 0);
 }
 
 TEST_F(SoundPlayers, OwnSourcePlayersSwapClipsAndRestart) {
@@ -77,6 +90,20 @@ TEST_F(SoundPlayers, IceBreakIsOneShotAndStopAllPausesEverything) {
     stop.startSounds();
     seconds(0.5);
     EXPECT_GT(src.time(), at);
+}
+
+TEST_F(SoundPlayers, TheBackgroundsClickPlaysWholeOverItsBed) {
+    GameObject& o = make("SoundHolder");
+    auto& src = sourceOn(o, 0.1f);
+    auto& bg = add<backgroundSound>(o);
+    bg.knappLjud = clip("click");
+    frames(1);
+    src.play();
+    bg.buttonClick();
+    ASSERT_EQ(src.oneShots().size(), 1u);
+    EXPECT_EQ(src.oneShots()[0].clip->name, "click");
+    EXPECT_EQ(src.oneShots()[0].volume, 1.0f);
+    EXPECT_EQ(src.clip->name, "music") << "the bed goes on under it";
 }
 
 TEST_F(SoundPlayers, AMissingSourceIsReportedNotFatal) {

@@ -110,6 +110,24 @@ TEST_F(GameScene, EveryReferenceOfTheGamesComponentsIsWired) {
     EXPECT_TRUE(unwired.str().empty()) << "references left empty:" << unwired.str();
 }
 
+// The one-off sounds start where the player hears them from, and each bed's catch from its bed.
+TEST_F(GameScene, SoundsStartWhereTheyHappen) {
+    GameObject& fx = only("SoundEffects");
+    ASSERT_NE(fx.transform().parent(), nullptr);
+    EXPECT_EQ(&fx.transform().parent()->gameObject(), &only("Main Camera")) << "the player's own sounds";
+    EXPECT_EQ(glm::length(fx.transform().localPosition()), 0.0f);
+    for (int i = 1; i <= 3; ++i) {
+        Vec3 bed = only("BedCam" + std::to_string(i)).transform().position();
+        Vec3 sound = only("BedSounds" + std::to_string(i)).transform().position();
+        EXPECT_LT(horizontal(bed, sound), 1.5f) << "bed " << i;
+        EXPECT_LT(std::abs(bed.y - sound.y), 1.5f) << "bed " << i;
+    }
+    EXPECT_LT(
+        horizontal(only("kliverUrBedLjud").transform().position(), only("BedCam1").transform().position()),
+        1.5f)
+        << "getting out of the first bed";
+}
+
 TEST_F(GameScene, EveryWaypointLiesOnWendrasMesh) {
     auto& nav = NavigationSystem::of(world());
     ASSERT_TRUE(nav.hasMesh());

@@ -19,6 +19,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
+import ambience  # noqa: E402
 import attic  # noqa: E402
 import basement  # noqa: E402
 import clips  # noqa: E402
@@ -34,6 +35,7 @@ import ui  # noqa: E402
 import upper  # noqa: E402
 import window  # noqa: E402
 import kit  # noqa: E402
+import paints  # noqa: E402
 from kit import Registry, group  # noqa: E402
 
 REPO = os.path.dirname(os.path.dirname(HERE))
@@ -103,6 +105,9 @@ def scene(with_day=True):
     objects = top[:3] + people + [house, outside] + things + noise + top[3:] + [canvas]
     objects.append(window.build(reg, objects))
     objects.append(crawl.build(reg, objects))
+    objects.append(ambience.build(reg, objects))
+    find(objects, reg["Main Camera"]).setdefault("children", []).append(sounds.player_sounds())
+    paints.nightmare_floors(objects, walk)
     wendra = find(objects, "WendraParent")
     wendra["children"].append(sounds.wendra_voice())
     reg.path("wendraSounds", "WendraParent/WendraSounds")

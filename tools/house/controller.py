@@ -119,11 +119,11 @@ def end_day_wiring(reg):
         "gameController": "GameController",
         "playerHead": reg["PlayerHead"],
         "swipe": reg["ui.LookArea"],
-        # The ambience beds the window and the falls fade between: the house's, the garden's, the
-        # cellar's.
-        "Sound1": reg["Sound1"],
-        "Sound2": reg["Sound2"],
-        "Sound3": reg["Sound3"],
+        # The beds of the places the player may be taken from, put back for a morning in the
+        # house: the garden's and the cellar's (the well's shaft's too) go down, the house's comes up.
+        "Sound1": reg["ambience.garden"],
+        "Sound2": reg["ambience.house"],
+        "Sound3": reg["ambience.cellar"],
         "prisonDoor": reg["prisonDoor"],
         "Spider": reg["Spider"],
         "spraySoundHolder": reg["SpraySound"],

@@ -176,10 +176,10 @@ def well(reg):
     # The deadly edge: a capsule overlaps this once its middle is past the rim, so the fall is
     # armed only by stepping out over the shaft.
     parts.append(trigger("FallEdge", (0, -0.3, 0), (h, 1.8, h), {
-        "stratFallTimer": {"player": "Player", "Sound1": "SoundEffects/Sound2",
-                           "Sound2": "SoundEffects/ShaftAmbience"}}))
+        "stratFallTimer": {"player": "Player", "Sound1": "Sounds/GardenAmbience",
+                           "Sound2": "Sounds/CellarAmbience"}}))
     parts.append(trigger("FallBottom", (0, -d + 0.75, 0), (2 * h, 1.5, 2 * h),
-                         {"playerLandBR": {"soundHolder": "SoundEffects"}}))
+                         {"playerLandBR": {"soundHolder": "Player/CameraShakeAnim/Main Camera/SoundEffects"}}))
     reg.path("wellFallEdge", "Garden/Backyard/Well/FallEdge")
     reg.path("wellFallBottom", "Garden/Backyard/Well/FallBottom")
     return F.piece("Well", (WELL[0], L, WELL[1]), 0, parts)

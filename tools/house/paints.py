@@ -89,3 +89,19 @@ def texture(name):
                 return FLOORS["wood"]
             return family
     return "plainSurface"
+
+
+# In nightmare mode the plain floors the steps sound sticky on look it: caked with filth.
+NIGHTMARE_FLOOR = "mudCrustedFloor"
+
+
+def nightmare_floors(objects, walk):
+    """Gives the wooden floors of the two storeys lived in their nightmare look, which their
+    changeTextureNightmare picks when the scene starts."""
+    for path, o in walk(objects):
+        if not path.startswith(("House/Ground/Structure/", "House/Upper/Structure/")) or o.get("tag") != "golv":
+            continue
+        renderer = o.get("components", {}).get("Renderer", {})
+        if renderer.get("mainTexture") == FLOORS["wood"]:
+            o["components"]["changeTextureNightmare"] = {"normalTexture": renderer["mainTexture"],
+                                                         "nightmareTexture": NIGHTMARE_FLOOR}

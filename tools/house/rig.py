@@ -103,8 +103,8 @@ def player(reg):
         "rotationSpeed": [50, 25],
         "footstepScriptHolder": cam_path,
         "headBobAnimHolder": cam_path,
-        "soundHolder": "SoundEffects",
-        "FallsoundHolder": "SoundEffects/FallSound",
+        "soundHolder": f"{cam_path}/SoundEffects",
+        "FallsoundHolder": "Sounds/FallSound",
         "wendra": "WendraParent",
         "checkGround": "Player/CheckGround",
     }

@@ -1,7 +1,11 @@
 """The house's sounds: the clip catalogue the scene draws on (assets/audio/house.json, written by
-build.py), the player of one-off sounds named "SoundEffects" with the holders the day and the
-other players use, and the two holders the menus already knew (the room tone with the button
-click, and the crickets of the night).
+build.py), the player of one-off sounds named "SoundEffects", carried at the player's ear, the
+holders the day and the other players use, grouped as "Sounds", and the two holders beside them
+that the menus already knew (the house's own bed of sound with the button click, and the night).
+
+Each place has one bed of ambience, faded by whatever moves the player between places: the
+house's (SoundHolder, which the day raises and the end of a day lowers), the garden's and the
+cellar's. The night is heard everywhere, up outside and a murmur indoors.
 
 Each clip is (length in seconds, kind). The kind tells the desktop's synthesiser what to make
 when no recording is shipped."""
@@ -51,7 +55,7 @@ CLIPS = {
     "house-room-tone": (40.0, "room"),
     "garden-night-wind": (40.0, "wind"),
     "cellar-drone": (40.0, "drone"),
-    "well-shaft-hollow": (40.0, "drone"),
+    "forest-night-rustle": (30.0, "forest"),
     # Doors, drawers and cupboards, for their door components.
     "door-open-creak": (1.0, "door"),
     "door-close-thud": (0.8, "slam"),
@@ -121,15 +125,22 @@ def ambience(name, clip, background=None):
 
 
 def sound_effects(reg, beds):
+    """The holders of the day's, the music's and the falls' sounds, and the beds of the places
+    outside the house. The group stands at the scene's origin: the holders that sound from a
+    place (the getting up, the beds' catches) stand where that place is."""
     holders = [
         obj("PlayerInBedSounds", comps={"AudioSource": source(),
                                         "SoundEffectsPlayerInBed": {"startText": "day-title-sting"}}),
+        # The house's music, which a hunt fades away and brings back to 0.3.
         obj("MusicHolder", active=False, comps={
-            "AudioSource": source("house-music", loop=True, volume=0.35),
-            "PlayMusic": {"screenSound": "house-music", "volume": 0.35}}),
+            "AudioSource": source("house-music", loop=True, volume=0.3),
+            "PlayMusic": {"screenSound": "house-music", "volume": 0.3},
+            "fadeMusic": {"Music": "house-music", "volume": 0.3, "playMusic": True, "musicOn": True},
+            "stopMusik": {}}),
         obj("MusicHolderNightmare", active=False, comps={
             "AudioSource": source("nightmare-music", loop=True, volume=0.4),
-            "PlayMusic": {"screenSound": "nightmare-music", "volume": 0.4}}),
+            "PlayMusic": {"screenSound": "nightmare-music", "volume": 0.4},
+            "stopMusik": {}}),
         obj("kliverUrBedLjud", active=False, pos=beds[0], comps={
             "AudioSource": source("bed-getting-up-creak", play=True, volume=0.8, spatial=1.0)}),
         obj("HuntMusic", comps={"AudioSource": source("hunt-music", loop=True, volume=0)}),
@@ -140,30 +151,45 @@ def sound_effects(reg, beds):
         # The wind of a fall: silent until a fall starts, faded up while it lasts.
         obj("FallSound", comps={"AudioSource": source("fall-wind-rush", volume=0),
                                 "playerFallingSound": {"fallWindSound": "fall-wind-rush"}}),
-        # The ambience beds the falls and the window fade between: inside, outside (Sound2), the cellar.
-        ambience("Sound1", "house-room-tone"),
-        ambience("Sound2", "garden-night-wind"),
-        ambience("Sound3", "cellar-drone"),
-        # The hollow of the well's shaft, faded up as the player falls in.
-        ambience("ShaftAmbience", "well-shaft-hollow"),
+        ambience("GardenAmbience", "garden-night-wind"),
+        # The cellar's, and the well's shaft's: both are stone under the lawn, and with one bed
+        # for the two the end of a day puts back every place the player can be taken from.
+        ambience("CellarAmbience", "cellar-drone"),
+        # The forest beyond the backyard's hedge, heard from where it stands for a while after
+        # the player walks towards it.
+        obj("ForestAmbience", active=False, pos=(17.5, 3.0, 43.0), comps={
+            "AudioSource": {**source("forest-night-rustle", loop=True, volume=0.5, play=True, spatial=1.0),
+                            "minDistance": 6, "maxDistance": 30}}),
     ]
     for i, p in enumerate(beds, start=1):
         holders.append(obj(f"BedSounds{i}", pos=p, comps={
             "AudioSource": source(spatial=1.0), "soundEffectsBeds": {"PCaught": "bed-capture-scream"}}))
     for h in holders:
-        reg.path(h["name"], f"SoundEffects/{h['name']}")
-    reg.path("SoundEffects", "SoundEffects")
-    return obj("SoundEffects", pos=(9.5, 1.5, 4.0), comps={"soundEffects": dict(EFFECTS)}, children=holders)
+        reg.path(h["name"], f"Sounds/{h['name']}")
+    reg.path("ambience.house", "SoundHolder")
+    reg.path("ambience.garden", "Sounds/GardenAmbience")
+    reg.path("ambience.cellar", "Sounds/CellarAmbience")
+    reg.path("ambience.forest", "Sounds/ForestAmbience")
+    reg.path("SoundEffects", f"{reg['Main Camera']}/SoundEffects")
+    return obj("Sounds", children=holders)
+
+
+def player_sounds():
+    """The one-off sounds: the player's own (crouching, landing, the blows), what they work
+    (the guns, the car's doors, the picture's pieces) and the capture. They start at the
+    player's ear, which carries this, so each is heard where the player is."""
+    return obj("SoundEffects", comps={"soundEffects": dict(EFFECTS)})
 
 
 def menu_holders(reg):
-    """The holders the menus and the pause menu already wire by these names."""
+    """The holders the menus and the pause menu already wire by these names: the house's bed
+    and the night."""
     reg.path("SoundHolder", "SoundHolder")
     reg.path("NightAmbience", "NightAmbience")
     return [
         ambience("SoundHolder", "house-room-tone", {"knappLjud": "pause-click"}),
         obj("NightAmbience", comps={"AudioSource": source("night-crickets", loop=True, volume=0, play=True),
-                                    "fadecrickers": {}}),
+                                    "FadeNightSound": {"nightSound": "night-crickets", "volume": 0.4}}),
     ]
 
 

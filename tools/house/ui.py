@@ -159,9 +159,13 @@ def day_titles():
     return obj("DayTitles", children=out)
 
 
-def pause_menu():
+def pause_menu(reg):
     c = CANVAS
+    # Music on or off for the rest of the game, whichever of the two musics this night plays.
+    music = [reg["MusicHolder"], reg["MusicHolderNightmare"]]
     return obj("OptionMenu", prefab="InGameOptionMenu", patch={
+        "MusicOnButton": {"components": {"Button": {"onClick": [f"{m} -> stopMusik.turnOn" for m in music]}}},
+        "MusicOffButton": {"components": {"Button": {"onClick": [f"{m} -> stopMusik.turnOff" for m in music]}}},
         "SensitivitySlider": {"components": {"SensitivitySlider": {"savedValue": "SensitivityHolder"}}},
         "ResumeButton": {"components": {"closeOptionMenuIG": {
             "gameController": "GameController", "optionButton": f"{c}/OptionButton",
@@ -192,7 +196,7 @@ def build(reg, with_day=True):
                 "Button": {},
                 "playerCrawl": {
                     "player": "Player", "playerHead": "Player/CameraShakeAnim", "wendraParent": "WendraParent",
-                    "wendra": "WendraParent", "soundHolder": "SoundEffects",
+                    "wendra": "WendraParent", "soundHolder": reg["SoundEffects"],
                     # The button shows what a tap does: crouch while standing, stand while crouched.
                     "standTexture": "icon-crouch", "crouchTexture": "icon-stand",
                     "button": f"{c}/CrouchButtonParent/PlayerHukarSigButton",
@@ -225,7 +229,7 @@ def build(reg, with_day=True):
                                    "Image": {"sprite": "frost", "color": [0.78, 0.88, 0.96, 1]}}),
         hints(),
         messages(with_day),
-        pause_menu(),
+        pause_menu(reg),
         # The opening starts on black and fades it away as the player gets up.
         obj("FadeScreen", comps={"RectTransform": full(), "Image": {"sprite": "", "color": [0, 0, 0, 1]}}),
         day_titles(),

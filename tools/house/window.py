@@ -101,9 +101,7 @@ def camera(name, pos, yaw, clip_name):
 
 
 def volume(name, pos, size, comps):
-    # The probe lets the developer console and the scenarios see who stands in the volume, beside
-    # the flag the volume sets on the door button's component.
-    return trigger(name, pos, vec(*size), {**comps, "TriggerProbe": {}})
+    return trigger(name, pos, vec(*size), comps)
 
 
 def build(reg, objects):
@@ -129,8 +127,8 @@ def build(reg, objects):
             "PlayerOutPos": f"{base}/PlayerOutPos", "PlayerInPos": f"{base}/PlayerInPos",
             "crouchButton": reg["ui.CrouchButtonParent"], "holeCollider": f"{base}/WindowBlocker",
             # The jump out fades SoundOut down and SoundIn up, the jump in the other way round:
-            # SoundOut is the bed heard indoors (the house's room tone), SoundIn the garden's.
-            "SoundOut": reg["Sound1"], "SoundIn": reg["Sound2"]}}),
+            # SoundOut is the house's bed, SoundIn the garden's.
+            "SoundOut": reg["ambience.house"], "SoundIn": reg["ambience.garden"]}}),
         # Shuts the opening while the casement swings: nothing walks or falls through it meanwhile.
         obj("WindowBlocker", pos=(X, MIDDLE, WALL_Z), active=False,
             comps={"BoxCollider": {"size": vec(WINDOW_W, WINDOW_TOP - WINDOW_BOTTOM, OUTER_WALL)}}),
