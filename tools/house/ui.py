@@ -120,7 +120,7 @@ def stick():
 def hints():
     # Between the stick on the left and the buttons on the right, under the aim and above the
     # hide buttons: the hand's and the door's buttons show while these do.
-    need = [text(n, (0.24, 0.27), (0, 72), w, 28, anchor_max=(0.66, 0.27)) for n, w in NEED_TEXTS]
+    need = [text(n, (0.24, 0.29), (0, 72), w, 28, anchor_max=(0.66, 0.29)) for n, w in NEED_TEXTS]
     names = [text(n, (0.24, 0.41), (0, 40), w, 24, color=[0.85, 0.82, 0.75, 1], anchor_max=(0.66, 0.41))
              for n, w in NAME_TEXTS]
     return obj("Hints", children=[obj("NeedTexts", children=need), obj("NameTexts", children=names)])
