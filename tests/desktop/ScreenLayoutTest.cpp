@@ -76,20 +76,36 @@ void optionPanel(World& w) {
     tap(w, "Canvas/MenuButtons/PlayButton");
 }
 
-// The panel with the most it can show at once: the longest description, the nightmare warning,
-// the heaviest quality's warning.
+// On the way into the house, from the panel.
 void loading(World& w) {
     optionPanel(w);
     show(w, "Canvas/LoadingScreen");
     w.runFrames(1, kFrame);
 }
 
+// The panel with the most it can show at once: the nightmare warning and the heaviest quality's
+// warning, with each difficulty's description in turn.
 void optionPanelInFull(World& w) {
     optionPanel(w);
     at(w, "Canvas/DifficultyPanel/NightmareToggle").getComponent<Toggle>()->playerToggle(true);
-    at(w, "Canvas/DifficultyPanel/DifficultyDropdown").getComponent<Dropdown>()->playerChoose(0);
     at(w, "Canvas/DifficultyPanel/GraphicsDropdown").getComponent<Dropdown>()->playerChoose(2);
     w.runFrames(6, kFrame);
+    for (const char* shown : {"NightmareWarning", "HighQualityWarning"})
+        if (!at(w, std::string("Canvas/DifficultyPanel/") + shown).activeInHierarchy())
+            throw std::runtime_error(std::string("the option panel does not show its ") + shown);
+}
+
+std::vector<std::pair<std::string, Step>> eachDifficulty() {
+    std::vector<std::pair<std::string, Step>> views;
+    const std::vector<std::string> names{"Extreme", "Hard", "Normal", "Easy", "Practice"};
+    for (std::size_t i = 0; i < names.size(); ++i)
+        views.push_back({names[i], [i](World& w) {
+                             at(w, "Canvas/DifficultyPanel/DifficultyDropdown")
+                                 .getComponent<Dropdown>()
+                                 ->playerChoose(int(i));
+                             w.runFrames(2, kFrame);
+                         }});
+    return views;
 }
 
 void house(World& w) {
@@ -173,8 +189,8 @@ std::vector<Screen> screens() {
          {}},
         {"MainMenu", DeviceKind::Phone, menu, {}},
         {"Options", DeviceKind::Phone, optionPanel, {}},
-        {"OptionsInFull", DeviceKind::Phone, optionPanelInFull, {}},
-        {"OptionsInFullOnADesktop", DeviceKind::Desktop, optionPanelInFull, {}},
+        {"OptionsInFull", DeviceKind::Phone, optionPanelInFull, eachDifficulty()},
+        {"OptionsInFullOnADesktop", DeviceKind::Desktop, optionPanelInFull, eachDifficulty()},
         {"Loading", DeviceKind::Phone, loading, {}},
         {"Play", DeviceKind::Phone, house, {}},
         {"PlayWithEveryControl", DeviceKind::Phone, houseWithEveryControl, {}},
@@ -447,6 +463,22 @@ INSTANTIATE_TEST_SUITE_P(EveryScreen, ScreenLayout, ::testing::ValuesIn(allCases
                                     std::to_string(i.param.size.width) + "x" +
                                     std::to_string(i.param.size.height);
                          });
+
+TEST(ScreenLayoutOnDevices, ThePhonesWarningsAreDrawnOnPhonesOnly) {
+    for (DeviceKind device : {DeviceKind::Phone, DeviceKind::Tablet, DeviceKind::Desktop}) {
+        World world;
+        world.makeCurrent();
+        world.setSettings(std::make_shared<SettingsStore>());
+        world.app().device = device;
+        optionPanelInFull(world);
+        auto elements = UiScene::collect(world);
+        const bool drawn =
+            UiScene::find(elements, world.findByPath("Canvas/DifficultyPanel/HighQualityWarning")) != nullptr;
+        EXPECT_EQ(drawn, device != DeviceKind::Desktop) << enumName(device);
+        EXPECT_TRUE(UiScene::find(elements, world.findByPath("Canvas/DifficultyPanel/NightmareWarning")))
+            << "a warning for every device stays, on a " << enumName(device);
+    }
+}
 
 } // namespace
 } // namespace wendra
