@@ -11,7 +11,7 @@ WENDRA_REGISTER_COMPONENT(ClickPlayButton);
 void ClickPlayButton::describe(Fields& f) {
     WENDRA_FIELDS(f, allButtons, ljudHolder, OptionButtons, Menubackground, optionbackground, buttonPressed,
                   buttonsounds, btn1);
-    WENDRA_OPS(f, TaskOnClick);
+    WENDRA_OPS(f, TaskOnClick, TaskOnBack);
 }
 
 void ClickPlayButton::start() {
@@ -27,6 +27,16 @@ void ClickPlayButton::TaskOnClick() {
     OptionButtons->setActive(true);
     ljudHolder->clickButton();
     world().ads().hideBanner();
+}
+
+void ClickPlayButton::TaskOnBack() {
+    if (!buttonPressed) return;
+    buttonPressed = false;
+    optionbackground->setActive(false);
+    Menubackground->setActive(true);
+    OptionButtons->setActive(false);
+    allButtons->setActive(true);
+    ljudHolder->clickButton();
 }
 
 } // namespace wendra

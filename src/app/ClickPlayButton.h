@@ -1,6 +1,7 @@
 #pragma once
 // The menu's play button: swaps the menu for the difficulty and option panel. It answers once
-// per visit to the menu, so a second tap cannot stack the panel's sounds or hide it again.
+// per visit to the menu, so a second tap cannot stack the panel's sounds or hide it again; the
+// panel's back button swaps them back and makes the next visit count.
 #include "app/ButtonClicks.h"
 #include "platform/core/Component.h"
 #include "platform/ui/Button.h"
@@ -23,6 +24,7 @@ public:
     Ref<Button> btn1;
 
     void TaskOnClick();
+    void TaskOnBack();
 };
 
 } // namespace wendra

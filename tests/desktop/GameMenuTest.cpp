@@ -41,7 +41,13 @@ bool screenRect(GameObject& o, Rect& out) {
     return any;
 }
 
-TEST(GameMenu, TheConsentPanelAndItsTwoButtonsAreDrawnOnTheFirstRun) {
+struct WindowSize {
+    int width, height;
+};
+
+class GameMenuAtSize : public ::testing::TestWithParam<WindowSize> {};
+
+TEST_P(GameMenuAtSize, TheConsentPanelAndItsTwoButtonsAreDrawnOnTheFirstRun) {
     std::filesystem::path root = defaultAssetsRoot();
     ASSERT_TRUE(std::filesystem::exists(root / "scenes" / "Menu.json"))
         << "the game's menu scene is missing: " << root / "scenes" / "Menu.json";
@@ -50,8 +56,12 @@ TEST(GameMenu, TheConsentPanelAndItsTwoButtonsAreDrawnOnTheFirstRun) {
     setup.assets = root;
     setup.sound = false;
     setup.settings = std::make_shared<SettingsStore>(); // a first run: nothing answered yet
-    DesktopApp app(DesktopOptions{}, setup);
+    DesktopOptions options;
+    options.width = GetParam().width;
+    options.height = GetParam().height;
+    DesktopApp app(options, setup);
     ASSERT_EQ(app.open(), "");
+    ASSERT_EQ(app.width(), GetParam().width);
     World& world = app.world();
     world.scenes().loadSceneNow("Menu");
     for (int i = 0; i < 60; ++i)
@@ -85,8 +95,24 @@ TEST(GameMenu, TheConsentPanelAndItsTwoButtonsAreDrawnOnTheFirstRun) {
     Rect panelRect;
     ASSERT_TRUE(screenRect(*panel, panelRect)) << "the consent panel has no place on the screen";
     app.draw();
-    expectPanelWithButtons(app.capture(), panelRect, buttons, "the game's consent panel");
+    PixelImage img = app.capture();
+    expectPanelWithButtons(img, panelRect, buttons, "the game's consent panel");
+    const Rect screen{0, 0, float(app.width()), float(app.height())};
+    for (const Rect& b : buttons)
+        EXPECT_TRUE(screen.contains({b.x, b.y}) && screen.contains({b.x + b.width - 1, b.y + b.height - 1}))
+            << "a button of the panel is cut off by the screen's edge";
+    // The title above the panel is left whole: its words stand out on the night sky.
+    Rect title;
+    ASSERT_TRUE(screenRect(*world.findByPath("Canvas/Background/Title"), title));
+    EXPECT_GE(title.y, panelRect.y + panelRect.height) << "the panel covers the title";
+    EXPECT_GT(testing::region(img, title).spread, 15) << "the title is written";
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, GameMenuAtSize,
+                         ::testing::Values(WindowSize{1280, 720}, WindowSize{800, 450}, WindowSize{480, 270}),
+                         [](const ::testing::TestParamInfo<WindowSize>& i) {
+                             return std::to_string(i.param.width) + "x" + std::to_string(i.param.height);
+                         });
 
 TEST(GameMenu, TheKeyboardAndTheGamepadPlayThroughTheMenu) {
     std::filesystem::path root = defaultAssetsRoot();
@@ -122,6 +148,12 @@ TEST(GameMenu, TheKeyboardAndTheGamepadPlayThroughTheMenu) {
         for (int i = 0; i < 10; ++i)
             app.frame(1.0 / 60, false);
         EXPECT_TRUE(panel->activeInHierarchy()) << (pad ? "the gamepad" : "the keyboard") << " pressed Play";
+        // Escape or B: the panel's way back, to the menu's buttons.
+        press(pad ? "b" : "Escape");
+        for (int i = 0; i < 10; ++i)
+            app.frame(1.0 / 60, false);
+        EXPECT_FALSE(panel->activeInHierarchy()) << (pad ? "B" : "Escape") << " leaves the panel";
+        EXPECT_TRUE(world.findByPath("Canvas/MenuButtons")->activeInHierarchy()) << "for the menu's buttons";
     }
 }
 

@@ -328,6 +328,39 @@ TEST_F(DesktopInput, AGamepadWalksLooksPressesAndWalksTheMenu) {
     EXPECT_EQ(touchOf(InputMapper::kStickFinger)->phase, TouchPhase::Ended);
 }
 
+// A panel over the screen with its own way back, and the screen under it with one too.
+const char* kPanelOverScreen = R"({"objects": [
+  {"name": "Screen", "components": {"RectTransform": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
+   "children": [
+    {"name": "Leave", "components": {"RectTransform": {"anchoredPosition": [0, -300]}, "Image": {},
+                                     "Button": {"cancel": true}}},
+    {"name": "Other", "components": {"RectTransform": {"anchoredPosition": [300, 0]}, "Image": {}, "Button": {}}}]},
+  {"name": "Panel", "components": {"RectTransform": {"sizeDelta": [400, 300]}, "Image": {}},
+   "children": [
+    {"name": "Back", "components": {"RectTransform": {"anchoredPosition": [0, -100]}, "Image": {},
+                                    "Button": {"cancel": true}}}]}]})";
+
+TEST_F(DesktopInput, EscapeAndTheGamepadsBPressTheTopmostScreensWayBack) {
+    load(kPanelOverScreen);
+    button("Screen/Leave");
+    button("Screen/Other");
+    button("Panel/Back");
+    key("Escape", true);
+    EXPECT_EQ(clicks["Panel/Back"], 1) << "the panel on top answers, not the screen under it";
+    EXPECT_EQ(clicks["Screen/Leave"], 0);
+    world.findByPath("Panel")->setActive(false);
+    DesktopEvent pad;
+    pad.kind = K::PadButtonDown;
+    pad.name = "b";
+    input.handle(world, pad);
+    EXPECT_EQ(clicks["Screen/Leave"], 1) << "with the panel gone, the screen's own way back";
+    world.findByPath("Screen/Leave")->getComponent<Button>()->interactable = false;
+    key("Escape", true);
+    input.handle(world, pad);
+    EXPECT_EQ(clicks["Screen/Leave"], 1) << "a way back the player cannot use is not pressed";
+    EXPECT_EQ(clicks["Screen/Other"], 0) << "nor anything else in its place";
+}
+
 TEST_F(DesktopInput, LosingTheFocusLetsGoOfWhatWasHeld) {
     playing();
     key("W", true);

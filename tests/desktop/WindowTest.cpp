@@ -6,6 +6,7 @@
 #include "platform/core/World.h"
 #include "platform/desktop/DesktopApp.h"
 #include "platform/desktop/PngFile.h"
+#include "platform/desktop/UiScene.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Renderer.h"
@@ -316,6 +317,37 @@ TEST_F(Window, HiddenSeeThroughAndOffScreenInterfaceIsNotDrawn) {
     EXPECT_EQ(app->lastFrame().interfaceDraws, 1);
     EXPECT_FALSE(app->lastFrame().sceneCovered);
     EXPECT_LT(distance(region(app->capture(), {620, 340, 40, 40}), before), 3) << "the box is as it was";
+}
+
+TEST_F(Window, AnOpenDropdownListHidesWhatIsUnderIt) {
+    open();
+    scene("Consent");
+    Rect box = rectOf("Canvas/Options/Difficulty");
+    auto entries = UiScene::dropdownEntries(box, 5, 720);
+    DesktopEvent e;
+    e.kind = DesktopEvent::Kind::PointerDown;
+    e.button = 1;
+    e.position = {box.x + box.width / 2, box.y + box.height / 2};
+    app->handle(e);
+    e.kind = DesktopEvent::Kind::PointerUp;
+    app->handle(e);
+    // The far end of the last entry, clear of its words and of the pointer's highlight, over a
+    // white picture and then over a black one.
+    Rect far{entries.back().x + entries.back().width * 0.7f, entries.back().y + 4,
+             entries.back().width * 0.25f, entries.back().height - 8};
+    auto under = [&](float grey) {
+        objects(R"({"objects": [{"name": "Under", "components": {"RectTransform": {"anchorMin": [0, 0],
+                   "anchorMax": [1, 1], "sizeDelta": [0, 0]}, "Image": {"color": [)" +
+                std::to_string(grey) + "," + std::to_string(grey) + "," + std::to_string(grey) +
+                R"(, 1]}}}]})");
+        Region r = region(shot(), far);
+        world().destroy(*world().find("Under"));
+        app->frame(1.0 / 60, false);
+        return r;
+    };
+    Region overWhite = under(1), overBlack = under(0);
+    EXPECT_GT(app->lastFrame().interfaceShapes, 5) << "the list is open";
+    EXPECT_LT(distance(overWhite, overBlack), 1) << "nothing of what is under the list shows through it";
 }
 
 TEST_F(Window, LowQualityDrawsTheSceneAtHalfResolution) {

@@ -96,10 +96,12 @@ def button(name, anchor, size, sprite, active=False, extra=None, tint=(0.86, 0.8
     return obj(name, active=active, comps=comps)
 
 
-def text(name, anchor, size, words, font=26, active=False, color=None):
+def text(name, anchor, size, words, font=26, active=False, color=None, anchor_max=None):
+    # Two lines at most, smaller rather than spilling out of the box.
     return obj(name, active=active, comps={
-        "RectTransform": rect(anchor, size),
-        "Text": {"text": words, "fontSize": font, "alignment": "middleCenter", "color": color or INK}})
+        "RectTransform": rect(anchor, size, anchor_max=anchor_max),
+        "Text": {"text": words, "fontSize": font, "alignment": "middleCenter", "color": color or INK,
+                 "bestFit": True, "minFontSize": max(12, font // 2)}})
 
 
 def stick():
@@ -116,8 +118,11 @@ def stick():
 
 
 def hints():
-    need = [text(n, (0.5, 0.3), (1000, 48), w, 28) for n, w in NEED_TEXTS]
-    names = [text(n, (0.5, 0.43), (700, 40), w, 24, color=[0.85, 0.82, 0.75, 1]) for n, w in NAME_TEXTS]
+    # Between the stick on the left and the buttons on the right, under the aim and above the
+    # hide buttons: the hand's and the door's buttons show while these do.
+    need = [text(n, (0.24, 0.29), (0, 72), w, 28, anchor_max=(0.66, 0.29)) for n, w in NEED_TEXTS]
+    names = [text(n, (0.24, 0.41), (0, 40), w, 24, color=[0.85, 0.82, 0.75, 1], anchor_max=(0.66, 0.41))
+             for n, w in NAME_TEXTS]
     return obj("Hints", children=[obj("NeedTexts", children=need), obj("NameTexts", children=names)])
 
 
@@ -133,13 +138,14 @@ def messages(with_day):
                 "RectTransform": full(),
                 "Image": {"sprite": "message-panel", "color": [0.05, 0.03, 0.03, 0.78], "enabled": False},
                 "Text": {"text": "The picture is whole again. You have earned one more day.", "fontSize": 30,
-                         "alignment": "middleCenter", "color": INK, "enabled": False}}),
+                         "alignment": "middleCenter", "color": INK, "enabled": False, "bestFit": True,
+                         "minFontSize": 16}}),
         ]),
         obj("WendraMessage", active=False, comps={
             "RectTransform": rect((0.5, 0.78), (1000, 70)),
             "Image": {"sprite": "message-panel", "color": [0.05, 0.04, 0.04, 0.7]},
             "Text": {"text": "Practice: nobody walks these halls tonight. Learn the way out.", "fontSize": 28,
-                     "alignment": "middleCenter", "color": INK}}),
+                     "alignment": "middleCenter", "color": INK, "bestFit": True, "minFontSize": 16}}),
     ])
 
 
@@ -154,7 +160,8 @@ def day_titles():
             obj(field, comps={"RectTransform": full(),
                               "Image": {"sprite": "title-blood-smear", "color": [0.42, 0.04, 0.03, 0]}}),
             obj("Label", comps={"RectTransform": full(),
-                                "Text": {"text": words, "fontSize": 72, "alignment": "middleCenter", "color": ink}}),
+                                "Text": {"text": words, "fontSize": 72, "alignment": "middleCenter", "color": ink,
+                                         "wrap": False, "bestFit": True, "minFontSize": 36}}),
         ]))
     return obj("DayTitles", children=out)
 
@@ -189,7 +196,7 @@ def build(reg, with_day=True):
         # The right part of the screen, where a dragging finger looks about; it draws nothing.
         obj("LookArea", comps={"RectTransform": {"anchorMin": [0.4, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}}),
         stick(),
-        obj("CrouchButtonParent", active=False, comps={"RectTransform": rect((0.93, 0.16), (110, 110))}, children=[
+        obj("CrouchButtonParent", active=False, comps={"RectTransform": rect((0.94, 0.14), (110, 110))}, children=[
             button("PlayerHukarSigButton", (0.5, 0.5), (110, 110), "icon-crouch", active=True, extra={
                 # The crouch listens to its own button's clicks: an onClick to it as well would
                 # crouch and stand again on the same tap.
@@ -217,7 +224,7 @@ def build(reg, with_day=True):
         obj("CarControls", active=False, comment="Shown while the player sits in the car.", comps={
             "RectTransform": rect((0.5, 0.15), (600, 120)), "Image": {"sprite": "car-pedals"}}),
         # The controls that come with what the player carries: fire, spray, the remote.
-        obj("DiffButtons", comps={"RectTransform": rect((0.72, 0.52), (110, 220))}, children=[
+        obj("DiffButtons", comps={"RectTransform": rect((0.72, 0.56), (110, 220))}, children=[
             button("shootButton", (0.5, 0.75), (100, 100), "icon-shoot-circle"),
             button("arrowButton", (0.5, 0.75), (100, 100), "icon-shoot-arrow"),
             button("sprayButton", (0.5, 0.25), (100, 100), "icon-spray-circle"),
@@ -250,4 +257,7 @@ def build(reg, with_day=True):
         reg.path(f"ui.{name}", f"{c}/Hints/NeedTexts/{name}")
     for name, _ in NAME_TEXTS:
         reg.path(f"ui.{name}", f"{c}/Hints/NameTexts/{name}")
-    return obj(c, children=children)
+    # Laid out for a 1280x720 screen and scaled to the screen as a whole, the shorter side
+    # deciding: every control keeps its size against the others on a small phone and a long one.
+    return obj(c, comps={"CanvasScaler": {"uiScaleMode": "scaleWithScreenSize", "referenceResolution": [1280, 720],
+                                          "screenMatchMode": "shrink"}}, children=children)

@@ -93,6 +93,7 @@ struct DesktopApp::Impl {
         if (setup.settings) world->setSettings(setup.settings);
         world->random().setSeed(setup.seed);
         world->app().launchBrowser = setup.openWebPages;
+        world->app().device = DeviceKind::Desktop;
         captions.enabled = options.captions;
         pacer.setCap(options.frameCap);
         pacer.setPauseWhenUnfocused(options.pauseWhenUnfocused);

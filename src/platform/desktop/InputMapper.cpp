@@ -373,6 +373,20 @@ void InputMapper::activateFocused(World& world) {
     }
 }
 
+bool InputMapper::pressCancel(World& world) {
+    std::vector<UiElement> elements = UiScene::collect(world);
+    // The topmost screen's way out: a panel drawn over another answers first.
+    for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
+        Button* b = it->button;
+        if (!b || !b->cancel || !b->accepts() || it->object != it->control) continue;
+        Button::sendPointer(*it->object, true);
+        Button::sendPointer(*it->object, false);
+        b->playerTap();
+        return true;
+    }
+    return false;
+}
+
 void InputMapper::moveDropdownHighlight(World& world, int delta) {
     (void)world;
     auto* d = ui_.openDropdown ? ui_.openDropdown->getComponent<Dropdown>() : nullptr;
@@ -463,6 +477,7 @@ void InputMapper::handle(World& world, const DesktopEvent& e) {
                 if (e.name == "Escape") ui_.openDropdown = nullptr;
                 return;
             }
+            if (e.name == "Escape" && !e.repeat && pressCancel(world)) return;
             if (isMenuKey(e.name)) {
                 menuKey(world, e.name, e.repeat);
                 return;
@@ -528,6 +543,11 @@ void InputMapper::handle(World& world, const DesktopEvent& e) {
             if (e.name == "dpleft") return menuKey(world, "Left", false);
             if (e.name == "dpright") return menuKey(world, "Right", false);
             if (e.name == "a") return activateFocused(world);
+            // B is the way back wherever a screen has one, whatever it does in play.
+            if (e.name == "b") {
+                pressCancel(world);
+                return;
+            }
         }
         auto action = options_.bindings.forPadButton(e.name);
         if (!down) {

@@ -4,7 +4,8 @@
 // it by the same rule as a tap in a script); while the game is played the mouse is captured and
 // drives the look axes instead. Keys and gamepad buttons go through the bindings: movement keys
 // hold a finger on the movement stick, Space double-taps it, the action keys press the scene's
-// own controls. In menus the arrows, Tab, Enter and the gamepad move between controls.
+// own controls. In menus the arrows, Tab, Enter and the gamepad move between controls, and
+// Escape or the pad's B press the screen's cancel button, its way back.
 #include "platform/desktop/DesktopEvent.h"
 #include "platform/desktop/DesktopOptions.h"
 #include "platform/desktop/UiState.h"
@@ -71,6 +72,8 @@ private:
     bool navigate(World& world, Vec2 direction);
     void tabFocus(World& world, bool backwards);
     void activateFocused(World& world);
+    // Clicks the shown cancel button of the topmost screen; false when there is none.
+    bool pressCancel(World& world);
     void moveDropdownHighlight(World& world, int delta);
     void chooseHighlighted(World& world);
     struct FocusTarget {

@@ -4,6 +4,7 @@
 #include "platform/core/World.h"
 #include "platform/desktop/SceneTracker.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/DeviceFilter.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -25,12 +26,13 @@ template <class T> T* enabledOn(GameObject& o) {
 }
 
 void walk(GameObject& o, GameObject* control, std::vector<UiElement>& out) {
-    if (!o.activeInHierarchy() || o.destroyed()) return;
+    if (!o.activeInHierarchy() || o.destroyed() || !DeviceFilter::shownHere(o)) return;
     if (auto* layout = o.getComponent<RectTransform>()) {
         UiElement e;
         e.object = &o;
         e.layout = layout;
         e.rect = layout->screenRect();
+        e.scale = layout->canvasScale();
         e.image = enabledOn<Image>(o);
         e.text = enabledOn<Text>(o);
         e.button = enabledOn<Button>(o);
@@ -86,6 +88,45 @@ const UiElement* UiScene::find(const std::vector<UiElement>& elements, const Gam
     for (const UiElement& e : elements)
         if (e.object == object) return &e;
     return nullptr;
+}
+
+Rect UiScene::toggleBox(const Rect& r, float scale) {
+    float side = std::min({r.height * 0.8f, 40.0f * scale, r.width});
+    return {r.x + 2 * scale, r.y + (r.height - side) * 0.5f, side, side};
+}
+
+Rect UiScene::textBox(const UiElement& e, const std::vector<UiElement>& elements) {
+    Rect r = e.rect;
+    // The check box sits at the toggle's left; a label laid over it moves to its right.
+    const UiElement* toggle = e.toggle ? &e : nullptr;
+    if (!toggle && e.control && e.control != e.object)
+        if (auto* t = e.control->getComponent<Toggle>(); t && t->enabled())
+            toggle = find(elements, e.control);
+    if (toggle) {
+        Rect box = toggleBox(toggle->rect, toggle->scale);
+        float clear = box.x + box.width + 10 * toggle->scale;
+        if (r.x < clear) {
+            r.width -= clear - r.x;
+            r.x = clear;
+        }
+    }
+    return r;
+}
+
+Rect UiScene::dropdownTextBox(const Rect& box, bool withArrow) {
+    float pad = std::max(8.0f, box.height * 0.25f);
+    float arrow = withArrow ? box.height * 0.5f : 0.0f;
+    return {box.x + pad, box.y, box.width - pad * 2 - arrow, box.height};
+}
+
+TextStyle UiScene::dropdownTextStyle(const Rect& box) {
+    TextStyle s;
+    s.pixelSize = std::clamp(int(box.height * 0.5f), 6, 40);
+    // An entry that is a little long shrinks to stay on its line.
+    s.minPixelSize = std::max(s.pixelSize * 6 / 10, 5);
+    s.bestFit = true;
+    s.wrap = false;
+    return s;
 }
 
 std::vector<Rect> UiScene::dropdownEntries(const Rect& box, int count, int screenHeight) {

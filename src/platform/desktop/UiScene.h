@@ -1,9 +1,11 @@
 #pragma once
-// The interface as the desktop draws it this frame: every shown object with a rect transform,
+// The interface as the desktop draws it this frame: every shown object with a rect transform
+// (less those its device filter keeps off this kind of device),
 // in hierarchy order (later siblings over earlier ones, children over their parent), and the
 // legacy screen textures by depth. Drawing and pointer hits read the same list, so what the
 // player sees on top is what the mouse reaches.
 #include "platform/core/Math.h"
+#include "platform/ui/TextLayout.h"
 #include "platform/ui/UiSystem.h"
 
 #include <vector>
@@ -22,7 +24,8 @@ class ScreenTexture;
 
 struct UiElement {
     GameObject* object = nullptr;
-    Rect rect; // pixels, bottom-left origin
+    Rect rect;       // pixels, bottom-left origin
+    float scale = 1; // pixels per layout unit of its canvas
     RectTransform* layout = nullptr;
     Image* image = nullptr; // enabled components only
     Text* text = nullptr;
@@ -47,6 +50,15 @@ public:
     // texts outside controls let the pointer through.
     static Hit pick(const std::vector<UiElement>& elements, Vec2 point);
     static const UiElement* find(const std::vector<UiElement>& elements, const GameObject* object);
+
+    // The check box of a toggle, at its left.
+    static Rect toggleBox(const Rect& toggle, float scale);
+    // The rectangle an element's text is laid out in: its own, less the check box of the toggle
+    // it labels.
+    static Rect textBox(const UiElement& e, const std::vector<UiElement>& elements);
+    // The text of a dropdown's box or of an entry of its list: where it goes and at what size.
+    static Rect dropdownTextBox(const Rect& box, bool withArrow);
+    static TextStyle dropdownTextStyle(const Rect& box);
 
     // An open dropdown's entries, one box-height each, below the box or above it when the
     // screen ends first.

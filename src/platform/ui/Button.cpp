@@ -8,7 +8,7 @@ namespace wendra {
 WENDRA_REGISTER_COMPONENT(Button);
 
 void Button::describe(Fields& f) {
-    WENDRA_FIELDS(f, interactable, onClick);
+    WENDRA_FIELDS(f, interactable, cancel, onClick);
     f.op("click", [this] { click(); });
 }
 

@@ -13,6 +13,9 @@ public:
     void describe(Fields& f) override;
 
     bool interactable = true;
+    // The way out of the screen it is on: where keys reach the interface, the cancel key
+    // (Escape, a pad's B) clicks the shown cancel button, as a dialog's Cancel answers Escape.
+    bool cancel = false;
     UiEvent<> onClick;
 
     // Whether the player can use it now: shown, enabled and interactable.

@@ -7,7 +7,7 @@ namespace wendra {
 WENDRA_REGISTER_COMPONENT(Text);
 
 void Text::describe(Fields& f) {
-    WENDRA_FIELDS(f, text, color, fontSize, alignment);
+    WENDRA_FIELDS(f, text, color, fontSize, alignment, wrap, bestFit, minFontSize, lineSpacing);
 }
 
 } // namespace wendra

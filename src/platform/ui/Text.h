@@ -1,5 +1,8 @@
 #pragma once
-// A line or block of text on the interface (counters, hints, titles).
+// A line or block of text on the interface (counters, hints, titles), laid out in its rectangle:
+// broken into lines at spaces to stay within its width (unless it keeps to one line), and with
+// best fit made smaller, down to a least size, until it fits the rectangle. The sizes are in
+// layout units, which the canvas scales with the rest of the interface.
 #include "platform/core/Component.h"
 #include "platform/render/EnumField.h"
 
@@ -33,8 +36,12 @@ public:
 
     std::string text;
     Color color{1, 1, 1, 1};
-    int fontSize = 14; // pixels
+    int fontSize = 14; // layout units (pixels on an unscaled canvas)
     TextAlignment alignment = TextAlignment::UpperLeft;
+    bool wrap = true;      // false keeps each paragraph on one line, however wide
+    bool bestFit = false;  // shrink from fontSize toward minFontSize until the text fits its box
+    int minFontSize = 10;  // the least size best fit goes to, layout units
+    float lineSpacing = 1; // times the font's own distance between lines
 };
 
 } // namespace wendra

@@ -8,6 +8,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/settings/SettingsStore.h"
+#include "platform/system/Application.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/PlayerControl.h"
 #include "platform/ui/ScreenTexture.h"
@@ -194,6 +195,7 @@ struct ScriptRunner::Impl {
         if (key == "frameCount") return Value(std::int64_t(t.frameCount));
         if (key == "screenWidth") return Value(world.ui().screenWidth);
         if (key == "screenHeight") return Value(world.ui().screenHeight);
+        if (key == "device") return Value(std::string(enumName(world.app().device)));
         fail("World has no " + key);
     }
 
@@ -211,7 +213,13 @@ struct ScriptRunner::Impl {
             world.ui().screenWidth = int(number(text, key.c_str()));
         else if (key == "screenHeight")
             world.ui().screenHeight = int(number(text, key.c_str()));
-        else
+        else if (key == "device") {
+            std::string name = text.size() >= 2 && text.front() == '"' && text.back() == '"'
+                                   ? text.substr(1, text.size() - 2)
+                                   : text;
+            if (!parseEnum(name, world.app().device))
+                fail("World.device is one of " + enumChoices<DeviceKind>() + ", not " + text);
+        } else
             fail("World." + key + " cannot be written");
     }
 

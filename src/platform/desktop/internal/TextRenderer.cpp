@@ -3,9 +3,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <algorithm>
-#include <cstdlib>
 #include <epoxy/gl.h>
-#include <filesystem>
 
 namespace wendra {
 
@@ -16,54 +14,26 @@ constexpr unsigned long kKeepFrames = 240;
 TextRenderer::~TextRenderer() {
     for (auto& [k, t] : cache_)
         glDeleteTextures(1, &t.id);
-    for (auto& [k, f] : fonts_)
-        if (f) TTF_CloseFont(f);
-    if (!fontFile_.empty()) TTF_Quit();
 }
 
 std::string TextRenderer::init() {
-    std::string file = WENDRA_FONT_FILE;
-    if (const char* env = std::getenv("WENDRA_FONT"); env && *env) file = env;
-    std::error_code ec;
-    if (!std::filesystem::exists(file, ec))
-        return "the interface font " + file + " is missing (install fonts-dejavu-core, or set WENDRA_FONT)";
-    if (TTF_WasInit() == 0 && TTF_Init() != 0) return std::string("text cannot be drawn: ") + TTF_GetError();
-    fontFile_ = file;
-    // The bold face sits beside the regular one in the DejaVu package; without it, regular serves.
-    std::filesystem::path bold = std::filesystem::path(file).parent_path() / "DejaVuSans-Bold.ttf";
-    boldFile_ = std::filesystem::exists(bold, ec) ? bold.string() : file;
-    return {};
-}
-
-_TTF_Font* TextRenderer::font(int size, bool bold) {
-    size = std::clamp(size, 4, 256);
-    auto key = std::make_pair(size, bold);
-    auto it = fonts_.find(key);
-    if (it != fonts_.end()) return it->second;
-    TTF_Font* f = TTF_OpenFont((bold ? boldFile_ : fontFile_).c_str(), size);
-    if (f) TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
-    fonts_.emplace(key, f);
-    return f;
+    return metrics_.open();
 }
 
 int TextRenderer::lineWidth(const std::string& text, int pixelSize, bool bold) {
-    if (text.empty() || fontFile_.empty()) return 0;
-    TTF_Font* f = font(pixelSize, bold);
-    int w = 0, h = 0;
-    if (!f || TTF_SizeUTF8(f, text.c_str(), &w, &h) != 0) return 0;
-    return w;
+    return int(metrics_.lineWidth(text, pixelSize, bold));
 }
 
 const TextRenderer::Texture* TextRenderer::get(const std::string& text, int pixelSize, int wrapWidth,
                                                int align, bool bold) {
-    if (text.empty() || fontFile_.empty()) return nullptr;
+    if (text.empty() || !metrics_.ready()) return nullptr;
     auto key = std::make_tuple(text, pixelSize, std::max(wrapWidth, 0), align, bold);
     auto it = cache_.find(key);
     if (it != cache_.end()) {
         it->second.lastUsed = frame_;
         return &it->second;
     }
-    TTF_Font* f = font(pixelSize, bold);
+    TTF_Font* f = metrics_.font(pixelSize, bold);
     if (!f) return nullptr;
     SDL_Color white{255, 255, 255, 255};
     TTF_SetFontWrappedAlign(f, align == 1   ? TTF_WRAPPED_ALIGN_CENTER

@@ -1,11 +1,11 @@
 #pragma once
 // Lines of text as textures, drawn with SDL2_ttf in DejaVu Sans: white, so the text's colour
 // tints them. A string is rendered once and kept while it is on screen.
+#include "platform/desktop/FontMetrics.h"
+
 #include <map>
 #include <string>
 #include <tuple>
-
-struct _TTF_Font;
 
 namespace wendra {
 
@@ -18,7 +18,8 @@ public:
 
     // Opens the font ($WENDRA_FONT, else the one the build names); an error text when it cannot.
     std::string init();
-    bool ready() const { return !fontFile_.empty(); }
+    bool ready() const { return metrics_.ready(); }
+    FontMetrics& metrics() { return metrics_; }
 
     struct Texture {
         unsigned id = 0;
@@ -35,10 +36,7 @@ public:
     void endFrame();
 
 private:
-    _TTF_Font* font(int size, bool bold);
-
-    std::string fontFile_, boldFile_;
-    std::map<std::pair<int, bool>, _TTF_Font*> fonts_;
+    FontMetrics metrics_;
     std::map<std::tuple<std::string, int, int, int, bool>, Texture> cache_;
     unsigned long frame_ = 0;
 };

@@ -22,6 +22,8 @@ namespace {
 const Color kAccent{0.86f, 0.72f, 0.48f, 1};
 const Color kPanel{0.07f, 0.06f, 0.06f, 0.88f};
 const Color kEdge{0.62f, 0.58f, 0.52f, 1};
+const Color kListEntry{0.09f, 0.08f, 0.08f, 1};
+const Color kListLit{0.28f, 0.22f, 0.16f, 1};
 
 Color times(Color c, float k, float alpha = 1) {
     return {std::min(c.r * k, 1.0f), std::min(c.g * k, 1.0f), std::min(c.b * k, 1.0f), c.a * alpha};
@@ -46,26 +48,44 @@ std::string UiRenderer::init() {
     return {};
 }
 
-void UiRenderer::drawText(const std::string& text, Rect r, int size, int alignment, Color c, bool bold) {
-    if (text.empty() || c.a <= 0.001f) return;
-    // Alignments run upper left to lower right: the column is left, centre or right, the row top,
-    // middle or bottom.
-    int col = alignment % 3, rw = alignment / 3;
-    // A label in a box one line high (a button) shrinks a little to stay on its line; anything
-    // taller wraps, as a paragraph would.
-    if (r.height < float(size) * 2.2f) {
-        const int least = std::max(size * 6 / 10, 8);
-        while (size > least && text_.lineWidth(text, size, bold) > int(r.width))
-            --size;
+const TextBlock& UiRenderer::layout(const std::string& text, Rect box, const TextStyle& style) {
+    // Laid out again only when the text, its box or its style change: measuring every word of
+    // every text each frame would cost more than drawing them.
+    LayoutKey key{text,
+                  int(std::lround(box.width * 4)),
+                  int(std::lround(box.height * 4)),
+                  style.pixelSize,
+                  style.minPixelSize,
+                  style.bestFit,
+                  style.wrap,
+                  int(std::lround(style.lineSpacing * 100))};
+    auto it = layouts_.find(key);
+    if (it == layouts_.end())
+        it = layouts_
+                 .emplace(key, LaidOut{layoutText(text, {box.width, box.height}, style, text_.metrics()), 0})
+                 .first;
+    it->second.lastUsed = frame_;
+    return it->second.block;
+}
+
+void UiRenderer::drawText(const std::string& text, Rect r, const TextStyle& style, int alignment, Color c,
+                          bool bold) {
+    if (text.empty() || c.a <= 0.001f || !text_.ready()) return;
+    const TextBlock& block = layout(text, r, style);
+    const TextAlignment align = TextAlignment(alignment);
+    Rect at = placeText(r, block.size, align);
+    // Each line sits in the block by the alignment's column: left, centred or right.
+    const int column = alignment % 3;
+    float top = at.y + at.height;
+    for (const std::string& line : block.lines) {
+        if (const TextRenderer::Texture* t = text_.get(line, block.pixelSize, 0, 0, bold)) {
+            float w = float(t->width), h = float(t->height);
+            float x = column == 0 ? at.x : column == 1 ? at.x + (at.width - w) * 0.5f : at.x + at.width - w;
+            // Whole pixels keep the glyphs sharp. Rows of the text picture run top first.
+            batch_.quad(t->id, {std::round(x), std::round(top - h), w, h}, c, {0, 1}, {1, 0});
+        }
+        top -= block.lineStep;
     }
-    int wrap = text_.lineWidth(text, size, bold) > int(r.width) + 1 ? std::max(int(r.width), 8) : 0;
-    const TextRenderer::Texture* t = text_.get(text, size, wrap, col, bold);
-    if (!t) return;
-    float w = float(t->width), h = float(t->height);
-    float x = col == 0 ? r.x : col == 1 ? r.x + (r.width - w) * 0.5f : r.x + r.width - w;
-    float y = rw == 0 ? r.y + r.height - h : rw == 1 ? r.y + (r.height - h) * 0.5f : r.y;
-    // Whole pixels keep the glyphs sharp. Rows of the text picture run top first.
-    batch_.quad(t->id, {std::round(x), std::round(y), w, h}, c, {0, 1}, {1, 0});
 }
 
 void UiRenderer::drawImage(const UiElement& e, Color tint, bool opaque) {
@@ -111,14 +131,9 @@ void UiRenderer::drawImage(const UiElement& e, Color tint, bool opaque) {
     }
 }
 
-Rect UiRenderer::toggleBox(const Rect& r) {
-    float side = std::min({r.height * 0.8f, 40.0f, r.width});
-    return {r.x + 2, r.y + (r.height - side) * 0.5f, side, side};
-}
-
 void UiRenderer::drawToggle(const UiElement& e, bool dim, Color tint) {
     // The toggle's own picture is its box, at its left; the label sits to the right of it.
-    Rect box = toggleBox(e.rect);
+    Rect box = UiScene::toggleBox(e.rect, e.scale);
     float a = dim ? 0.5f : 1.0f;
     unsigned white = textures_.white();
     if (e.image) {
@@ -128,7 +143,7 @@ void UiRenderer::drawToggle(const UiElement& e, bool dim, Color tint) {
                           img.alpha() * tint.a * a});
     } else {
         batch_.quad(white, box, times(kPanel, 1, a));
-        batch_.outline(white, box, 2, times(kEdge, 1, a));
+        batch_.outline(white, box, std::max(2 * e.scale, 1.0f), times(kEdge, 1, a));
     }
     if (e.toggle->isOn())
         batch_.quad(white, grow(box, -box.width * 0.25f), times(kAccent, dim ? 0.6f : 1.0f, a));
@@ -141,10 +156,9 @@ void UiRenderer::drawDropdown(const UiElement& e, bool dim, bool open) {
         batch_.quad(white, e.rect, times(kPanel, 1, a));
         batch_.outline(white, e.rect, 1.5f, times(open ? kAccent : kEdge, 1, a));
     }
-    int size = std::clamp(int(e.rect.height * 0.5f), 10, 40);
     float pad = std::max(8.0f, e.rect.height * 0.25f);
-    Rect label{e.rect.x + pad, e.rect.y, e.rect.width - pad * 2 - e.rect.height * 0.5f, e.rect.height};
-    drawText(e.dropdown->selectedText(), label, size, int(TextAlignment::MiddleLeft),
+    drawText(e.dropdown->selectedText(), UiScene::dropdownTextBox(e.rect, true),
+             UiScene::dropdownTextStyle(e.rect), int(TextAlignment::MiddleLeft),
              Color{0.92f, 0.9f, 0.86f, a});
     // A small downward triangle at the right.
     float s = e.rect.height * 0.18f;
@@ -198,25 +212,12 @@ void UiRenderer::drawElement(const UiElement& e, const UiState& state, int scree
     if (e.toggle) drawToggle(e, !accepts, tint);
     if (e.dropdown) drawDropdown(e, !accepts, state.openDropdown.get() == o);
     if (e.text) {
-        Rect r = e.rect;
-        // The check box sits at the toggle's left; a label laid over it moves to its right.
-        const UiElement* toggle = e.toggle ? &e : nullptr;
-        if (!toggle && e.control && e.control != o)
-            if (auto* t = e.control->getComponent<Toggle>(); t && t->enabled())
-                toggle = UiScene::find(*current_, e.control);
-        if (toggle) {
-            Rect box = toggleBox(toggle->rect);
-            float clear = box.x + box.width + 10;
-            if (r.x < clear) {
-                r.width -= clear - r.x;
-                r.x = clear;
-            }
-        }
+        Rect r = UiScene::textBox(e, *current_);
         Color c = e.text->color;
         // Labels inside a control that cannot be used grey out with it.
         if (e.control && e.control != o && !controlAccepts(*e.control)) c = times(c, 0.6f, 0.7f);
         if (state.pressed.get() && state.pressed.get() == e.control) c = times(c, 0.8f);
-        drawText(e.text->text, r, std::max(e.text->fontSize, 1), int(e.text->alignment), c);
+        drawText(e.text->text, r, styleOf(*e.text, e.scale), int(e.text->alignment), c);
     }
 }
 
@@ -235,18 +236,16 @@ void UiRenderer::drawDropdownList(World& world, const UiState& state, const std:
         all.y = std::min(all.y, r.y);
         all.height = std::max(all.y + all.height, r.y + r.height) - all.y;
     }
-    batch_.quad(white, grow(all, 2), Color{0, 0, 0, 0.6f});
+    // The list hides what it is over: a see-through list mixes its entries with the labels
+    // under them.
+    batch_.quad(white, grow(all, 2), Color{0, 0, 0, 1});
     for (std::size_t i = 0; i < entries.size(); ++i) {
         bool lit = int(i) == state.highlight;
-        batch_.quad(white, entries[i],
-                    lit ? Color{0.28f, 0.22f, 0.16f, 0.97f} : Color{0.09f, 0.08f, 0.08f, 0.97f});
+        batch_.quad(white, entries[i], lit ? kListLit : kListEntry);
         if (int(i) == e->dropdown->value())
             batch_.quad(white, {entries[i].x, entries[i].y, 4, entries[i].height}, kAccent);
-        int size = std::clamp(int(entries[i].height * 0.5f), 10, 40);
-        float pad = std::max(8.0f, entries[i].height * 0.25f);
-        drawText(e->dropdown->options[i],
-                 {entries[i].x + pad, entries[i].y, entries[i].width - pad, entries[i].height}, size,
-                 int(TextAlignment::MiddleLeft),
+        drawText(e->dropdown->options[i], UiScene::dropdownTextBox(entries[i], false),
+                 UiScene::dropdownTextStyle(entries[i]), int(TextAlignment::MiddleLeft),
                  lit ? Color{1, 0.95f, 0.85f, 1} : Color{0.85f, 0.83f, 0.8f, 1});
     }
     batch_.outline(white, all, 1.5f, kEdge);
@@ -280,7 +279,10 @@ void UiRenderer::drawCaptions(const std::vector<CaptionFeed::Line>& captions, in
         int w = text_.lineWidth(it->text, size);
         Rect box{(float(width) - float(w)) * 0.5f - 12, y, float(w) + 24, lineHeight};
         batch_.quad(white, box, Color{0, 0, 0, 0.65f * it->alpha});
-        drawText(it->text, box, size, int(TextAlignment::MiddleCenter), Color{1, 0.97f, 0.9f, it->alpha});
+        TextStyle style;
+        style.pixelSize = style.minPixelSize = size;
+        style.wrap = false;
+        drawText(it->text, box, style, int(TextAlignment::MiddleCenter), Color{1, 0.97f, 0.9f, it->alpha});
         y += lineHeight + 4;
     }
 }
@@ -315,6 +317,8 @@ void UiRenderer::render(World& world, const UiState& state, const std::vector<Ca
     stats_.draws = batch_.draws();
     current_ = nullptr;
     text_.endFrame();
+    ++frame_;
+    std::erase_if(layouts_, [this](const auto& kv) { return frame_ - kv.second.lastUsed > kKeepLayouts; });
 }
 
 } // namespace wendra

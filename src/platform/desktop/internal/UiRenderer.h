@@ -8,7 +8,9 @@
 #include "platform/desktop/internal/TextRenderer.h"
 #include "platform/desktop/internal/UiBatch.h"
 
+#include <map>
 #include <string>
+#include <tuple>
 
 namespace wendra {
 
@@ -43,9 +45,10 @@ private:
     void drawElement(const UiElement& e, const UiState& state, int screenWidth, int screenHeight,
                      bool opaque = false);
     void drawImage(const UiElement& e, Color tint, bool opaque);
-    void drawText(const std::string& text, Rect r, int size, int alignment, Color c, bool bold = false);
+    const TextBlock& layout(const std::string& text, Rect box, const TextStyle& style);
+    void drawText(const std::string& text, Rect r, const TextStyle& style, int alignment, Color c,
+                  bool bold = false);
     void drawToggle(const UiElement& e, bool dim, Color tint);
-    static Rect toggleBox(const Rect& toggle);
     void drawDropdown(const UiElement& e, bool dim, bool open);
     void drawDropdownList(World& world, const UiState& state, const std::vector<UiElement>& elements,
                           int height);
@@ -61,6 +64,14 @@ private:
     std::size_t first_ = 0; // the covering element, or 0
     Stats stats_;
     const std::vector<UiElement>* current_ = nullptr; // this frame's elements while drawing
+    using LayoutKey = std::tuple<std::string, int, int, int, int, bool, bool, int>;
+    struct LaidOut {
+        TextBlock block;
+        unsigned long lastUsed;
+    };
+    static constexpr unsigned long kKeepLayouts = 240; // frames a layout not drawn is kept
+    std::map<LayoutKey, LaidOut> layouts_;
+    unsigned long frame_ = 0;
 };
 
 } // namespace wendra
