@@ -146,15 +146,15 @@ def messages(with_day):
 def day_titles():
     out = []
     for field, words in DAYS:
-        # The title's picture is what the day's fades work on. A text does not follow a
-        # picture's fade, so only the first day's words, on the black of the opening, are
-        # written out; the later days' words wait until texts can fade with their picture.
-        ink = INK if field == "day1" else [INK[0], INK[1], INK[2], 0]
+        # The title's picture is what the day's fades work on; its words are written on it and
+        # fade with it.
         out.append(obj(f"{field}Text", comps={"RectTransform": rect((0.5, 0.56), (1000, 220))}, children=[
             obj(field, comps={"RectTransform": full(),
-                              "Image": {"sprite": "title-blood-smear", "color": [0.42, 0.04, 0.03, 0]}}),
-            obj("Label", comps={"RectTransform": full(),
-                                "Text": {"text": words, "fontSize": 72, "alignment": "middleCenter", "color": ink}}),
+                              "Image": {"sprite": "title-blood-smear", "color": [0.42, 0.04, 0.03, 0]}}, children=[
+                obj("Label", comps={"RectTransform": full(),
+                                    "Text": {"text": words, "fontSize": 72, "alignment": "middleCenter",
+                                             "color": INK, "fadeWithImage": True}}),
+            ]),
         ]))
     return obj("DayTitles", children=out)
 

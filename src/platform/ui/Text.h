@@ -1,5 +1,8 @@
 #pragma once
-// A line or block of text on the interface (counters, hints, titles).
+// A line or block of text on the interface (counters, hints, titles). A text written on a picture
+// can fade with it: with fadeWithImage it is drawn at the alpha of the picture it belongs to, the
+// nearest Image on its own object or above it, as well as its own, so a day's title and its words
+// come and go together while only the picture's alpha is faded.
 #include "platform/core/Component.h"
 #include "platform/render/EnumField.h"
 
@@ -35,6 +38,10 @@ public:
     Color color{1, 1, 1, 1};
     int fontSize = 14; // pixels
     TextAlignment alignment = TextAlignment::UpperLeft;
+    bool fadeWithImage = false;
+
+    // The alpha it is drawn at, its picture's fade included.
+    float alpha() const;
 };
 
 } // namespace wendra

@@ -213,6 +213,7 @@ void UiRenderer::drawElement(const UiElement& e, const UiState& state, int scree
             }
         }
         Color c = e.text->color;
+        c.a = e.text->alpha();
         // Labels inside a control that cannot be used grey out with it.
         if (e.control && e.control != o && !controlAccepts(*e.control)) c = times(c, 0.6f, 0.7f);
         if (state.pressed.get() && state.pressed.get() == e.control) c = times(c, 0.8f);
