@@ -1,5 +1,6 @@
 // The day's opening in the window: the title's words, written on its picture, are not there on
-// the first frame and come in with the picture's fade.
+// the first frame and come in with the picture's fade; the menu key and the pad's Start open the
+// in-game menu while the opening plays, as they do after it, and the opening waits for it.
 #include "ScreenRegions.h"
 #include "platform/core/Assets.h"
 #include "platform/core/GameObject.h"
@@ -52,7 +53,21 @@ protected:
         app->draw();
         return app->capture();
     }
+    // A key or a pad button pressed and let go, a frame each.
+    void press(bool pad, const char* key, const char* button) {
+        DesktopEvent e;
+        e.kind = pad ? DesktopEvent::Kind::PadButtonDown : DesktopEvent::Kind::KeyDown;
+        e.name = pad ? button : key;
+        app->handle(e);
+        app->frame(1.0 / 60, false);
+        e.kind = pad ? DesktopEvent::Kind::PadButtonUp : DesktopEvent::Kind::KeyUp;
+        app->handle(e);
+        app->frame(1.0 / 60, false);
+    }
+    bool shown(const char* path) { return world().findByPath(path)->activeInHierarchy(); }
 };
+
+class OpeningMenu : public Opening, public ::testing::WithParamInterface<bool> {};
 
 TEST_F(Opening, TheTitlesWordsAreNotThereOnTheFirstFrameAndFadeInWithItsPicture) {
     world().step(1.0 / 60);
@@ -73,6 +88,40 @@ TEST_F(Opening, TheTitlesWordsAreNotThereOnTheFirstFrameAndFadeInWithItsPicture)
     EXPECT_GT(half.spread, 5) << "fading in, the words show";
     EXPECT_GT(full.spread, half.spread * 1.4) << "and stand out more once the picture is in";
 }
+
+TEST_P(OpeningMenu, TheMenuOpensWhileTheTitleFadesInAndTheOpeningWaitsForIt) {
+    const bool pad = GetParam();
+    auto& picture = *world().findByPath("Canvas/DayTitles/day1Text/day1")->getComponent<Image>();
+    stepTo(6.0);
+    ASSERT_FALSE(shown("Canvas/JoystickParent")) << "still in the opening";
+    press(pad, "Escape", "start");
+    ASSERT_TRUE(shown("Canvas/OptionMenu"));
+    EXPECT_EQ(world().time().timeScale, 0);
+    const float title = picture.alpha();
+    const double gameTime = world().time().time;
+    for (int i = 0; i < 120; ++i)
+        app->frame(1.0 / 60, false);
+    EXPECT_EQ(picture.alpha(), title) << "the title waits with the menu open";
+    EXPECT_EQ(world().time().time, gameTime);
+
+    press(pad, "Escape", "start");
+    EXPECT_FALSE(shown("Canvas/OptionMenu"));
+    EXPECT_EQ(world().time().timeScale, 1);
+    EXPECT_FALSE(shown("Canvas/JoystickParent")) << "the menu brings back no control the opening has not";
+    for (int i = 0; i < 30; ++i)
+        app->frame(1.0 / 60, false);
+    EXPECT_GT(picture.alpha(), title) << "the title goes on coming in";
+    // The rest of the opening, and the controls at its end.
+    while (world().time().time < 22.5)
+        world().step(1.0 / 60);
+    EXPECT_TRUE(shown("Canvas/JoystickParent"));
+    EXPECT_TRUE(shown("Canvas/OptionButton"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktop, OpeningMenu, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& i) {
+                             return i.param ? "PadStart" : "EscapeKey";
+                         });
 
 } // namespace
 } // namespace wendra
