@@ -1,12 +1,15 @@
-// The day's opening in the window: the title's words, written on its picture, are not there on
-// the first frame and come in with the picture's fade; the menu key and the pad's Start open the
-// in-game menu while the opening plays, as they do after it, and the opening waits for it.
+// The house in the window from the day's opening on: the title's words, written on its picture,
+// are not there on the first frame and come in with the picture's fade; the menu key and the
+// pad's Start open the in-game menu while the opening plays, as they do after it, and the opening
+// waits for it; and each control of the house that a key presses carries that key's prompt.
 #include "ScreenRegions.h"
 #include "platform/core/Assets.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/World.h"
+#include "platform/desktop/ControlPrompts.h"
 #include "platform/desktop/DesktopApp.h"
+#include "platform/desktop/InputMapper.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -66,6 +69,26 @@ protected:
     }
     bool shown(const char* path) { return world().findByPath(path)->activeInHierarchy(); }
 };
+
+TEST_F(Opening, EachControlOfTheHouseThatAKeyPressesCarriesItsPrompt) {
+    InputMapper input; // the default bindings, as a first start writes them
+    auto shown = [&] {
+        std::string out;
+        for (const ControlPrompt& p : ControlPrompts::collect(world(), input))
+            out += (out.empty() ? "" : " ") + std::string(actionName(p.action)) + "=" + p.label + "@" +
+                   objectPath(p.object.get());
+        return out;
+    };
+    world().step(1.0 / 60);
+    EXPECT_EQ(shown(), "menu=Esc@Canvas/OptionButton") << "the opening has only the option button";
+    stepTo(23);
+    // The hand, the door and the drop come with what the player looks at and carries.
+    for (const char* b : {"Canvas/pickUpButton", "Canvas/openDoorButton", "Canvas/dropObjectButton"})
+        world().findByPath(b)->setActive(true);
+    EXPECT_EQ(shown(),
+              "hand=E@Canvas/pickUpButton door=F@Canvas/openDoorButton drop=Q@Canvas/dropObjectButton "
+              "crouch=C@Canvas/CrouchButtonParent/PlayerHukarSigButton menu=Esc@Canvas/OptionButton");
+}
 
 class OpeningMenu : public Opening, public ::testing::WithParamInterface<bool> {};
 
