@@ -47,6 +47,7 @@ void FPSControllerNEW::start() {
                             objectPath(&gameObject()) + " carries no CharacterMover");
     if (GameObject* spawn = world().find("PlayerSpawn"))
         transform().setPosition(spawn->transform().position());
+    fallFrom_ = leftAt_ = transform().position().y;
 }
 
 FPSControllerNEW::Band FPSControllerNEW::band(Vec2 stick) const {
@@ -79,6 +80,10 @@ void FPSControllerNEW::fixedUpdate(float dt) {
     if (b.speed) movement *= *b.speed;
     if (b.bobSpeed) (*headBobAnimHolder)[Footsteps::headBobClip(day2, day3)].speed = *b.bobSpeed;
 
+    // Put somewhere else since the last step (a script, the window, the end of the day), the
+    // body starts its flight afresh from there.
+    if (body.position().y != leftAt_) fallFrom_ = body.position().y;
+
     const Vec3 gravity = world().physicsSettings.gravity;
     if (mover->isGrounded()) {
         Joystick* jumpPad = rotateTouchPad ? rotateTouchPad.get() : &*moveTouchPad;
@@ -100,13 +105,15 @@ void FPSControllerNEW::fixedUpdate(float dt) {
 
     if (mover->isGrounded()) {
         landed();
+        fallFrom_ = body.position().y;
     } else {
         PlayerIsGrounded = false;
-        if (fallTimerStarted) {
+        if (fallTimerStarted && body.position().y <= fallFrom_) {
             timeInAir += dt;
             FallsoundHolder->playerFalling();
         }
     }
+    leftAt_ = body.position().y;
     if (mover->isGrounded()) turn(dt);
 
     const Vec3 v = mover->velocity();

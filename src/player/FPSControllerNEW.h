@@ -3,6 +3,11 @@
 // tap, falls under gravity, turns by a second stick or by tilting the phone, tells the
 // footsteps whether the player walks and on what floor, and kills the player who lands after a
 // long armed fall. Other parts stop and release the player by writing the three speeds.
+//
+// An armed fall counts only the time spent at or below the height the flight began at: where the
+// player last stood, or was put. A jump's rise and its way back down to where it left from are no
+// fall, so a jump on flat ground never kills however long it hangs in the air, while a walk off
+// an edge counts every step in the air as it always has.
 #include "platform/bodies/CharacterMover.h"
 #include "platform/core/Component.h"
 
@@ -45,14 +50,14 @@ public:
     bool playerCrouch = false;
     bool PlayerIsGrounded = true;
     bool fallTimerStarted = false; // armed by a stratFallTimer volume
-    float timeInAir = 0;           // s airborne since the last landing, counted while armed
+    float timeInAir = 0;           // s airborne below the flight's start since the last landing, while armed
     Ref<soundEffects> soundHolder;
     Ref<playerFallingSound> FallsoundHolder;
     Ref<EnemyAIWendra> wendra;
     Ref<playerCaught> Player;    // the capture, whose fall sequence ends a deadly fall
     Ref<GameObject> checkGround; // origin of the floor ray, at the feet
 
-    // Longest time airborne that an armed fall lets the player survive.
+    // Longest time an armed fall may spend below where its flight began and be survived.
     static constexpr float kDeadlyAirTime = 0.5f;
     static constexpr float kFloorRayLength = 5;
 
@@ -71,6 +76,9 @@ public:
     Band band(Vec2 stick) const;
 
 private:
+    float fallFrom_ = 0; // height of the flight's start: the last grounded step, or where the body was put
+    float leftAt_ = 0;   // height the body was left at by the last step
+
     void landed();
     void turn(float dt);
     void readFloor(Footsteps& steps);

@@ -329,7 +329,7 @@ private:
             fault(name + " does not fit its box: " + std::to_string(int(block.size.x)) + "x" +
                   std::to_string(int(block.size.y)) + " at " + std::to_string(block.pixelSize) + " px in " +
                   str(box));
-        if (e.text->color.a <= 0.01f) return;
+        if (e.text->alpha() <= 0.01f) return;
         Rect ink = placeText(box, block.size, e.text->alignment);
         items_.push_back({Item::Words, name, ink, e.object, e.control ? e.control : e.object});
     }

@@ -1,6 +1,7 @@
 // What the window shows, drawn offscreen: the menu's panel, buttons and texts where the scene
-// puts them, pressed and hidden states, the 3D picture's fog, field of view, far plane, blending
-// and quality, and screenshots that hold what was on screen.
+// puts them, pressed and hidden states, the prompts of the keys and pad buttons by the controls, the 3D
+// picture's fog, field of view, far plane, blending and quality, and screenshots that hold what was on
+// screen.
 #include "ScreenRegions.h"
 #include "platform/core/Scene.h"
 #include "platform/core/World.h"
@@ -37,11 +38,10 @@ protected:
         if (!std::getenv("WENDRA_TEST_WINDOW")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
-    void open() {
+    void open(DesktopOptions o = {}) {
         DesktopApp::Setup s;
         s.assets = WENDRA_DESKTOP_TEST_ASSETS;
         s.sound = false;
-        DesktopOptions o;
         o.vsync = false;
         app = std::make_unique<DesktopApp>(o, s);
         std::string err = app->open();
@@ -127,6 +127,41 @@ TEST_F(Window, AButtonHeldDownShowsItAndLetGoComesBack) {
     away.position = {5, 5};
     app->handle(away);
     EXPECT_NEAR(region(shot(), inset(r, 6)).brightness(), before.brightness(), 1.0);
+}
+
+TEST_F(Window, AControlOfTheBindingsCarriesTheNameOfWhatPressesItOnTheDeviceUsedLast) {
+    DesktopOptions o;
+    o.bindings.setTargets(DesktopAction::Hand, {"Canvas/GDPRmenu/AcceptButton"});
+    open(o);
+    scene("Consent");
+    const Rect r = rectOf("Canvas/GDPRmenu/AcceptButton");
+    // About the control's lower right corner, where its prompt goes.
+    const Rect corner{r.x + r.width - 45, r.y - 15, 60, 40};
+    auto send = [&](DesktopEvent::Kind kind, const char* name) {
+        DesktopEvent e;
+        e.kind = kind;
+        e.name = name;
+        e.position = {5, 5};
+        app->handle(e);
+    };
+    PixelImage keyboard = shot();
+    send(DesktopEvent::Kind::PadButtonDown, "leftstick");
+    PixelImage pad = shot();
+    send(DesktopEvent::Kind::TouchDown, "");
+    send(DesktopEvent::Kind::TouchUp, "");
+    PixelImage touch = shot();
+
+    Region bare = region(touch, corner);
+    EXPECT_GT(region(keyboard, corner).spread, bare.spread + 10) << "a box with the key's name in it";
+    EXPECT_GT(region(pad, corner).spread, bare.spread + 10) << "and with the pad's";
+    // The names differ, not only the boxes: pixels of the one are not those of the other.
+    int differ = 0;
+    for (int y = int(corner.y); y < int(corner.y + corner.height); ++y)
+        for (int x = int(corner.x); x < int(corner.x + corner.width); ++x)
+            differ += std::abs(keyboard.atScreen(x, y)[0] - pad.atScreen(x, y)[0]) > 60;
+    EXPECT_GT(differ, 20) << "E on the keyboard, X on the pad";
+    EXPECT_LT(distance(region(touch, inset(r, 6)), region(keyboard, inset(r, 6))), 3)
+        << "the control itself is drawn as ever";
 }
 
 TEST_F(Window, AScreenshotHoldsWhatIsOnScreen) {

@@ -1,5 +1,6 @@
 // Falls: the armed drop that kills, the half second it allows, short hops that no longer add up
-// to a deadly fall, the day's end disarming it, and the sounds of falling and landing.
+// to a deadly fall, jumps whose rise and return are no fall, the day's end disarming it, and the
+// sounds of falling and landing.
 #include "PlayerFixture.h"
 #include "player/playerFallingSound.h"
 
@@ -16,6 +17,12 @@ protected:
     int deaths() { return countOf("player fell to death"); }
     bool alive() { return deaths() == 0 && controller().forwardSpeed == 5 && !brain().playerGetCaught; }
 
+    // A double tap on the stick: the jump leaves on the next step.
+    void jump() {
+        stick().tapCount = 2;
+        steps(1);
+        stick().tapCount = 0;
+    }
     // Walks the player off the edge ahead until they land.
     void walkOff(double seconds) {
         stick().position = {0, 1};
@@ -100,6 +107,34 @@ TEST_F(Fall, ShortHopsWhileArmedDoNotAddUp) {
     }
     EXPECT_TRUE(alive());
     EXPECT_TRUE(controller().fallTimerStarted);
+}
+
+TEST_F(Fall, AJumpHangsLongerThanAFallMayLastButOnlyItsDropBelowTheTakeOffCounts) {
+    ASSERT_EQ(controller().jumpSpeed, 14);
+    standAt("Hall/HallSpot");
+    controller().fallTimerStarted = true;
+    for (int hop = 0; hop < 3; ++hop) {
+        SCOPED_TRACE(hop);
+        jump();
+        int airborne = 0;
+        while (!controller().PlayerIsGrounded && airborne < 100) {
+            steps(1);
+            ++airborne;
+        }
+        EXPECT_GT(airborne * kStep, FPSControllerNEW::kDeadlyAirTime + 0.2) << "up and down on the spot";
+        EXPECT_TRUE(alive());
+        EXPECT_EQ(startingWith("sound FallSound fall-wind"), 0) << "no wind while no lower than the floor";
+    }
+    EXPECT_TRUE(controller().fallTimerStarted);
+
+    // Off the tower with a jump: the way down past its top is a fall of eight metres.
+    standAt("Wing/TowerTop");
+    stick().position = {0, 1};
+    jump();
+    stepSeconds(2);
+    stick().position = {0, 0};
+    EXPECT_LT(player().transform().position().y, 2);
+    EXPECT_EQ(deaths(), 1);
 }
 
 TEST_F(Fall, TheEndOfTheDayDisarmsTheFall) {

@@ -4,8 +4,9 @@ ring and dot, the hide buttons of the beds), the pause menu with its option butt
 texts, the day titles and messages, the screen the opening fades away and, on top of all, the
 black screen the way back to the menu shows.
 
-Everything the opening brings in later starts hidden: the stick, crouch, option button and
-centre dot."""
+Everything the opening brings in later starts hidden: the stick, crouch and centre dot. The
+option button is there from the first frame, over the opening's black and its title with the menu
+it opens, so the game can be paused while the day begins as after."""
 
 from kit import obj
 
@@ -152,16 +153,16 @@ def messages(with_day):
 def day_titles():
     out = []
     for field, words in DAYS:
-        # The title's picture is what the day's fades work on. A text does not follow a
-        # picture's fade, so only the first day's words, on the black of the opening, are
-        # written out; the later days' words wait until texts can fade with their picture.
-        ink = INK if field == "day1" else [INK[0], INK[1], INK[2], 0]
+        # The title's picture is what the day's fades work on; its words are written on it and
+        # fade with it.
         out.append(obj(f"{field}Text", comps={"RectTransform": rect((0.5, 0.56), (1000, 220))}, children=[
             obj(field, comps={"RectTransform": full(),
-                              "Image": {"sprite": "title-blood-smear", "color": [0.42, 0.04, 0.03, 0]}}),
-            obj("Label", comps={"RectTransform": full(),
-                                "Text": {"text": words, "fontSize": 72, "alignment": "middleCenter", "color": ink,
-                                         "wrap": False, "bestFit": True, "minFontSize": 36}}),
+                              "Image": {"sprite": "title-blood-smear", "color": [0.42, 0.04, 0.03, 0]}}, children=[
+                obj("Label", comps={"RectTransform": full(),
+                                    "Text": {"text": words, "fontSize": 72, "alignment": "middleCenter",
+                                             "color": INK, "fadeWithImage": True, "wrap": False, "bestFit": True,
+                                             "minFontSize": 36}}),
+            ]),
         ]))
     return obj("DayTitles", children=out)
 
@@ -185,7 +186,7 @@ def pause_menu(reg):
 
 def build(reg, with_day=True):
     c = CANVAS
-    option = button("OptionButton", (0.95, 0.92), (72, 72), "icon-pause-cog", extra={
+    option = button("OptionButton", (0.95, 0.92), (72, 72), "icon-pause-cog", active=True, extra={
         "Button": {"onClick": [f"{c}/OptionButton -> clickOptionButtonIG.TaskOnClick"]},
         "clickOptionButtonIG": {"optionMenu": f"{c}/OptionMenu", "optionButton": f"{c}/OptionButton",
                                 "joystick": f"{c}/JoystickParent", "crouchButton": f"{c}/CrouchButtonParent",
@@ -209,7 +210,6 @@ def build(reg, with_day=True):
                     "button": f"{c}/CrouchButtonParent/PlayerHukarSigButton",
                     "btn1": f"{c}/CrouchButtonParent/PlayerHukarSigButton"}}),
         ]),
-        option,
         button("pickUpButton", (0.84, 0.3), (120, 120), "icon-hand"),
         button("openDoorButton", (0.72, 0.3), (120, 120), "icon-door"),
         button("dropObjectButton", (0.84, 0.52), (100, 100), "icon-drop-down"),
@@ -236,10 +236,11 @@ def build(reg, with_day=True):
                                    "Image": {"sprite": "frost", "color": [0.78, 0.88, 0.96, 1]}}),
         hints(),
         messages(with_day),
-        pause_menu(reg),
         # The opening starts on black and fades it away as the player gets up.
         obj("FadeScreen", comps={"RectTransform": full(), "Image": {"sprite": "", "color": [0, 0, 0, 1]}}),
         day_titles(),
+        option,
+        pause_menu(reg),
         # Shown, opaque, on the way back to the menu.
         obj("BlackScreen", active=False, comps={"RectTransform": full(),
                                                 "Image": {"sprite": "", "color": [0, 0, 0, 1]}}),

@@ -7,6 +7,7 @@
 #include "platform/desktop/AudioBridge.h"
 #include "platform/desktop/CaptionFeed.h"
 #include "platform/desktop/ClipBank.h"
+#include "platform/desktop/ControlPrompts.h"
 #include "platform/desktop/FramePacer.h"
 #include "platform/desktop/InputMapper.h"
 #include "platform/desktop/ParticleField.h"
@@ -183,7 +184,7 @@ struct DesktopApp::Impl {
             stage(cost.upscaleMs);
         }
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        ui->render(*world, input.ui(), captions.lines(), w, h);
+        ui->render(*world, input.ui(), captions.lines(), ControlPrompts::collect(*world, input), w, h);
         stage(cost.interfaceMs);
         // The time to hand the frame over; the rasteriser's threads finish it while the next
         // frame's game step runs.

@@ -3,6 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Registry.h"
 #include "platform/core/World.h"
+#include "platform/desktop/SceneTracker.h"
 #include "platform/desktop/UiNavigator.h"
 #include "platform/desktop/UiScene.h"
 #include "platform/ui/Button.h"
@@ -22,6 +23,8 @@ namespace {
 // degrees; the look area turns 750 degrees a second for a full axis at that sensitivity.
 constexpr float kDegreesPerPixel = 0.12f;
 constexpr float kDegreesPerSecondAtFullAxis = 750.0f;
+// A mouse moved this many pixels at once is the player's hand on it, not the desk shaking.
+constexpr float kMouseMoved = 3;
 // A gamepad's right stick at full tilt gives this much of the look axis.
 constexpr float kPadLookAxis = 0.3f;
 constexpr float kPadDeadZone = 0.2f;
@@ -215,6 +218,10 @@ void InputMapper::activate(World& world, GameObject& control) {
 // ---------------------------------------------------------------- actions
 
 GameObject* InputMapper::resolveTarget(World& world, const std::string& name) {
+    return resolveTarget(world, name, nullptr);
+}
+
+GameObject* InputMapper::resolveTarget(World& world, const std::string& name, TypeCache* cache) {
     if (name.empty()) return nullptr;
     if (name[0] != '@') return world.find(name);
     std::vector<std::string> parts;
@@ -230,14 +237,26 @@ GameObject* InputMapper::resolveTarget(World& world, const std::string& name) {
     parts.push_back(cur);
     const ComponentInfo* info = ComponentRegistry::instance().find(parts[0]);
     if (!info) return nullptr;
+    const SceneTracker* tracker = cache ? SceneTracker::of(world) : nullptr;
+    if (tracker && (!cache->valid || cache->changes != tracker->componentChanges())) {
+        cache->first.clear();
+        cache->changes = tracker->componentChanges();
+        cache->valid = true;
+    }
     Component* comp = nullptr;
-    for (GameObject* o : world.allObjects()) {
-        for (auto& c : o->components())
-            if (!c->destroyed() && info->isInstance(c.get())) {
-                comp = c.get();
-                break;
-            }
-        if (comp) break;
+    auto known = tracker ? cache->first.find(parts[0]) : TypeCache::Map::iterator{};
+    if (tracker && known != cache->first.end() && !(known->second && known->second->destroyed())) {
+        comp = known->second.get();
+    } else {
+        for (GameObject* o : world.allObjects()) {
+            for (auto& c : o->components())
+                if (!c->destroyed() && info->isInstance(c.get())) {
+                    comp = c.get();
+                    break;
+                }
+            if (comp) break;
+        }
+        if (tracker) cache->first[parts[0]] = comp;
     }
     if (!comp) return nullptr;
     GameObject* object = &comp->gameObject();
@@ -257,7 +276,7 @@ GameObject* InputMapper::resolveTarget(World& world, const std::string& name) {
 
 GameObject* InputMapper::actionTarget(World& world, DesktopAction action) const {
     for (const std::string& name : options_.bindings.targets(action)) {
-        GameObject* o = resolveTarget(world, name);
+        GameObject* o = resolveTarget(world, name, &types_);
         if (!o || !o->activeInHierarchy()) continue;
         if (auto* b = o->getComponent<Button>()) {
             if (b->accepts()) return o;
@@ -420,8 +439,33 @@ void InputMapper::menuKey(World& world, const std::string& key, bool repeat) {
 
 // ---------------------------------------------------------------- events
 
+void InputMapper::noteDevice(const DesktopEvent& e) {
+    using K = DesktopEvent::Kind;
+    switch (e.kind) {
+    case K::PointerDown:
+    case K::KeyDown:
+        ui_.device = InputDevice::KeyboardAndMouse;
+        break;
+    case K::PointerMove:
+        if (glm::length(e.motion) >= kMouseMoved) ui_.device = InputDevice::KeyboardAndMouse;
+        break;
+    case K::TouchDown:
+        ui_.device = InputDevice::Touch;
+        break;
+    case K::PadButtonDown:
+        ui_.device = InputDevice::Gamepad;
+        break;
+    case K::PadAxis:
+        if (std::fabs(e.value) > kPadDeadZone) ui_.device = InputDevice::Gamepad;
+        break;
+    default:
+        break;
+    }
+}
+
 void InputMapper::handle(World& world, const DesktopEvent& e) {
     using K = DesktopEvent::Kind;
+    noteDevice(e);
     const bool play = playing(world);
     switch (e.kind) {
     case K::PointerDown:

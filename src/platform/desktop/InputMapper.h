@@ -11,6 +11,7 @@
 #include "platform/desktop/UiState.h"
 #include "platform/input/Input.h"
 
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <set>
@@ -47,6 +48,16 @@ public:
     // A target as written in the bindings: an object name or path, or "@Component.field...".
     static GameObject* resolveTarget(World& world, const std::string& name);
 
+    // The first component of each type that "@Type" targets have found, kept while no component
+    // comes or goes (as the world's scene tracker counts them): finding it again means scanning
+    // every object, and the prompts by the controls ask each frame.
+    struct TypeCache {
+        std::uint64_t changes = 0;
+        bool valid = false;
+        using Map = std::map<std::string, Ref<Component>, std::less<>>;
+        Map first; // a null handle: there is none
+    };
+
     // Finger ids of the desktop's touches.
     static constexpr int kMouseFinger = 0, kStickFinger = 1, kTapFinger = 2, kFirstScreenFinger = 10;
 
@@ -61,6 +72,8 @@ private:
         Ref<GameObject> control;
     };
 
+    // The device the player used last, for the prompts by the controls.
+    void noteDevice(const DesktopEvent& event);
     void touch(int finger, TouchPhase phase, Vec2 position, int taps = 1);
     void flushTouches(World& world);
     void pointerDown(World& world, int finger, Vec2 p);
@@ -85,8 +98,11 @@ private:
     void updateStick(World& world);
     Vec2 moveVector() const;
 
+    static GameObject* resolveTarget(World& world, const std::string& name, TypeCache* cache);
+
     DesktopOptions options_;
     UiState ui_;
+    mutable TypeCache types_;
     std::map<int, PendingTouch> thisFrame_; // one event a finger a frame, so none is lost
     std::deque<PendingTouch> later_;
     std::map<int, PointerPress> presses_; // by finger

@@ -22,7 +22,7 @@ enum class DesktopAction {
     Crouch,     // the crouch button
     Menu,       // the in-game option menu, open or close
     Fullscreen, // window and full screen
-    Captions    // captions on and off
+    Captions    // captions on and off; the last, so that the actions can be counted through
 };
 
 std::string_view actionName(DesktopAction action);

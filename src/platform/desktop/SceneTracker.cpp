@@ -31,6 +31,7 @@ template <class T> bool untrack(std::vector<T*>& list, Component& c) {
 } // namespace
 
 void SceneTracker::componentAdded(Component& c) {
+    ++componentChanges_;
     if (track(renderers_, c)) {
         ++rendererChanges_;
         return;
@@ -40,6 +41,7 @@ void SceneTracker::componentAdded(Component& c) {
 }
 
 void SceneTracker::componentRemoved(Component& c) {
+    ++componentChanges_;
     if (untrack(renderers_, c)) {
         ++rendererChanges_;
         return;

@@ -37,6 +37,9 @@ public:
     const std::vector<AudioSource*>& audioSources() const { return audioSources_; }
     const std::vector<ScreenTexture*>& screenTextures() const { return screenTextures_; }
     const std::vector<RectTransform*>& rectTransforms() const { return rectTransforms_; }
+    // Counts every component added and removed, of whatever type: what is found by scanning the
+    // objects for a component stays found only while this stays the same.
+    std::uint64_t componentChanges() const { return componentChanges_; }
 
     // The camera the picture comes from: of the enabled cameras on shown objects, the one of
     // highest depth (it would be drawn last, over the others); the main camera wins a tie.
@@ -56,6 +59,7 @@ private:
     std::vector<AudioSource*> audioSources_;
     std::vector<ScreenTexture*> screenTextures_;
     std::vector<RectTransform*> rectTransforms_;
+    std::uint64_t componentChanges_ = 0;
 };
 
 } // namespace wendra

@@ -2,7 +2,10 @@
 // A line or block of text on the interface (counters, hints, titles), laid out in its rectangle:
 // broken into lines at spaces to stay within its width (unless it keeps to one line), and with
 // best fit made smaller, down to a least size, until it fits the rectangle. The sizes are in
-// layout units, which the canvas scales with the rest of the interface.
+// layout units, which the canvas scales with the rest of the interface. A text written on a
+// picture can fade with it: with fadeWithImage it is drawn at the alpha of the picture it belongs
+// to, the nearest Image on its own object or above it, as well as its own, so a day's title and
+// its words come and go together while only the picture's alpha is faded.
 #include "platform/core/Component.h"
 #include "platform/render/EnumField.h"
 
@@ -42,6 +45,10 @@ public:
     bool bestFit = false;  // shrink from fontSize toward minFontSize until the text fits its box
     int minFontSize = 10;  // the least size best fit goes to, layout units
     float lineSpacing = 1; // times the font's own distance between lines
+    bool fadeWithImage = false;
+
+    // The alpha it is drawn at, its picture's fade included.
+    float alpha() const;
 };
 
 } // namespace wendra

@@ -82,9 +82,11 @@ void DesktopLaunch::usage(std::ostream& to) {
           "  writes a PNG of the frame at SECONDS (stepping fixed frames of 1/60 s); --bench-frames\n"
           "  measures N frames (from SECONDS of play, or from where a --script leaves the game) and reports\n"
           "  their medians (--bench-stages: also of the 3D picture, its stretch to the window and the\n"
-          "  interface, each waited for apart); --check-display only tells whether a window can open.\n"
+          "  interface, each waited for apart); --check-display only tells whether the window the rest of\n"
+          "  the command asks for can open. A driver that shows nothing (SDL_VIDEODRIVER=offscreen) takes\n"
+          "  only a run that ends by itself: --script, --screenshot or --bench-frames.\n"
           "  Exit: 0 done, 1 an expect failed, 2 script error, 3 scene fault, 4 game fault, 64 usage,\n"
-          "  69 no display or no OpenGL 3.3.\n";
+          "  69 no display (or one that shows nothing, for play) or no OpenGL 3.3.\n";
 }
 
 std::string DesktopLaunch::parse(const std::vector<std::string>& args, DesktopLaunch& o) {
@@ -162,18 +164,28 @@ std::string DesktopLaunch::parse(const std::vector<std::string>& args, DesktopLa
 }
 
 int DesktopLaunch::run(std::ostream& out, std::ostream& err) const {
-    if (checkDisplay) {
-        // Whether a real window can open here; the offscreen driver counts only when asked for.
+    const bool testing = !script.empty() || !screenshot.empty() || benchFrames > 0;
+    // Play goes on until the player closes the window; in one that shows nothing (SDL's offscreen
+    // or dummy driver, asked for by name) nobody can, so only a run that ends by itself goes there.
+    // With --check-display the rest of the command line says which run is meant.
+    if (checkDisplay || !testing) {
         std::string why;
         std::string driver = DesktopApp::probeDisplay(why);
         if (driver.empty()) {
             err << "wendra: no display: " << why << "\n";
             return kNoDisplay;
         }
-        out << "display: " << driver << "\n";
-        return 0;
+        if (!testing && (driver == "offscreen" || driver == "dummy")) {
+            err << "wendra: no display: SDL's " << driver
+                << " driver shows no window, so play in it would never end; --script, --screenshot "
+                   "and --bench-frames run the game there and end\n";
+            return kNoDisplay;
+        }
+        if (checkDisplay) {
+            out << "display: " << driver << "\n";
+            return 0;
+        }
     }
-    const bool testing = !script.empty() || !screenshot.empty() || benchFrames > 0;
 
     // Options: the player's file when playing; defaults for the test hooks unless one is named,
     // so a test never reads or writes the player's own.

@@ -214,6 +214,7 @@ void UiRenderer::drawElement(const UiElement& e, const UiState& state, int scree
     if (e.text) {
         Rect r = UiScene::textBox(e, *current_);
         Color c = e.text->color;
+        c.a = e.text->alpha();
         // Labels inside a control that cannot be used grey out with it.
         if (e.control && e.control != o && !controlAccepts(*e.control)) c = times(c, 0.6f, 0.7f);
         if (state.pressed.get() && state.pressed.get() == e.control) c = times(c, 0.8f);
@@ -287,8 +288,31 @@ void UiRenderer::drawCaptions(const std::vector<CaptionFeed::Line>& captions, in
     }
 }
 
+void UiRenderer::drawPrompts(const std::vector<ControlPrompt>& prompts, int width, int height) {
+    unsigned white = textures_.white();
+    for (const ControlPrompt& p : prompts) {
+        if (p.alpha < 0.01f) continue;
+        const Rect& c = p.control;
+        // In proportion to the control, and readable on the smallest of them.
+        const int size = std::clamp(int(std::lround(std::min(c.width, c.height) * 0.24f)), 12, 22);
+        const float h = std::round(float(size) * 1.5f);
+        const float w =
+            std::round(std::max(h, float(text_.lineWidth(p.label, size, true)) + float(size) * 0.9f));
+        const float x = std::clamp(c.x + c.width - w * 0.6f, 2.0f, std::max(2.0f, float(width) - w - 2));
+        const float y = std::clamp(c.y - h * 0.4f, 2.0f, std::max(2.0f, float(height) - h - 2));
+        Rect box{std::round(x), std::round(y), w, h};
+        batch_.quad(white, box, Color{0.05f, 0.045f, 0.04f, 0.88f * p.alpha});
+        batch_.outline(white, box, 1.5f, times(kAccent, 1, 0.9f * p.alpha));
+        TextStyle style;
+        style.pixelSize = style.minPixelSize = size;
+        style.wrap = false;
+        drawText(p.label, box, style, int(TextAlignment::MiddleCenter), Color{1, 0.95f, 0.85f, p.alpha},
+                 true);
+    }
+}
+
 void UiRenderer::render(World& world, const UiState& state, const std::vector<CaptionFeed::Line>& captions,
-                        int width, int height) {
+                        const std::vector<ControlPrompt>& prompts, int width, int height) {
     batch_.begin(width, height);
     if (!stats_.coversScene)
         for (ScreenTexture* s : legacy_)
@@ -298,6 +322,7 @@ void UiRenderer::render(World& world, const UiState& state, const std::vector<Ca
     for (std::size_t i = first_; i < elements.size(); ++i)
         drawElement(elements[i], state, width, height, stats_.coversScene && i == first_);
     drawSliders(world, state, width, height);
+    drawPrompts(prompts, width, height);
     drawDropdownList(world, state, elements, height);
     if (state.showFocus && state.focused) {
         Rect r{};

@@ -1,8 +1,10 @@
 #pragma once
 // The interface over the 3D picture: the legacy screen textures, the canvas (images with their
 // fills and fades, texts, buttons with hover and pressed states, toggles, dropdowns and their
-// open lists), the immediate-mode sliders, the keyboard focus, and the captions.
+// open lists), the immediate-mode sliders, the keyboard focus, the prompts of the keys and
+// buttons by the controls they press, and the captions.
 #include "platform/desktop/CaptionFeed.h"
+#include "platform/desktop/ControlPrompts.h"
 #include "platform/desktop/UiScene.h"
 #include "platform/desktop/UiState.h"
 #include "platform/desktop/internal/TextRenderer.h"
@@ -29,8 +31,8 @@ public:
     // nothing under it, the 3D picture included, can be seen, and none of that is drawn.
     bool prepare(World& world, const SceneTracker& tracker, const UiState& state, int width, int height);
     // Draws what prepare() gathered over the bound framebuffer, from the covering picture up.
-    void render(World& world, const UiState& state, const std::vector<CaptionFeed::Line>& captions, int width,
-                int height);
+    void render(World& world, const UiState& state, const std::vector<CaptionFeed::Line>& captions,
+                const std::vector<ControlPrompt>& prompts, int width, int height);
 
     struct Stats {
         int shapes = 0; // rectangles and triangles handed to the rasteriser
@@ -54,6 +56,8 @@ private:
                           int height);
     void drawSliders(World& world, const UiState& state, int width, int height);
     void drawCaptions(const std::vector<CaptionFeed::Line>& captions, int width, int height);
+    // Each on its control's lower right corner, kept on the screen.
+    void drawPrompts(const std::vector<ControlPrompt>& prompts, int width, int height);
 
     GlTextures& textures_;
     UiBatch batch_;
