@@ -59,7 +59,7 @@ TEST(DesktopOptions, EachFaultyLineIsReportedWithItsLineAndChangesNothing) {
         {"target walk = somewhere", "expected \"target ACTION = controls\""},
         {"colour = red", "unknown option \"colour\""},
         {"just some words", "expected \"name = value\""},
-        {"captions =", "\"captions\" has no value"},
+        {"captions =", "captions has no value"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> errors;

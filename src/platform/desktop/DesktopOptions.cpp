@@ -42,10 +42,11 @@ bool parseFloat(const std::string& v, float& out) {
     return r.ec == std::errc() && r.ptr == v.data() + v.size();
 }
 
-// What a message shows of the player's text: quoted, cut short, control and other bytes escaped, so
-// that a file of binary junk cannot write to the terminal.
+// What a message shows of the player's text, inside the quotes it gives it: cut short, control and
+// other bytes escaped, so that a file of binary junk cannot write to the terminal.
 std::string shown(std::string_view text) {
-    return quoteForMessage(text, 40);
+    const std::string quoted = quoteForMessage(text, 40);
+    return quoted.substr(1, quoted.size() - 2);
 }
 
 std::string listed(const std::vector<std::string>& names) {
@@ -68,9 +69,15 @@ void keepDefaultsOfUnbound(KeyBindings& bindings, bool pads, const std::string& 
         if (!own.empty() || standard.empty()) continue;
         std::vector<std::string> kept, taken;
         for (const auto& k : standard) {
-            const bool free = pads ? !bindings.forPadButton(k) : !bindings.forKey(k);
-            (free ? kept : taken).push_back(k);
-            if (free) pads ? bindings.bindPadButton(k, a) : bindings.bindKey(k, a);
+            if (pads ? bindings.forPadButton(k).has_value() : bindings.forKey(k).has_value()) {
+                taken.push_back(k);
+                continue;
+            }
+            kept.push_back(k);
+            if (pads)
+                bindings.bindPadButton(k, a);
+            else
+                bindings.bindKey(k, a);
         }
         std::string message = fileName + ": no " + what + " is bound to " + std::string(actionName(a));
         if (!kept.empty())
@@ -114,7 +121,7 @@ DesktopOptions DesktopOptions::parse(std::string_view text, const std::string& f
         if (line.empty()) continue;
         std::size_t eq = line.find('=');
         if (eq == std::string::npos) {
-            fault("expected \"name = value\", got " + shown(line));
+            fault("expected \"name = value\", got \"" + shown(line) + "\"");
             continue;
         }
         std::string name = trim(std::string_view(line).substr(0, eq));
@@ -136,14 +143,14 @@ DesktopOptions DesktopOptions::parse(std::string_view text, const std::string& f
             if (keyName.empty()) {
                 fault(kind + " needs a name before \"=\"");
             } else if (!action) {
-                fault("unknown action " + shown(value) + " (actions: " + actionNames() + ")");
+                fault("unknown action \"" + shown(value) + "\" (actions: " + actionNames() + ")");
             } else if (kind == "pad" && !KeyBindings::isPadButtonName(keyName)) {
-                fault("unknown gamepad button " + shown(keyName) +
-                      " (buttons: " + KeyBindings::padButtonNames() + ")");
+                fault("unknown gamepad button \"" + shown(keyName) +
+                      "\" (buttons: " + KeyBindings::padButtonNames() + ")");
             } else if (kind == "key" && !KeyBindings::isMouseButtonName(keyName) && knownKey &&
                        !knownKey(keyName)) {
-                fault("unknown key " + shown(keyName) +
-                      " (keys are named as on the keyboard: W, Space, Escape, F11, " +
+                fault("unknown key \"" + shown(keyName) +
+                      "\" (keys are named as on the keyboard: W, Space, Escape, F11, " +
                       "Left Shift; the mouse is MouseLeft, MouseRight, MouseMiddle)");
             } else if (kind == "key") {
                 if (!ownKeys) o.bindings.clearKeys();
@@ -166,7 +173,7 @@ DesktopOptions DesktopOptions::parse(std::string_view text, const std::string& f
             continue;
         }
         if (head.size() != 1) {
-            fault("unknown option " + shown(name));
+            fault("unknown option \"" + shown(name) + "\"");
             continue;
         }
         bool b = false;
@@ -176,13 +183,13 @@ DesktopOptions DesktopOptions::parse(std::string_view text, const std::string& f
             if (parseBool(value, b))
                 field = b;
             else
-                fault(name + " is on or off, got " + shown(value));
+                fault(name + " is on or off, got \"" + shown(value) + "\"");
         };
         if (name == "width" || name == "height") {
             int lo = name == "width" ? 320 : 200;
             if (!parseInt(value, i) || i < lo || i > 16384)
-                fault(name + " is a whole number of points from " + std::to_string(lo) + " to 16384, got " +
-                      shown(value));
+                fault(name + " is a whole number of points from " + std::to_string(lo) + " to 16384, got \"" +
+                      shown(value) + "\"");
             else
                 (name == "width" ? o.width : o.height) = i;
         } else if (name == "fullscreen") {
@@ -197,17 +204,18 @@ DesktopOptions DesktopOptions::parse(std::string_view text, const std::string& f
             needBool(o.invertMouseY);
         } else if (name == "frameCap") {
             if (!parseInt(value, i) || (i != 0 && (i < 10 || i > 1000)))
-                fault("frameCap is frames per second (30, 60, ...) or 0 for no cap, got " + shown(value));
+                fault("frameCap is frames per second (30, 60, ...) or 0 for no cap, got \"" + shown(value) +
+                      "\"");
             else
                 o.frameCap = i;
         } else if (name == "mouseSensitivity") {
             if (!parseFloat(value, f) || !(f > 0) || f > 20)
-                fault("mouseSensitivity is a number above 0 and at most 20, got " + shown(value));
+                fault("mouseSensitivity is a number above 0 and at most 20, got \"" + shown(value) + "\"");
             else
                 o.mouseSensitivity = f;
         } else {
-            fault("unknown option " + shown(name) +
-                  " (options: width, height, fullscreen, vsync, frameCap, pauseWhenUnfocused, captions, "
+            fault("unknown option \"" + shown(name) +
+                  "\" (options: width, height, fullscreen, vsync, frameCap, pauseWhenUnfocused, captions, "
                   "mouseSensitivity, invertMouseY, key NAME, pad NAME, target ACTION)");
         }
     }

@@ -228,8 +228,8 @@ std::size_t removeStaleTemporaries(const fs::path& link) {
         const int fd = ::open(temp.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
         if (fd < 0) continue;
         FdCloser closer(fd);
-        struct stat held {
-        }, named{};
+        struct stat held {};
+        struct stat named {};
         if (::fstat(fd, &held) != 0 || !S_ISREG(held.st_mode)) continue;
         // Held by a writer this process cannot see as alive (another PID namespace, another host).
         if (::flock(fd, LOCK_EX | LOCK_NB) != 0) continue;
