@@ -18,10 +18,16 @@ namespace {
 using A = DesktopAction;
 using D = InputDevice;
 
+// A file the player rebinds only some actions in: what it gives no key keeps its defaults, or says
+// that they went to another action; any other message would be a fault in the case itself.
 std::string labelIn(const std::string& file, A action, D device) {
     std::vector<std::string> errors;
-    DesktopOptions o = DesktopOptions::parse(file, "desktop.txt", errors);
-    EXPECT_TRUE(errors.empty()) << errors.front();
+    DesktopOptions o =
+        DesktopOptions::parse(file.empty() ? DesktopOptions::defaultText() : file, "desktop.txt", errors);
+    for (const std::string& e : errors)
+        EXPECT_TRUE(e.find("keeps its default") != std::string::npos ||
+                    e.find("does something else") != std::string::npos)
+            << e;
     return ControlPrompts::label(o.bindings, action, device);
 }
 
@@ -43,18 +49,20 @@ TEST(ControlPrompts, EachActionShowsWhatTheBindingsFileBindsToItNow) {
         {"", A::Drop, D::Gamepad, "RB"},
         {"", A::Crouch, D::Gamepad, "B"},
         {"", A::Menu, D::Gamepad, "Start"},
-        // Rebound: the file's own keys replace the defaults, so what it leaves out shows nothing.
+        // The defaults as the game writes them on its first start, then rebound: the file's own keys
+        // replace an action's defaults, and an action it gives none keeps the defaults the file has
+        // not given to another.
         {"key g = hand\nkey MouseLeft = hand\n", A::Hand, D::KeyboardAndMouse, "G"},
         {"key MouseLeft = hand\nkey G = hand\n", A::Hand, D::KeyboardAndMouse, "G"},
         {"key MouseRight = door\n", A::Door, D::KeyboardAndMouse, "Right click"},
         {"key Return = menu\n", A::Menu, D::KeyboardAndMouse, "Enter"},
         {"key Left Shift = crouch\n", A::Crouch, D::KeyboardAndMouse, "Left Shift"},
-        {"key G = hand\n", A::Drop, D::KeyboardAndMouse, ""},
-        {"key E = drop\n", A::Hand, D::KeyboardAndMouse, ""},
+        {"key G = hand\n", A::Drop, D::KeyboardAndMouse, "Q"},
+        {"key E = drop\n", A::Hand, D::KeyboardAndMouse, "Left click"},
         {"pad a = hand\npad lefttrigger = door\n", A::Hand, D::Gamepad, "A"},
         {"pad a = hand\npad lefttrigger = door\n", A::Door, D::Gamepad, "LT"},
         {"pad dpup = crouch\n", A::Crouch, D::Gamepad, "D-pad up"},
-        {"pad a = hand\n", A::Menu, D::Gamepad, ""},
+        {"pad a = hand\n", A::Menu, D::Gamepad, "Start"},
         {"key G = hand\n", A::Hand, D::Gamepad, "X"},
         // A finger presses the controls itself.
         {"", A::Hand, D::Touch, ""},

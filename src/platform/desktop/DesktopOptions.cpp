@@ -1,7 +1,9 @@
 #include "platform/desktop/DesktopOptions.h"
 
+#include "platform/settings/SettingsIo.h"
+#include "platform/settings/SettingsKey.h"
+
 #include <charconv>
-#include <fstream>
 #include <sstream>
 
 namespace wendra {
@@ -40,25 +42,86 @@ bool parseFloat(const std::string& v, float& out) {
     return r.ec == std::errc() && r.ptr == v.data() + v.size();
 }
 
+// What a message shows of the player's text, inside the quotes it gives it: cut short, control and
+// other bytes escaped, so that a file of binary junk cannot write to the terminal.
+std::string shown(std::string_view text) {
+    const std::string quoted = quoteForMessage(text, 40);
+    return quoted.substr(1, quoted.size() - 2);
+}
+
+std::string listed(const std::vector<std::string>& names) {
+    std::string out;
+    for (auto& n : names)
+        out += (out.empty() ? "" : ", ") + n;
+    return out;
+}
+
+// An action the file gives keys of its own to none of keeps its default keys, those the file has not
+// given to another action: a file cut short, or a binding left out, must not leave the player
+// unable to walk or open the menu. Says what it did for each such action.
+void keepDefaultsOfUnbound(KeyBindings& bindings, bool pads, const std::string& fileName,
+                           std::vector<std::string>& errors) {
+    const KeyBindings defaults = KeyBindings::defaults();
+    const char* what = pads ? "gamepad button" : "key";
+    for (DesktopAction a : allActions()) {
+        const auto own = pads ? bindings.padButtonsFor(a) : bindings.keysFor(a);
+        const auto standard = pads ? defaults.padButtonsFor(a) : defaults.keysFor(a);
+        if (!own.empty() || standard.empty()) continue;
+        std::vector<std::string> kept, taken;
+        for (const auto& k : standard) {
+            if (pads ? bindings.forPadButton(k).has_value() : bindings.forKey(k).has_value()) {
+                taken.push_back(k);
+                continue;
+            }
+            kept.push_back(k);
+            if (pads)
+                bindings.bindPadButton(k, a);
+            else
+                bindings.bindKey(k, a);
+        }
+        std::string message = fileName + ": no " + what + " is bound to " + std::string(actionName(a));
+        if (!kept.empty())
+            message +=
+                "; it keeps its default " + std::string(what) + (kept.size() > 1 ? "s " : " ") + listed(kept);
+        if (!taken.empty())
+            message += std::string(kept.empty() ? ", and its default " : " (") + what +
+                       (taken.size() > 1 ? "s " : " ") + listed(taken) +
+                       (taken.size() > 1 ? " do" : " does") + " something else here" +
+                       (kept.empty() ? "" : ")");
+        errors.push_back(message);
+    }
+}
+
+// Larger than any options file a player writes by far: what is there is not one.
+constexpr std::size_t kMaxFileBytes = 1u << 20;
+
 } // namespace
 
 DesktopOptions DesktopOptions::parse(std::string_view text, const std::string& fileName,
                                      std::vector<std::string>& errors, const KeyNameCheck& knownKey) {
     DesktopOptions o;
     bool ownKeys = false, ownPads = false;
-    std::istringstream in{std::string(text)};
-    std::string raw;
-    int lineNo = 0;
-    while (std::getline(in, raw)) {
+    if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) {
+        errors.push_back(fileName + ": the file is empty, so every option and binding is at its default");
+        return o;
+    }
+    // A file of junk must not print a message for each of its lines.
+    std::size_t faults = 0;
+    std::size_t lineNo = 0;
+    for (std::size_t pos = 0; pos < text.size();) {
+        const std::size_t nl = std::min(text.find('\n', pos), text.size());
+        const std::string_view raw = text.substr(pos, nl - pos);
+        pos = nl + 1;
         ++lineNo;
         auto fault = [&](const std::string& what) {
-            errors.push_back(fileName + ":" + std::to_string(lineNo) + ": " + what);
+            if (++faults <= kMaxReportedFaults)
+                errors.push_back(fileName + ":" + std::to_string(lineNo) + ": " + what);
         };
         std::string line = trim(raw.substr(0, raw.find('#')));
         if (line.empty()) continue;
         std::size_t eq = line.find('=');
         if (eq == std::string::npos) {
-            fault("expected \"name = value\", got \"" + line + "\"");
+            fault("expected \"name = value\", got \"" + shown(line) + "\"");
             continue;
         }
         std::string name = trim(std::string_view(line).substr(0, eq));
@@ -69,7 +132,7 @@ DesktopOptions DesktopOptions::parse(std::string_view text, const std::string& f
             continue;
         }
         if (value.empty()) {
-            fault(name + " has no value");
+            fault(shown(name) + " has no value");
             continue;
         }
         const std::string& kind = head[0];
@@ -80,13 +143,13 @@ DesktopOptions DesktopOptions::parse(std::string_view text, const std::string& f
             if (keyName.empty()) {
                 fault(kind + " needs a name before \"=\"");
             } else if (!action) {
-                fault("unknown action \"" + value + "\" (actions: " + actionNames() + ")");
+                fault("unknown action \"" + shown(value) + "\" (actions: " + actionNames() + ")");
             } else if (kind == "pad" && !KeyBindings::isPadButtonName(keyName)) {
-                fault("unknown gamepad button \"" + keyName +
+                fault("unknown gamepad button \"" + shown(keyName) +
                       "\" (buttons: " + KeyBindings::padButtonNames() + ")");
             } else if (kind == "key" && !KeyBindings::isMouseButtonName(keyName) && knownKey &&
                        !knownKey(keyName)) {
-                fault("unknown key \"" + keyName +
+                fault("unknown key \"" + shown(keyName) +
                       "\" (keys are named as on the keyboard: W, Space, Escape, F11, " +
                       "Left Shift; the mouse is MouseLeft, MouseRight, MouseMiddle)");
             } else if (kind == "key") {
@@ -110,7 +173,7 @@ DesktopOptions DesktopOptions::parse(std::string_view text, const std::string& f
             continue;
         }
         if (head.size() != 1) {
-            fault("unknown option \"" + name + "\"");
+            fault("unknown option \"" + shown(name) + "\"");
             continue;
         }
         bool b = false;
@@ -120,13 +183,13 @@ DesktopOptions DesktopOptions::parse(std::string_view text, const std::string& f
             if (parseBool(value, b))
                 field = b;
             else
-                fault(name + " is on or off, got \"" + value + "\"");
+                fault(name + " is on or off, got \"" + shown(value) + "\"");
         };
         if (name == "width" || name == "height") {
             int lo = name == "width" ? 320 : 200;
             if (!parseInt(value, i) || i < lo || i > 16384)
                 fault(name + " is a whole number of points from " + std::to_string(lo) + " to 16384, got \"" +
-                      value + "\"");
+                      shown(value) + "\"");
             else
                 (name == "width" ? o.width : o.height) = i;
         } else if (name == "fullscreen") {
@@ -141,20 +204,26 @@ DesktopOptions DesktopOptions::parse(std::string_view text, const std::string& f
             needBool(o.invertMouseY);
         } else if (name == "frameCap") {
             if (!parseInt(value, i) || (i != 0 && (i < 10 || i > 1000)))
-                fault("frameCap is frames per second (30, 60, ...) or 0 for no cap, got \"" + value + "\"");
+                fault("frameCap is frames per second (30, 60, ...) or 0 for no cap, got \"" + shown(value) +
+                      "\"");
             else
                 o.frameCap = i;
         } else if (name == "mouseSensitivity") {
             if (!parseFloat(value, f) || !(f > 0) || f > 20)
-                fault("mouseSensitivity is a number above 0 and at most 20, got \"" + value + "\"");
+                fault("mouseSensitivity is a number above 0 and at most 20, got \"" + shown(value) + "\"");
             else
                 o.mouseSensitivity = f;
         } else {
-            fault("unknown option \"" + name +
+            fault("unknown option \"" + shown(name) +
                   "\" (options: width, height, fullscreen, vsync, frameCap, pauseWhenUnfocused, captions, "
                   "mouseSensitivity, invertMouseY, key NAME, pad NAME, target ACTION)");
         }
     }
+    if (faults > kMaxReportedFaults)
+        errors.push_back(fileName + ": " + std::to_string(faults - kMaxReportedFaults) +
+                         " more lines with mistakes, ignored as those above");
+    if (ownKeys) keepDefaultsOfUnbound(o.bindings, false, fileName, errors);
+    if (ownPads) keepDefaultsOfUnbound(o.bindings, true, fileName, errors);
     return o;
 }
 
@@ -208,23 +277,31 @@ std::optional<std::filesystem::path> DesktopOptions::defaultPath(const Environme
 
 DesktopOptions DesktopOptions::load(const std::filesystem::path& file, std::vector<std::string>& errors,
                                     const KeyNameCheck& knownKey) {
-    std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) {
+    // Written as the settings are: what a write killed half-way leaves is a temporary file, never
+    // a desktop.txt cut short, and such temporaries go at the next start.
+    settings_io::removeStaleTemporaries(file);
+    const auto read = settings_io::readFile(file, kMaxFileBytes);
+    const std::string name = file.string();
+    switch (read.status) {
+    case settings_io::ReadResult::Status::Missing:
         // First run: leave the defaults where the player can find and change them.
-        if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-        std::ofstream out(file);
-        out << defaultText();
-        if (!out) errors.push_back(file.string() + ": could not write the default desktop options");
+        if (auto error = settings_io::writeAtomically(file, defaultText()))
+            errors.push_back(name + ": could not write the default desktop options: " + *error);
         return {};
-    }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        errors.push_back(file.string() + ": cannot be read; using the default desktop options");
+    case settings_io::ReadResult::Status::NotAFile:
+        errors.push_back(name + ": " + read.error + "; using the default desktop options");
         return {};
+    case settings_io::ReadResult::Status::Failed:
+        errors.push_back(name + ": cannot be read (" + read.error + "); using the default desktop options");
+        return {};
+    case settings_io::ReadResult::Status::TooLarge:
+        errors.push_back(name + ": is larger than " + std::to_string(kMaxFileBytes >> 20) +
+                         " MiB, far more than desktop options take; using the default desktop options");
+        return {};
+    case settings_io::ReadResult::Status::Loaded:
+        break;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return parse(ss.str(), file.string(), errors, knownKey);
+    return parse(read.bytes, name, errors, knownKey);
 }
 
 } // namespace wendra

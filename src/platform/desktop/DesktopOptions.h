@@ -30,17 +30,22 @@ struct DesktopOptions {
     // Whether a key name is one the keyboard layer knows (SDL's names); empty accepts any.
     using KeyNameCheck = std::function<bool(std::string_view)>;
 
-    // Reads options over the defaults. Each faulty line adds "FILE:LINE: what is wrong" to
-    // `errors` and changes nothing. A file that lists any "key" (or "pad") line replaces the
-    // default keys (or buttons) with its own; "target" lines replace one action's targets.
+    // Reads options over the defaults; any bytes at all, touching no file. Each faulty line adds
+    // "FILE:LINE: what is wrong" to `errors` (the first kMaxReportedFaults, then how many more) and
+    // changes nothing; the player's text in a message is quoted, escaped and cut short. A file that
+    // lists any "key" (or "pad") line replaces the default keys (or buttons) with its own, but an
+    // action it binds nothing to keeps its default ones, with a message; "target" lines replace one
+    // action's targets. An empty text is the defaults, with a message saying so.
     static DesktopOptions parse(std::string_view text, const std::string& fileName,
                                 std::vector<std::string>& errors, const KeyNameCheck& knownKey = {});
+    static constexpr std::size_t kMaxReportedFaults = 20;
     // The file the game writes when there is none yet: every option and binding at its default.
     static std::string defaultText();
     static std::optional<std::filesystem::path> defaultPath(const EnvironmentLookup& env);
 
-    // Loads the file, writing the default one first when it does not exist. Trouble reading or
-    // writing it is an error in `errors`; the options are the defaults then.
+    // Loads the file, writing the default one first when it does not exist (atomically, as the
+    // settings are written). Trouble reading or writing it, or something other than a file at its
+    // place, is an error in `errors` with the reason; the options are the defaults then.
     static DesktopOptions load(const std::filesystem::path& file, std::vector<std::string>& errors,
                                const KeyNameCheck& knownKey = {});
 };

@@ -69,6 +69,16 @@ std::string actionNames() {
     return out;
 }
 
+const std::vector<DesktopAction>& allActions() {
+    static const std::vector<DesktopAction> all = [] {
+        std::vector<DesktopAction> v;
+        for (auto& [a, n] : kActions)
+            v.push_back(a);
+        return v;
+    }();
+    return all;
+}
+
 bool pressesControl(DesktopAction action) {
     switch (action) {
     case DesktopAction::Hand:
@@ -140,6 +150,20 @@ const std::vector<std::string>& KeyBindings::targets(DesktopAction action) const
     static const std::vector<std::string> none;
     auto it = targets_.find(action);
     return it == targets_.end() ? none : it->second;
+}
+
+std::vector<std::string> KeyBindings::keysFor(DesktopAction action) const {
+    std::vector<std::string> out;
+    for (auto& [k, a] : keys_)
+        if (a == action) out.push_back(k);
+    return out;
+}
+
+std::vector<std::string> KeyBindings::padButtonsFor(DesktopAction action) const {
+    std::vector<std::string> out;
+    for (auto& [k, a] : pads_)
+        if (a == action) out.push_back(k);
+    return out;
 }
 
 void KeyBindings::bindKey(std::string name, DesktopAction action) {

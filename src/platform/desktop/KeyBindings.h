@@ -28,6 +28,7 @@ enum class DesktopAction {
 std::string_view actionName(DesktopAction action);
 std::optional<DesktopAction> parseAction(std::string_view name);
 std::string actionNames(); // "forward, back, ..." for error messages
+const std::vector<DesktopAction>& allActions();
 // The actions that press an on-screen control.
 bool pressesControl(DesktopAction action);
 
@@ -51,6 +52,8 @@ public:
     void clearPadButtons() { pads_.clear(); }
     const std::vector<std::pair<std::string, DesktopAction>>& keys() const { return keys_; }
     const std::vector<std::pair<std::string, DesktopAction>>& padButtons() const { return pads_; }
+    std::vector<std::string> keysFor(DesktopAction action) const;
+    std::vector<std::string> padButtonsFor(DesktopAction action) const;
 
     static bool isPadButtonName(std::string_view name);
     static bool isMouseButtonName(std::string_view name);

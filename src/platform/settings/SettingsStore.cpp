@@ -125,14 +125,21 @@ void SettingsStore::warn(const std::string& message) const {
 }
 
 void SettingsStore::load() {
+    // What writers killed in the middle of a save left behind, before this run adds its own.
+    settings_io::removeStaleTemporaries(*file_);
     const auto read = settings_io::readFile(*file_);
     std::string problem;
     switch (read.status) {
     case settings_io::ReadResult::Status::Missing:
         return;
+    case settings_io::ReadResult::Status::NotAFile:
+        leaveInPlace(read.error);
+        return;
     case settings_io::ReadResult::Status::Failed:
-        problem = "cannot be read (" + read.error + ")";
-        break;
+        // Not damage: the player's settings may be fine behind a permission or a link gone wrong,
+        // and a save would replace what could not be read.
+        leaveInPlace("cannot be read (" + read.error + ")");
+        return;
     case settings_io::ReadResult::Status::TooLarge:
         problem = "is damaged: it is larger than " + std::to_string(settings_io::kMaxFileBytes >> 20) +
                   " MiB, far more than settings ever take";
@@ -161,6 +168,12 @@ void SettingsStore::load() {
                    "), so it is left untouched, default settings are used and changes will not be saved";
     }
     warn(message);
+}
+
+void SettingsStore::leaveInPlace(const std::string& problem) {
+    savingBlocked_ = true;
+    warn("settings file " + quotedPath(*file_) + " " + problem +
+         "; it is left as it is, default settings are used and changes will not be saved");
 }
 
 bool SettingsStore::save() {

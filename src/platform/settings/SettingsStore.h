@@ -23,7 +23,9 @@ public:
 
     // Kept in `file`, loaded now. Trouble with the file (damaged, unreadable, unwritable) is reported to
     // `warnings` (standard error when empty) and never stops the game: it runs on defaults or on the
-    // values in memory. Every setInt is saved at once.
+    // values in memory. A damaged file is moved aside; one that cannot be read, or a directory or
+    // pipe in its place, is left alone and never saved over. A link is written through to its
+    // target. Every setInt is saved at once.
     explicit SettingsStore(std::filesystem::path file, WarningSink warnings = {});
 
     ~SettingsStore();
@@ -59,6 +61,8 @@ public:
 
 private:
     void load();
+    // Something other than a damaged file is there: run on defaults and never save over it.
+    void leaveInPlace(const std::string& problem);
     bool save();
     void warn(const std::string& message) const;
 
@@ -70,7 +74,7 @@ private:
     const void* listenerOwner_ = nullptr;
     WarningSink warnings_;
     bool unsaved_ = false;
-    bool savingBlocked_ = false;     // a file we could not read or move aside is never overwritten
+    bool savingBlocked_ = false;     // what we could not read, or could not move aside, is never overwritten
     bool warnedSaveFailure_ = false; // one warning per run of failed saves, not one per option click
 };
 

@@ -7,6 +7,7 @@
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/settings/SettingsKey.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/system/Application.h"
 #include "platform/ui/Button.h"
@@ -21,6 +22,7 @@
 #include <cstring>
 #include <functional>
 #include <iostream>
+#include <limits>
 #include <sstream>
 
 namespace wendra {
@@ -38,15 +40,49 @@ struct ExpectFailed : std::runtime_error {
     throw ScriptError(what);
 }
 
-std::vector<std::string> tokenize(const std::string& line) {
-    std::vector<std::string> out;
+// A script line in words. Quotes group what has spaces, also as a part of a word:
+// "Main Camera".Camera.fieldOfView is one word, the path Main Camera.Camera.fieldOfView.
+struct Line {
+    std::vector<std::string> words;
+    // The word was one quoted string and nothing else: "3" is the text 3, not a number.
+    std::vector<bool> quoted;
+
+    // What a command takes from its `from`th word on: one word as it is, several joined by one
+    // space, so a vector may be written (1, 2, 3).
+    struct Rest {
+        std::string text;
+        bool quoted = false;
+    };
+    Rest from(std::size_t first) const {
+        if (first + 1 == words.size()) return {words[first], quoted[first]};
+        Rest r;
+        for (std::size_t i = first; i < words.size(); ++i)
+            r.text += (i > first ? " " : "") + words[i];
+        return r;
+    }
+    void resize(std::size_t n) {
+        words.resize(n);
+        quoted.resize(n);
+    }
+};
+
+Line tokenize(const std::string& text) {
+    Line out;
     std::string cur;
-    bool inQuote = false, have = false;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        char c = line[i];
+    bool inQuote = false, have = false, plain = false;
+    auto end = [&] {
+        if (have) {
+            out.words.push_back(cur);
+            out.quoted.push_back(!plain);
+        }
+        cur.clear();
+        have = plain = false;
+    };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
         if (inQuote) {
-            if (c == '\\' && i + 1 < line.size()) {
-                cur += line[++i];
+            if (c == '\\' && i + 1 < text.size()) {
+                cur += text[++i];
             } else if (c == '"') {
                 inQuote = false;
             } else {
@@ -56,27 +92,28 @@ std::vector<std::string> tokenize(const std::string& line) {
         }
         if (c == '"') {
             inQuote = true;
+            // Text before the quote makes the word a path, not a quoted string.
+            plain = plain || have;
             have = true;
         } else if (c == '#') {
             break;
         } else if (c == ' ' || c == '\t' || c == '\r') {
-            if (have) out.push_back(cur);
-            cur.clear();
-            have = false;
+            end();
         } else {
             cur += c;
-            have = true;
+            have = plain = true;
         }
     }
     if (inQuote) fail("unterminated quote");
-    if (have) out.push_back(cur);
+    end();
     return out;
 }
 
 bool parseDouble(const std::string& s, double& out) {
     if (s.empty()) return false;
     const char* b = s.data();
-    if (*b == '+') ++b;
+    // from_chars takes no plus sign; one before a minus is no number either.
+    if (*b == '+' && s.size() > 1 && s[1] != '-') ++b;
     auto r = std::from_chars(b, s.data() + s.size(), out);
     return r.ec == std::errc() && r.ptr == s.data() + s.size();
 }
@@ -87,6 +124,59 @@ double number(const std::string& s, const char* what) {
     return d;
 }
 
+// The numbers a script gives the game, read by kind, so that none reaches a conversion it does not
+// fit: every count, integer, float and screen point of a script goes through one of these.
+
+std::int64_t wholeNumber(const std::string& s, const char* what, std::int64_t lo, std::int64_t hi) {
+    // Exact where it is written as an integer; "1e3" is a whole number too.
+    const char* b = s.data() + (s.size() > 1 && s[0] == '+' && s[1] != '-' ? 1 : 0);
+    const char* e = s.data() + s.size();
+    std::int64_t i = 0;
+    auto r = std::from_chars(b, e, i);
+    bool ok = r.ec == std::errc() && r.ptr == e;
+    if (!ok) {
+        const double d = number(s, what);
+        ok = std::floor(d) == d && d >= -0x1p63 && d < 0x1p63;
+        if (ok) i = std::int64_t(d);
+    }
+    if (!ok || i < lo || i > hi)
+        fail("expected a whole number from " + std::to_string(lo) + " to " + std::to_string(hi) + " for " +
+             what + ", got \"" + s + "\"");
+    return i;
+}
+
+// Frames, dropdown entries, taps, screen sizes.
+int count(const std::string& s, const char* what) {
+    return int(wholeNumber(s, what, 0, std::numeric_limits<std::int32_t>::max()));
+}
+
+// Settings, fingers, quality levels, integer fields.
+std::int32_t int32(const std::string& s, const char* what) {
+    return std::int32_t(wholeNumber(s, what, std::numeric_limits<std::int32_t>::min(),
+                                    std::numeric_limits<std::int32_t>::max()));
+}
+
+// Every number the game keeps is a float: times, speeds, axes, positions, slider values. Kept as a
+// double, so that an expect compares against exactly what was written.
+double finite(const std::string& s, const char* what) {
+    const double d = number(s, what);
+    if (!(std::fabs(d) <= std::numeric_limits<float>::max()))
+        fail(std::string("expected a finite number (at most 3.4e38 either way) for ") + what + ", got \"" +
+             s + "\"");
+    return d;
+}
+
+// A point on the screen in pixels: far off the screen is a fair test of a touch, but the distances
+// the controls work out from it must stay finite.
+constexpr double kMaxCoordinate = 1e6;
+float coordinate(const std::string& s, const char* what) {
+    const double d = number(s, what);
+    if (!(std::fabs(d) <= kMaxCoordinate))
+        fail(std::string("expected a screen coordinate from -1000000 to 1000000 for ") + what + ", got \"" +
+             s + "\"");
+    return float(d);
+}
+
 // "(1, 2, 3)", "1 2 3" or "1,2,3"
 std::vector<double> numbers(std::string s) {
     for (char& c : s)
@@ -95,7 +185,7 @@ std::vector<double> numbers(std::string s) {
     std::vector<double> out;
     std::string t;
     while (in >> t)
-        out.push_back(number(t, "a vector"));
+        out.push_back(finite(t, "a vector"));
     return out;
 }
 
@@ -204,15 +294,15 @@ struct ScriptRunner::Impl {
         if (key == "fog")
             r.fog = parseBool(text);
         else if (key == "fogEndDistance")
-            r.fogEndDistance = float(number(text, key.c_str()));
+            r.fogEndDistance = float(finite(text, key.c_str()));
         else if (key == "timeScale")
-            world.time().timeScale = float(number(text, key.c_str()));
+            world.time().timeScale = float(finite(text, key.c_str()));
         else if (key == "qualityLevel")
-            r.setQualityLevel(int(number(text, key.c_str())));
+            r.setQualityLevel(int32(text, key.c_str()));
         else if (key == "screenWidth")
-            world.ui().screenWidth = int(number(text, key.c_str()));
+            world.ui().screenWidth = count(text, key.c_str());
         else if (key == "screenHeight")
-            world.ui().screenHeight = int(number(text, key.c_str()));
+            world.ui().screenHeight = count(text, key.c_str());
         else if (key == "device") {
             std::string name = text.size() >= 2 && text.front() == '"' && text.back() == '"'
                                    ? text.substr(1, text.size() - 2)
@@ -353,23 +443,16 @@ struct ScriptRunner::Impl {
         fail("expected true or false, got \"" + s + "\"");
     }
 
-    static std::string unquote(std::string s) {
-        if (s.size() >= 2 && s.front() == '"' && s.back() == '"') return s.substr(1, s.size() - 2);
-        return s;
-    }
-
-    // Reads text as a value of the same kind as `like`.
-    Value parseLike(const Value& like, const std::string& raw, const FieldType* type) {
-        std::string text = raw;
-        if (text == "null" && (like.is<RefValue>() || like.isNull())) return Value();
+    // Reads text as a value of the same kind as `like`; quoted text is never a number or null.
+    Value parseLike(const Value& like, const std::string& text, const FieldType* type, bool quoted = false) {
+        if (text == "null" && !quoted && (like.is<RefValue>() || like.isNull())) return Value();
+        if (quoted && (like.is<bool>() || like.isNumber() || like.is<Vec3>() || like.is<Vec2>() ||
+                       like.is<Color>() || like.is<Rect>()))
+            fail("\"" + text + "\" is quoted, so it is text, not a value of this field");
         if (like.is<bool>()) return Value(parseBool(text));
-        if (like.is<std::int64_t>()) {
-            double d = number(text, "an integer");
-            if (std::floor(d) != d) fail("expected an integer, got " + text);
-            return Value(std::int64_t(d));
-        }
-        if (like.is<double>()) return Value(number(text, "a number"));
-        if (like.is<std::string>() || (type && type->kind == FieldKind::Clip)) return Value(unquote(text));
+        if (like.is<std::int64_t>()) return Value(std::int64_t(int32(text, "an integer")));
+        if (like.is<double>()) return Value(finite(text, "a number"));
+        if (like.is<std::string>() || (type && type->kind == FieldKind::Clip)) return Value(text);
         auto nums = [&](std::size_t n) {
             auto v = numbers(text);
             if (v.size() != n) fail("expected " + std::to_string(n) + " numbers, got \"" + text + "\"");
@@ -395,9 +478,9 @@ struct ScriptRunner::Impl {
         }
         if (like.is<RefValue>() ||
             (type && (type->kind == FieldKind::ObjectRef || type->kind == FieldKind::ComponentRef))) {
-            Node n = resolve(unquote(text));
+            Node n = resolve(text);
             if (n.kind == Node::Comp) return Value(RefValue{n.obj, n.comp});
-            return Value(RefValue{target(unquote(text)), nullptr});
+            return Value(RefValue{target(text), nullptr});
         }
         if (like.is<ValueList>() && type && type->element) {
             std::string inner = text;
@@ -418,9 +501,9 @@ struct ScriptRunner::Impl {
         }
         if (like.isNull()) {
             double d;
-            if (parseDouble(text, d)) return Value(d);
-            if (text == "true" || text == "false") return Value(text == "true");
-            return Value(unquote(text));
+            if (!quoted && parseDouble(text, d)) return Value(finite(text, "a number"));
+            if (!quoted && (text == "true" || text == "false")) return Value(text == "true");
+            return Value(text);
         }
         fail("cannot read \"" + text + "\" as this kind of value");
     }
@@ -450,14 +533,15 @@ struct ScriptRunner::Impl {
         }
     }
 
-    void write(const std::string& path, const std::string& text) {
+    void write(const std::string& path, const Line::Rest& value) {
+        const std::string& text = value.text;
         Node n = resolve(path);
         if (n.kind != Node::Val) fail(path + " is not a field");
         if (!n.worldKey.empty()) {
             setWorld(n.worldKey, text);
             return;
         }
-        Value v = parseLike(n.value, text, n.type);
+        Value v = parseLike(n.value, text, n.type, value.quoted);
         if (n.sub >= 0) {
             // Write one part of a vector or colour: read the whole, change the part, write it back.
             auto parts = splitPath(path);
@@ -552,30 +636,26 @@ struct ScriptRunner::Impl {
         return false;
     }
 
-    void expect(const std::vector<std::string>& t, const std::string& line) {
+    void expect(const Line& line) {
+        const auto& t = line.words;
         if (t.size() < 4) fail("usage: expect PATH OP VALUE");
         const std::string& path = t[1];
         const std::string& op = t[2];
-        // The value is the rest of the line after the operator, so vectors may contain spaces.
-        std::size_t at = line.find(" " + op + " ");
-        std::string text = at == std::string::npos ? t[3] : line.substr(at + op.size() + 2);
-        while (!text.empty() && (text.back() == ' ' || text.back() == '\r'))
-            text.pop_back();
-        if (auto hash = text.find(" #"); hash != std::string::npos && text.find('"') == std::string::npos)
-            text = text.substr(0, hash);
+        const Line::Rest value = line.from(3);
+        const std::string& text = value.text;
         Node n = resolve(path);
         if (n.kind != Node::Val) {
             // A path that ends on an object or a component compares as a reference.
             n.value = Value(RefValue{n.obj, n.kind == Node::Comp ? n.comp : nullptr});
         }
         Value want;
-        if (text.rfind("=pref:", 0) == 0) {
-            want = Value(std::int64_t(world.settings().getInt(text.substr(6))));
-        } else if (text.rfind("=", 0) == 0) {
+        if (!value.quoted && text.rfind("=pref:", 0) == 0) {
+            want = Value(std::int64_t(world.settings().getInt(settingsKey(text.substr(6)))));
+        } else if (!value.quoted && text.rfind("=", 0) == 0) {
             Node other = resolve(text.substr(1));
             want = other.kind == Node::Val ? other.value : Value(RefValue{other.obj, nullptr});
         } else {
-            want = parseLike(n.value, text, n.type);
+            want = parseLike(n.value, text, n.type, value.quoted);
         }
         bool ok;
         if (op == "==")
@@ -665,7 +745,7 @@ struct ScriptRunner::Impl {
         if (t.size() != 3) fail("usage: stick X Y | stick off");
         if (!in.stickArea.present) fail("this scene has no movement stick");
         Vec2 p = in.stickArea.centre +
-                 Vec2(float(number(t[1], "x")), float(number(t[2], "y"))) * in.stickArea.radius;
+                 Vec2(float(finite(t[1], "x")), float(finite(t[2], "y"))) * in.stickArea.radius;
         in.feedTouch(8, stickDown ? TouchPhase::Moved : TouchPhase::Began, p);
         stickDown = true;
     }
@@ -676,12 +756,12 @@ struct ScriptRunner::Impl {
         Vec3 p;
         double d;
         if (t.size() == 5 && parseDouble(t[2], d)) {
-            p = Vec3(float(number(t[2], "x")), float(number(t[3], "y")), float(number(t[4], "z")));
+            p = Vec3(float(finite(t[2], "x")), float(finite(t[3], "y")), float(finite(t[4], "z")));
         } else if (t.size() == 3 || t.size() == 6) {
             Transform& dest = target(t[2])->transform();
             p = dest.position();
             if (t.size() == 6) {
-                Vec3 off(float(number(t[3], "dx")), float(number(t[4], "dy")), float(number(t[5], "dz")));
+                Vec3 off(float(finite(t[3], "dx")), float(finite(t[4], "dy")), float(finite(t[5], "dz")));
                 p += dest.right() * off.x + dest.up() * off.y + dest.forward() * off.z;
             }
         } else {
@@ -789,23 +869,9 @@ struct ScriptRunner::Impl {
         markLogRead();
     }
 
-    // The line without its comment, quotes left as they are.
-    static std::string withoutComment(const std::string& line) {
-        bool inQuote = false;
-        for (std::size_t i = 0; i < line.size(); ++i) {
-            if (inQuote && line[i] == '\\') {
-                ++i;
-            } else if (line[i] == '"') {
-                inQuote = !inQuote;
-            } else if (line[i] == '#' && !inQuote) {
-                return line.substr(0, i);
-            }
-        }
-        return line;
-    }
-
     // wait-until[-X] ARGS [within SECONDS] runs frames until expect[-X] ARGS would pass.
-    void waitUntil(const std::vector<std::string>& t, const std::string& line) {
+    void waitUntil(const Line& line) {
+        const auto& t = line.words;
         static const char* kWaitable[] = {
             "expect",      "expect-active", "expect-visible", "expect-enabled", "expect-tag",
             "expect-name", "expect-exists", "expect-scene",   "expect-playing", "expect-pref"};
@@ -815,23 +881,21 @@ struct ScriptRunner::Impl {
             waitable = waitable || check == w;
         if (!waitable) fail("unknown command " + t[0]);
 
-        std::vector<std::string> cond = t;
-        std::string condLine = withoutComment(line);
-        double limit = kDefaultWait;
-        if (cond.back() == "within") fail("usage: " + t[0] + " ... within SECONDS");
-        if (cond.size() >= 3 && cond[cond.size() - 2] == "within") {
-            limit = number(cond.back(), "seconds");
-            if (!(limit > 0) || !std::isfinite(limit)) fail("within takes a positive, finite time");
-            cond.resize(cond.size() - 2);
-            condLine.erase(condLine.rfind("within"));
+        Line cond = line;
+        int frames = framesIn(kDefaultWait);
+        if (t.back() == "within" && !line.quoted.back()) fail("usage: " + t[0] + " ... within SECONDS");
+        if (t.size() >= 3 && t[t.size() - 2] == "within" && !line.quoted[t.size() - 2]) {
+            const double limit = number(t.back(), "seconds");
+            if (!(limit > 0) || !std::isfinite(limit) || limit > maxSeconds())
+                fail("within takes a positive, finite time" + upTo(t.back()));
+            frames = std::max(framesIn(limit), 1);
+            cond.resize(t.size() - 2);
         }
-        cond[0] = check;
-        condLine.replace(condLine.find(t[0]), t[0].size(), check);
+        cond.words[0] = check;
 
-        const int frames = int(std::clamp(std::round(limit / frameTime), 1.0, 1e9));
         for (int f = 0;; ++f) {
             try {
-                exec(cond, condLine);
+                exec(cond);
                 return;
             } catch (const ExpectFailed& e) {
                 if (f >= frames) {
@@ -850,21 +914,40 @@ struct ScriptRunner::Impl {
     }
     static constexpr double kDefaultWait = 30;
 
-    void exec(const std::vector<std::string>& t, const std::string& line) {
+    // The longest a run or a wait may be: as many frames as a count holds.
+    double maxSeconds() const { return std::numeric_limits<std::int32_t>::max() * frameTime; }
+    int framesIn(double seconds) const {
+        return int(
+            std::min<long long>(std::llround(seconds / frameTime), std::numeric_limits<std::int32_t>::max()));
+    }
+    std::string upTo(const std::string& given) const {
+        return " of at most " + std::to_string(std::llround(std::floor(maxSeconds()))) + " s, got \"" +
+               given + "\"";
+    }
+
+    // A key the store would refuse is the script's mistake, told with its line like any other.
+    static const std::string& settingsKey(const std::string& key) {
+        if (!isValidSettingsKey(key)) fail(InvalidSettingsKey(key).what());
+        return key;
+    }
+
+    void exec(const Line& line) {
+        const auto& t = line.words;
         const std::string& c = t[0];
         auto need = [&](std::size_t n, const char* usage) {
             if (t.size() != n) fail(std::string("usage: ") + usage);
         };
         if (c == "seed") {
             need(2, "seed N");
-            world.random().setSeed(std::uint64_t(number(t[1], "seed")));
+            world.random().setSeed(
+                std::uint64_t(wholeNumber(t[1], "a seed", 0, std::numeric_limits<std::int64_t>::max())));
         } else if (c == "pref") {
             need(3, "pref KEY VALUE");
-            world.setSettingUnlogged(t[1], std::int32_t(number(t[2], "a setting")));
+            world.setSettingUnlogged(settingsKey(t[1]), int32(t[2], "a setting"));
         } else if (c == "expect-pref") {
             need(3, "expect-pref KEY VALUE");
-            int have = world.settings().getInt(t[1]);
-            int want = int(number(t[2], "a setting"));
+            int have = world.settings().getInt(settingsKey(t[1]));
+            int want = int32(t[2], "a setting");
             if (have != want)
                 throw ExpectFailed("expected setting " + t[1] + " == " + std::to_string(want) + ", actual " +
                                    std::to_string(have));
@@ -877,11 +960,11 @@ struct ScriptRunner::Impl {
         } else if (c == "run") {
             need(2, "run SECONDS");
             double s = number(t[1], "seconds");
-            if (!(s >= 0) || !std::isfinite(s)) fail("run takes a positive time");
-            step(int(std::llround(s / frameTime)));
+            if (!(s >= 0) || !(s <= maxSeconds())) fail("run takes a positive time" + upTo(t[1]));
+            step(framesIn(s));
         } else if (c == "frames") {
             need(2, "frames N");
-            step(int(number(t[1], "frames")));
+            step(count(t[1], "frames"));
         } else if (c == "tap") {
             need(2, "tap TARGET");
             tap(t[1]);
@@ -893,7 +976,7 @@ struct ScriptRunner::Impl {
             GameObject* o = target(t[1]);
             auto* d = control(o, "Dropdown");
             if (!d) fail(t[1] + " is not a dropdown");
-            if (!d->playerChoose(int(number(t[2], "an entry")))) ignored(t[1]);
+            if (!d->playerChoose(int32(t[2], "an entry"))) ignored(t[1]);
         } else if (c == "toggle") {
             need(3, "toggle TARGET on|off");
             GameObject* o = target(t[1]);
@@ -907,7 +990,7 @@ struct ScriptRunner::Impl {
                 ignored(t[1]);
                 return;
             }
-            world.ui().pushSliderValue(objectPath(o), float(number(t[2], "a slider value")));
+            world.ui().pushSliderValue(objectPath(o), float(finite(t[2], "a slider value")));
             step(1);
         } else if (c == "touch") {
             if (t.size() != 5 && t.size() != 6) fail("usage: touch PHASE X Y FINGER [TAPS]");
@@ -923,31 +1006,26 @@ struct ScriptRunner::Impl {
                     found = true;
                 }
             if (!found) fail("unknown touch phase " + t[1]);
-            world.input().feedTouch(int(number(t[4], "finger")), ph,
-                                    {float(number(t[2], "x")), float(number(t[3], "y"))},
-                                    t.size() == 6 ? int(number(t[5], "taps")) : 1);
+            world.input().feedTouch(int32(t[4], "a finger"), ph,
+                                    {coordinate(t[2], "x"), coordinate(t[3], "y")},
+                                    t.size() == 6 ? count(t[5], "taps") : 1);
         } else if (c == "stick") {
             stick(t);
         } else if (c == "look") {
             need(3, "look X Y");
-            world.input().setAxis("Horizontal", float(number(t[1], "x")));
-            world.input().setAxis("Vertical", float(number(t[2], "y")));
+            world.input().setAxis("Horizontal", float(finite(t[1], "x")));
+            world.input().setAxis("Vertical", float(finite(t[2], "y")));
         } else if (c == "tilt") {
             need(4, "tilt X Y Z");
             world.input().setAcceleration(
-                {float(number(t[1], "x")), float(number(t[2], "y")), float(number(t[3], "z"))});
+                {float(finite(t[1], "x")), float(finite(t[2], "y")), float(finite(t[3], "z"))});
         } else if (c == "place") {
             place(t);
         } else if (c == "face") {
             face(t);
         } else if (c == "set") {
             if (t.size() < 3) fail("usage: set PATH VALUE");
-            std::size_t at = line.find(t[1]);
-            std::string value =
-                line.substr(line.find_first_not_of(' ', at + t[1].size() + (line[at - 1] == '"' ? 1 : 0)));
-            while (!value.empty() && (value.back() == ' ' || value.back() == '\r'))
-                value.pop_back();
-            write(t[1], value);
+            write(t[1], line.from(2));
         } else if (c == "call") {
             need(2, "call PATH");
             auto dot = t[1].rfind('.');
@@ -970,7 +1048,7 @@ struct ScriptRunner::Impl {
             Value v = n.kind == Node::Val ? n.value : Value(RefValue{n.obj, nullptr});
             out << t[1] << " = " << formatValue(v) << "\n";
         } else if (c == "expect") {
-            expect(t, line);
+            expect(line);
         } else if (c == "expect-active") {
             need(3, "expect-active TARGET true|false");
             expectBool(target(t[1])->activeSelf(), t[2], t[1] + " active");
@@ -1009,7 +1087,7 @@ struct ScriptRunner::Impl {
         } else if (c == "expect-no-log") {
             expectNoLog(t);
         } else if (c.rfind("wait-until", 0) == 0) {
-            waitUntil(t, line);
+            waitUntil(line);
         } else {
             fail("unknown command " + c);
         }
@@ -1027,10 +1105,10 @@ int ScriptRunner::run(std::istream& script, const std::string& name) {
         ++number;
         std::string where = name + ":" + std::to_string(number);
         try {
-            auto tokens = tokenize(line);
-            if (tokens.empty()) continue;
+            Line words = tokenize(line);
+            if (words.words.empty()) continue;
             if (trace_) out_ << "> " << line << "\n";
-            impl.exec(tokens, line);
+            impl.exec(words);
         } catch (const ExpectFailed& e) {
             out_.flush();
             err_ << where << ": expect failed: " << e.what() << "\n  " << line << "\n";

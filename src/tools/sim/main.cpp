@@ -4,6 +4,7 @@
 #include "platform/settings/SettingsStore.h"
 #include "tools/sim/ScriptRunner.h"
 
+#include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -38,8 +39,10 @@ int main(int argc, char** argv) {
         else if (a == "--seed") {
             std::string v = value();
             char* end = nullptr;
+            errno = 0;
             seed = std::strtoull(v.c_str(), &end, 10);
-            if (v.empty() || *end) {
+            // strtoull takes "-1" as the largest seed there is, and wraps what is too large.
+            if (v.empty() || *end || v.find('-') != std::string::npos || errno == ERANGE) {
                 std::cerr << "wendra-sim: --seed takes a whole number\n";
                 return 64;
             }

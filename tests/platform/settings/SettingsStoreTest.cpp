@@ -1,5 +1,6 @@
 #include "platform/settings/SettingsStore.h"
 
+#include "SettingsFixture.h"
 #include "platform/settings/SettingsFile.h"
 #include "platform/settings/SettingsKey.h"
 
@@ -17,54 +18,6 @@
 
 namespace wendra {
 namespace {
-
-namespace fs = std::filesystem;
-using Entries = std::vector<std::pair<std::string, int32_t>>;
-
-const std::string kHeader = "wendra-settings 1\n";
-
-std::string readBytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void writeBytes(const fs::path& p, std::string_view bytes) {
-    std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-std::vector<std::string> listDir(const fs::path& dir) {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir))
-        names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-class SettingsFileTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "wendra-settings-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        dir_ = tmpl;
-        file_ = dir_ / "settings.txt";
-    }
-    void TearDown() override {
-        std::error_code ec;
-        for (const auto& e : fs::recursive_directory_iterator(dir_, ec))
-            fs::permissions(e.path(), fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(dir_, ec);
-    }
-    SettingsStore::WarningSink sink() {
-        return [this](std::string_view m) { warnings_.emplace_back(m); };
-    }
-    SettingsStore open(const fs::path& p) { return SettingsStore(p, sink()); }
-    SettingsStore open() { return open(file_); }
-
-    fs::path dir_;
-    fs::path file_;
-    std::vector<std::string> warnings_;
-};
 
 TEST(SettingsStoreMemory, AbsentKeysReadTheDefaultAndWritesAreListedSorted) {
     SettingsStore store;
@@ -229,18 +182,6 @@ TEST_F(SettingsFileTest, ADamagedCopyNeverReplacesAnEarlierOne) {
     EXPECT_EQ(readBytes(dir_ / "settings.txt.damaged.2"), "third");
     ASSERT_EQ(warnings_.size(), 1u);
     EXPECT_NE(warnings_[0].find("settings.txt.damaged.2'"), std::string::npos) << warnings_[0];
-}
-
-TEST_F(SettingsFileTest, AnUnreadableFileIsMovedAsideLikeADamagedOne) {
-    // A directory where the file should be cannot be read, even by root.
-    fs::create_directory(file_);
-    writeBytes(file_ / "inside", "keep me");
-    auto store = open();
-    ASSERT_EQ(warnings_.size(), 1u);
-    EXPECT_NE(warnings_[0].find("cannot be read"), std::string::npos) << warnings_[0];
-    EXPECT_EQ(readBytes(dir_ / "settings.txt.damaged" / "inside"), "keep me");
-    store.setInt("DiffData", 2);
-    EXPECT_EQ(readBytes(file_), kHeader + "DiffData=2\n");
 }
 
 TEST_F(SettingsFileTest, UnwritableLocationKeepsValuesInMemoryWithOneWarning) {
