@@ -80,6 +80,11 @@ void World::setAds(std::unique_ptr<AdService> ads) {
     ads_ = std::move(ads);
 }
 
+void World::checkLoad(const std::vector<GameObject*>& roots, const WorldSystem::LoadFault& fault) {
+    for (auto& s : systems_)
+        s->checkLoad(*this, roots, fault);
+}
+
 void World::addSystem(std::unique_ptr<WorldSystem> system) {
     systems_.push_back(std::move(system));
 }

@@ -36,6 +36,14 @@ public:
     virtual void objectDeactivated(GameObject& object) { (void)object; }
     virtual void componentAdded(Component& component) { (void)component; }
     virtual void componentRemoved(Component& component) { (void)component; }
+    // A scene about to come in, built and wired but not yet woken: the system names what of it
+    // it could never run (a navigation mesh larger than it can build), so that the file is
+    // rejected whole instead of failing once it has started. The object is null for the scene
+    // as a whole.
+    using LoadFault = std::function<void(const GameObject* object, const std::string& what)>;
+    virtual void checkLoad(World& world, const std::vector<GameObject*>& roots, const LoadFault& fault) {
+        (void)world, (void)roots, (void)fault;
+    }
 };
 
 // A system that keeps the live components of one type, in creation order.
@@ -96,6 +104,8 @@ public:
     const Time& time() const { return time_; }
     Scheduler& scheduler() { return scheduler_; }
     void addSystem(std::unique_ptr<WorldSystem> system);
+    // Every system's checkLoad of a scene's new roots (the scene loader asks, before waking them).
+    void checkLoad(const std::vector<GameObject*>& roots, const WorldSystem::LoadFault& fault);
     template <class T> T* system() const;
 
     // Scene-wide settings from the scene file's "world" block.
