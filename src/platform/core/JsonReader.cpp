@@ -99,7 +99,8 @@ public:
         return true;
     }
 
-    bool parse_error(std::size_t position, const std::string&, const nlohmann::json::exception& ex) override {
+    bool parse_error(std::size_t position, const std::string& token,
+                     const nlohmann::json::exception& ex) override {
         std::string what = ex.what();
         // The library's text repeats the place and names itself; the place is given once, below.
         if (auto at = what.find("column "); at != std::string::npos) {
@@ -108,7 +109,8 @@ public:
             what = what.substr(bracket + 2);
         }
         if (what.rfind("number overflow parsing", 0) == 0) what = "a number too large for a double";
-        errorAt_ = position ? position - 1 : 0;
+        // The place of the token at fault, not of the character after it.
+        errorAt_ = position > token.size() ? position - token.size() : 0;
         fault_ = std::string(cut(what, 160));
         if (fault_.size() < what.size()) fault_ += "...";
         return false;
@@ -119,7 +121,7 @@ public:
             return "bad JSON at " + where(text, tooDeepAt(text)) + ": lists and objects nested more than " +
                    std::to_string(kMaxJsonDepth) + " deep";
         if (errorAt_ != std::string::npos) return "bad JSON at " + where(text, errorAt_) + ": " + fault_;
-        return fault_.empty() ? "bad JSON" : fault_;
+        return "bad JSON: " + fault_;
     }
 
 private:

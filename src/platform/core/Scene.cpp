@@ -223,7 +223,7 @@ struct Loader {
     // and a scale that keeps its shapes solid (a zero part flattens every collider under it).
     void applyTransform(GameObject& o, const Json& j, const std::string& path) {
         static const FieldRange kReach = FieldRange::between(-kMaxLength, kMaxLength);
-        static const FieldRange kScale = FieldRange::between(1e-4, 1e4);
+        static const FieldRange kScale = FieldRange::between(double(1e-4f), 1e4);
         float v[3];
         auto read = [&](const char* key, const char* want) {
             auto it = j.find(key);
@@ -630,12 +630,27 @@ const std::vector<std::string>& SceneManager::buildList() {
         auto path = world_.assets().root() / "scenes" / "build.json";
         std::string text = readFile(path, ok);
         if (!ok) throw SceneError({path.string() + ": the build list is missing"});
-        try {
-            Json j = Json::parse(text);
-            for (auto& s : j.at("scenes"))
+        Json j;
+        if (std::string e = readJson(text, j); !e.empty()) throw SceneError({path.string() + ": " + e});
+        auto scenes = j.is_object() ? j.find("scenes") : j.end();
+        if (!j.is_object() || scenes == j.end() || !scenes->is_array())
+            throw SceneError({path.string() + ": expected {\"scenes\": [names]}"});
+        std::vector<std::string> faults;
+        for (auto& s : *scenes) {
+            if (s.is_string() && namesFileInFolder(s.get_ref<const std::string&>()))
                 build_.push_back(s.get<std::string>());
-        } catch (const std::exception& e) {
-            throw SceneError({path.string() + ": expected {\"scenes\": [names]}: " + e.what()});
+            else
+                faults.push_back(path.string() + ": scenes: " + excerpt(s) +
+                                 " is no name of a scene file under the scenes folder");
+        }
+        // The game starts on the first, so a list without one is as broken as a missing list.
+        if (faults.empty() && build_.empty())
+            faults.push_back(path.string() +
+                             ": the build list names no scene (the splash scene comes first)");
+        if (!faults.empty()) {
+            build_.clear();
+            buildLoaded_ = false;
+            throw SceneError(faults);
         }
     }
     return build_;
