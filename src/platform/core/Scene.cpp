@@ -454,10 +454,7 @@ struct Loader {
         }
     }
 
-    void rollback() {
-        for (GameObject* r : roots)
-            world.destroyImmediate(*r);
-    }
+    void rollback() { world.destroyImmediate(roots); }
 };
 
 // A scene-wide number: a float that fits, within its range.
