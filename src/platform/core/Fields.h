@@ -143,10 +143,10 @@ public:
     explicit Fields(bool wantOps = false) : wantOps_(wantOps) {}
 
     template <class T> void field(std::string_view name, T& value) {
-        fields_.push_back({name, &value, &fieldType<T>()});
+        fields_.push_back({name, &value, &fieldType<T>(), false, std::nullopt});
     }
     template <class T> void optionalField(std::string_view name, T& value) {
-        fields_.push_back({name, &value, &fieldType<T>(), true});
+        fields_.push_back({name, &value, &fieldType<T>(), true, std::nullopt});
     }
     template <class F> void op(std::string_view name, F&& fn) {
         if (wantOps_) ops_.push_back({name, std::function<void()>(std::forward<F>(fn))});
