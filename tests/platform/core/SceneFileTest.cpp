@@ -341,7 +341,7 @@ TEST_F(SceneFiles, AFileOfManyFaultsListsTheFirstHundredAndCountsTheRest) {
     }
 }
 
-TEST_F(SceneFiles, TheLimitsLeaveRoomForWhatAScenesNeeds) {
+TEST_F(SceneFiles, TheLimitsLeaveRoomForWhatScenesNeed) {
     // The deepest hierarchy a file may give, many siblings, and values at the edges of their ranges.
     std::string siblings;
     for (int i = 0; i < 20000; ++i)
@@ -360,7 +360,7 @@ TEST_F(SceneFiles, TheLimitsLeaveRoomForWhatAScenesNeeds) {
     EXPECT_FLOAT_EQ(on<Lamp>("G").intensity, 3.4e38f);
 }
 
-TEST_F(SceneFiles, ABuildListWithoutAScenesIsAFaultOfItsFile) {
+TEST_F(SceneFiles, ABuildListWithoutAUsableSceneIsAFaultOfItsFile) {
     std::filesystem::create_directories(dir / "scenes");
     auto faults = [&](const std::string& list) {
         write("scenes/build.json", list);
