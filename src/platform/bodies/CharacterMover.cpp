@@ -13,6 +13,13 @@ CharacterMover::~CharacterMover() = default;
 
 void CharacterMover::describe(Fields& f) {
     WENDRA_FIELDS(f, center, radius, height, stepOffset, slopeLimit, skinWidth);
+    // What the physics builds a capsule from; it refuses the rest.
+    f.range(center, FieldRange::between(-kMaxLength, kMaxLength));
+    f.range(radius, FieldRange::above(0, kMaxLength));
+    f.range(height, FieldRange::atLeast(0, kMaxLength));
+    f.range(stepOffset, FieldRange::atLeast(0, kMaxLength));
+    f.range(slopeLimit, FieldRange::between(0, 90));
+    f.range(skinWidth, FieldRange::atLeast(0, kMaxLength));
     f.prop("isGrounded", [this] { return Value(isGrounded()); });
     f.prop("velocity", [this] { return Value(velocity()); });
 }

@@ -16,6 +16,7 @@ WENDRA_REGISTER_COMPONENT(MeshCollider);
 
 void Collider::describe(Fields& f) {
     WENDRA_FIELDS(f, isTrigger, center);
+    f.range(center, FieldRange::between(-kMaxLength, kMaxLength));
 }
 
 void Collider::onEnable() {
@@ -66,16 +67,20 @@ Rigidbody* Collider::attachedRigidbody() const {
 void BoxCollider::describe(Fields& f) {
     Collider::describe(f);
     WENDRA_FIELDS(f, size);
+    f.range(size, FieldRange::atLeast(0, kMaxLength)); // a flat box stays a board of the least thickness
 }
 
 void SphereCollider::describe(Fields& f) {
     Collider::describe(f);
     WENDRA_FIELDS(f, radius);
+    f.range(radius, FieldRange::above(0, kMaxLength));
 }
 
 void CapsuleCollider::describe(Fields& f) {
     Collider::describe(f);
     WENDRA_FIELDS(f, radius, height);
+    f.range(radius, FieldRange::above(0, kMaxLength));
+    f.range(height, FieldRange::atLeast(0, kMaxLength));
 }
 
 void MeshCollider::describe(Fields& f) {

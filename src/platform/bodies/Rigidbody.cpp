@@ -20,6 +20,11 @@ physics::ForceMode mode(ForceMode m) {
 
 void Rigidbody::describe(Fields& f) {
     WENDRA_FIELDS(f, mass, useGravity, drag, angularDrag, continuous);
+    // Kilograms from a feather to a lorry's load many times over; past that the solver's sums
+    // run out of float.
+    f.range(mass, FieldRange::above(0, 1e6));
+    f.range(drag, FieldRange::atLeast(0));
+    f.range(angularDrag, FieldRange::atLeast(0));
     f.field("isKinematic", kinematic_);
     f.prop(
         "velocity", [this] { return Value(velocity()); },
@@ -70,6 +75,9 @@ void Rigidbody::addForceAtPosition(Vec3 force, Vec3 point, ForceMode m) {
 
 void HingeJoint::describe(Fields& f) {
     WENDRA_FIELDS(f, anchor, axis, useLimits, minAngle, maxAngle);
+    f.range(anchor, FieldRange::between(-kMaxLength, kMaxLength));
+    f.range(minAngle, FieldRange::between(-360, 360));
+    f.range(maxAngle, FieldRange::between(-360, 360));
 }
 void HingeJoint::start() {
     PhysicsSystem::of(world()).build(*this);

@@ -1,6 +1,7 @@
 #include "platform/core/Assets.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/JsonReader.h"
 #include "platform/core/Scene.h"
 
 #include <algorithm>
@@ -10,8 +11,6 @@
 #include <sstream>
 
 namespace wendra {
-
-using Json = nlohmann::ordered_json;
 
 std::filesystem::path defaultAssetsRoot() {
     if (const char* env = std::getenv("WENDRA_ASSETS"); env && *env) return env;
@@ -41,6 +40,7 @@ Assets::Assets() : root_(defaultAssetsRoot()) {}
 void Assets::setRoot(std::filesystem::path root) {
     root_ = std::move(root);
     cataloguesLoaded_ = false;
+    failedPrefabs_.clear();
     audio_.clear();
     animation_.clear();
 }
@@ -71,48 +71,83 @@ std::filesystem::path Assets::prefabFile(const std::string& name) const {
     return root_ / "prefabs" / (name + ".json");
 }
 
-GameObject* Assets::prefab(World& world, const std::string& name, std::vector<std::string>* errors) {
+bool namesFileInFolder(std::string_view name) {
+    if (name.empty() || name.size() > 256 || name.front() == '/') return false;
+    std::size_t start = 0;
+    while (start <= name.size()) {
+        std::size_t end = std::min(name.find('/', start), name.size());
+        std::string_view part = name.substr(start, end - start);
+        if (part.empty() || part == "." || part == "..") return false;
+        start = end + 1;
+    }
+    for (char c : name)
+        if (c == '\\' || static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return false;
+    return true;
+}
+
+GameObject* Assets::prefab(World& world, const std::string& name, std::vector<std::string>* errors,
+                           std::string* why) {
+    auto say = [&](std::string text) {
+        if (why) *why = std::move(text);
+        return nullptr;
+    };
     auto it = prefabs_.find(name);
     if (it != prefabs_.end()) return it->second;
+    if (auto failed = failedPrefabs_.find(name); failed != failedPrefabs_.end()) {
+        if (errors) errors->insert(errors->end(), failed->second.begin(), failed->second.end());
+        return say("prefab " + quotedExcerpt(name) + " could not be loaded");
+    }
+    if (!namesFileInFolder(name))
+        return say("prefab " + quotedExcerpt(name) +
+                   " is no name of a file under the prefabs folder (no \"..\", \".\" or leading \"/\")");
+    auto chain = [&] {
+        std::string text;
+        for (auto& n : loadingPrefabs_)
+            text += quotedExcerpt(n) + " -> ";
+        return text + quotedExcerpt(name);
+    };
+    if (std::find(loadingPrefabs_.begin(), loadingPrefabs_.end(), name) != loadingPrefabs_.end())
+        return say("prefab " + quotedExcerpt(name) + " contains itself: " + chain());
+    if (loadingPrefabs_.size() + 1 >= std::size_t(kMaxPrefabDepth))
+        return say("prefabs nested more than " + std::to_string(kMaxPrefabDepth) + " deep: " + chain());
     auto path = prefabFile(name);
     std::ifstream in(path, std::ios::binary);
-    if (!in) return nullptr;
+    if (!in) return say("no prefab named " + quotedExcerpt(name));
     std::stringstream ss;
     ss << in.rdbuf();
     std::vector<std::string> faults;
-    prefabs_[name] = nullptr; // a prefab that includes itself fails instead of recursing
-    GameObject* root = loadPrefabTemplate(world, ss.str(), path.string(), faults);
+    loadingPrefabs_.push_back(name);
+    GameObject* root = nullptr;
+    try {
+        root = loadPrefabTemplate(world, ss.str(), path.string(), faults);
+    } catch (...) {
+        loadingPrefabs_.pop_back();
+        throw;
+    }
+    loadingPrefabs_.pop_back();
     if (!root) {
-        prefabs_.erase(name);
         if (errors) errors->insert(errors->end(), faults.begin(), faults.end());
-        return nullptr;
+        failedPrefabs_[name] = std::move(faults);
+        return say("prefab " + quotedExcerpt(name) + " could not be loaded");
     }
     prefabs_[name] = root;
     return root;
 }
 
-namespace {
-
-bool readVec3(const Json& j, Vec3& out) {
-    if (!j.is_array() || j.size() != 3) return false;
-    for (int i = 0; i < 3; ++i)
-        if (!j[i].is_number()) return false;
-    out = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
-    return true;
-}
-
-} // namespace
-
 // One animation clip from JSON: {"length": 1, "wrap": "once", "curves": [...], "events": [...]}.
 std::string parseAnimationClip(const std::string& name, const Json& j, AnimationClip& clip) {
     clip.name = name;
     if (!j.is_object()) return "expected an object";
+    auto text = [](const Json& o, const char* key) -> std::string {
+        auto it = o.find(key);
+        return it != o.end() && it->is_string() ? it->get<std::string>() : "";
+    };
     for (auto it = j.begin(); it != j.end(); ++it) {
         const std::string& k = it.key();
         const Json& v = it.value();
         if (k == "length") {
-            if (!v.is_number() || v.get<float>() < 0) return "length: expected seconds";
-            clip.length = v.get<float>();
+            if (std::string e = readFloat(v, clip.length); !e.empty()) return "length: " + e;
+            if (clip.length < 0) return "length: expected seconds, not a negative number";
         } else if (k == "wrap") {
             std::string w = v.is_string() ? v.get<std::string>() : "";
             if (w == "once")
@@ -130,8 +165,8 @@ std::string parseAnimationClip(const std::string& name, const Json& j, Animation
             for (auto& c : v) {
                 AnimationCurve curve;
                 if (!c.is_object()) return "curves: each curve is an object";
-                curve.path = c.value("path", "");
-                std::string prop = c.value("property", "");
+                curve.path = text(c, "path");
+                std::string prop = text(c, "property");
                 if (prop == "localPosition")
                     curve.property = AnimationCurve::Property::LocalPosition;
                 else if (prop == "localEulerAngles")
@@ -143,10 +178,13 @@ std::string parseAnimationClip(const std::string& name, const Json& j, Animation
                 if (!c.contains("keys") || !c["keys"].is_array())
                     return "curves: keys: expected [[time, [x, y, z]], ...]";
                 for (auto& key : c["keys"]) {
-                    Vec3 val;
-                    if (!key.is_array() || key.size() != 2 || !key[0].is_number() || !readVec3(key[1], val))
+                    float time = 0, val[3];
+                    if (!key.is_array() || key.size() != 2 || !key[0].is_number())
                         return "curves: keys: expected [[time, [x, y, z]], ...]";
-                    curve.keys.push_back({key[0].get<float>(), val});
+                    if (std::string e = readFloat(key[0], time); !e.empty()) return "curves: keys: " + e;
+                    if (std::string e = readFloats(key[1], 3, val, "[time, [x, y, z]]"); !e.empty())
+                        return "curves: keys: " + e;
+                    curve.keys.push_back({time, Vec3(val[0], val[1], val[2])});
                 }
                 std::sort(curve.keys.begin(), curve.keys.end(),
                           [](auto& a, auto& b) { return a.first < b.first; });
@@ -155,15 +193,17 @@ std::string parseAnimationClip(const std::string& name, const Json& j, Animation
         } else if (k == "events") {
             if (!v.is_array()) return "events: expected a list";
             for (auto& e : v) {
+                float time = 0;
                 if (!e.is_object() || !e.contains("time") || !e["time"].is_number() ||
                     !e.contains("function") || !e["function"].is_string())
                     return "events: expected {\"time\": seconds, \"function\": name}";
-                clip.events.push_back({e["time"].get<float>(), e["function"].get<std::string>()});
+                if (std::string err = readFloat(e["time"], time); !err.empty()) return "events: time: " + err;
+                clip.events.push_back({time, e["function"].get<std::string>()});
             }
             std::sort(clip.events.begin(), clip.events.end(),
                       [](auto& a, auto& b) { return a.time < b.time; });
         } else if (k != "comment") {
-            return "unknown key \"" + k + "\"";
+            return "unknown key " + quotedExcerpt(k);
         }
     }
     return {};
@@ -173,15 +213,13 @@ std::vector<std::string> Assets::loadCatalogues() {
     if (cataloguesLoaded_) return catalogueErrors_;
     std::vector<std::string> errors;
     cataloguesLoaded_ = true;
-    auto readJson = [&](const std::filesystem::path& p, Json& out) {
+    auto readCatalogue = [&](const std::filesystem::path& p, Json& out) {
         std::ifstream in(p, std::ios::binary);
         if (!in) return false;
         std::stringstream ss;
         ss << in.rdbuf();
-        try {
-            out = Json::parse(ss.str());
-        } catch (const std::exception& e) {
-            errors.push_back(p.string() + ": bad JSON: " + e.what());
+        if (std::string e = readJson(ss.str(), out); !e.empty()) {
+            errors.push_back(p.string() + ": " + e);
             return false;
         }
         return true;
@@ -195,7 +233,7 @@ std::vector<std::string> Assets::loadCatalogues() {
     std::sort(audioFiles.begin(), audioFiles.end());
     for (auto& audioFile : audioFiles) {
         Json j;
-        if (!readJson(audioFile, j)) continue;
+        if (!readCatalogue(audioFile, j)) continue;
         if (!j.is_object()) {
             errors.push_back(audioFile.string() + ": expected an object of clip names");
             continue;
@@ -204,15 +242,26 @@ std::vector<std::string> Assets::loadCatalogues() {
             AudioClip c;
             c.name = it.key();
             const Json& v = it.value();
+            std::string e = "expected a length or {\"length\": ...}";
             if (v.is_number()) {
-                c.length = v.get<float>();
+                e = readFloat(v, c.length);
             } else if (v.is_object() && v.contains("length") && v["length"].is_number()) {
-                c.length = v["length"].get<float>();
-                c.kind = v.value("kind", "");
-                c.file = v.value("file", "");
-            } else {
-                errors.push_back(audioFile.string() + ": " + it.key() +
-                                 ": expected a length or {\"length\": ...}");
+                e = readFloat(v["length"], c.length);
+                if (e.empty() && v.contains("kind")) {
+                    if (v["kind"].is_string())
+                        c.kind = v["kind"].get<std::string>();
+                    else
+                        e = "kind: expected a string";
+                }
+                if (e.empty() && v.contains("file")) {
+                    if (v["file"].is_string())
+                        c.file = v["file"].get<std::string>();
+                    else
+                        e = "file: expected a string";
+                }
+            }
+            if (!e.empty()) {
+                errors.push_back(audioFile.string() + ": " + it.key() + ": " + e);
                 continue;
             }
             if (audio_.count(c.name)) {
@@ -231,7 +280,7 @@ std::vector<std::string> Assets::loadCatalogues() {
         std::sort(files.begin(), files.end());
         for (auto& f : files) {
             Json doc;
-            if (!readJson(f, doc)) continue;
+            if (!readCatalogue(f, doc)) continue;
             if (!doc.is_object()) {
                 errors.push_back(f.string() + ": expected an object of clip names");
                 continue;
@@ -254,10 +303,8 @@ std::vector<std::string> Assets::loadCatalogues() {
 
 namespace wendra {
 std::string parseAnimationClipJson(const std::string& name, const std::string& json, AnimationClip& clip) {
-    try {
-        return parseAnimationClip(name, Json::parse(json), clip);
-    } catch (const std::exception& e) {
-        return std::string("bad JSON: ") + e.what();
-    }
+    Json doc;
+    if (std::string e = readJson(json, doc); !e.empty()) return e;
+    return parseAnimationClip(name, doc, clip);
 }
 } // namespace wendra

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace wendra {
@@ -63,8 +64,13 @@ public:
     AnimationClipRef animationClip(const std::string& name);
     void addAnimationClip(AnimationClip clip);
 
-    // The prefab's template (loaded from assets/prefabs/<name>.json the first time).
-    GameObject* prefab(World& world, const std::string& name, std::vector<std::string>* errors = nullptr);
+    // The prefab's template (loaded from assets/prefabs/<name>.json the first time), or null with
+    // why saying what stands in the way: no file of that name, a name that leaves the prefabs
+    // folder, a prefab that contains itself (naming the chain), prefabs nested too deep, or a
+    // file with faults, which are added to errors (every time it is asked for, so that each scene
+    // that uses it lists them).
+    GameObject* prefab(World& world, const std::string& name, std::vector<std::string>* errors = nullptr,
+                       std::string* why = nullptr);
     void addPrefab(const std::string& name, GameObject& root) { prefabs_[name] = &root; }
     std::filesystem::path prefabFile(const std::string& name) const;
 
@@ -78,7 +84,17 @@ private:
     std::map<std::string, AudioClipRef> audio_;
     std::map<std::string, AnimationClipRef> animation_;
     std::map<std::string, GameObject*> prefabs_;
+    std::map<std::string, std::vector<std::string>> failedPrefabs_; // and their faults
+    std::vector<std::string> loadingPrefabs_;                       // the chain being loaded, outermost first
 };
+
+// Prefabs inside prefabs, counting the scene's own instance: well past any that a house needs,
+// and a bound on how deep loading one recurses.
+constexpr int kMaxPrefabDepth = 16;
+
+// Whether a name from a file ("house/InnerDoor") names a file under its folder: no "..", "." or
+// empty part, no leading "/", no backslash, nothing that is not printable.
+bool namesFileInFolder(std::string_view name);
 
 // The assets folder: $WENDRA_ASSETS, else the one the build was made from.
 std::filesystem::path defaultAssetsRoot();

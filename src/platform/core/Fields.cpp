@@ -8,6 +8,50 @@
 
 namespace wendra {
 
+namespace {
+
+std::string bounds(const FieldRange& r) {
+    std::string lo, hi;
+    if (std::isfinite(r.min)) lo = (r.aboveMin ? "above " : "at least ") + formatFloat(r.min);
+    if (std::isfinite(r.max)) hi = (r.belowMax ? "below " : "at most ") + formatFloat(r.max);
+    return lo + (lo.empty() || hi.empty() ? "" : " and ") + hi;
+}
+
+bool inside(const FieldRange& r, double v) {
+    return (r.aboveMin ? v > r.min : v >= r.min) && (r.belowMax ? v < r.max : v <= r.max);
+}
+
+} // namespace
+
+std::string FieldRange::check(double value) const {
+    if (inside(*this, value)) return {};
+    return "must be " + bounds(*this) + ", got " + formatFloat(value);
+}
+
+std::string FieldRange::check(const Value& value) const {
+    if (value.isNumber()) return check(value.number());
+    auto parts = [&](std::initializer_list<float> xs) -> std::string {
+        for (float x : xs)
+            if (!inside(*this, x))
+                return "each part must be " + bounds(*this) + ", got " + formatValue(value);
+        return {};
+    };
+    if (value.is<Vec2>()) return parts({value.as<Vec2>().x, value.as<Vec2>().y});
+    if (value.is<Vec3>()) return parts({value.as<Vec3>().x, value.as<Vec3>().y, value.as<Vec3>().z});
+    if (value.is<ValueList>()) {
+        const auto& list = value.as<ValueList>();
+        for (std::size_t i = 0; i < list.size(); ++i)
+            if (std::string e = check(list[i]); !e.empty()) return "entry " + std::to_string(i) + ": " + e;
+    }
+    return {};
+}
+
+std::string FieldSlot::assign(const Value& value, World* world) const {
+    if (range)
+        if (std::string e = range->check(value); !e.empty()) return e;
+    return type->set(ptr, value, world);
+}
+
 const FieldSlot* Fields::findField(std::string_view name) const {
     for (auto& f : fields_)
         if (f.name == name) return &f;
@@ -106,7 +150,11 @@ const FieldType& FieldTypeOf<float>::get() {
         "number", FieldKind::Float, [](const void* p) { return Value(*static_cast<const float*>(p)); },
         [](void* p, const Value& v, World*) -> std::string {
             if (!v.isNumber()) return mismatch("a number", v);
-            *static_cast<float*>(p) = float(v.number());
+            double d = v.number();
+            // Past the largest float the conversion is undefined, not infinite.
+            if (std::isfinite(d) && std::fabs(d) > std::numeric_limits<float>::max())
+                return "a number too large: " + formatFloat(d) + " does not fit a float";
+            *static_cast<float*>(p) = float(d);
             return {};
         });
     return t;

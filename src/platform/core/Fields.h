@@ -6,7 +6,10 @@
 #include "platform/core/Value.h"
 
 #include <functional>
+#include <limits>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -80,6 +83,34 @@ WENDRA_BASIC_FIELD(Rect)
 WENDRA_BASIC_FIELD(AudioClipRef)
 #undef WENDRA_BASIC_FIELD
 
+// The values a number field can work with, where that is not every finite number: a radius
+// above zero, a mass that is not negative, an angle below 90 degrees. A vector is held to it in
+// each of its parts. Scenes are checked against it as they load, so that a value the physics or
+// the navigation would refuse is a fault of the file, naming the field, and never a failure of a
+// game that has started.
+struct FieldRange {
+    double min = -std::numeric_limits<double>::infinity();
+    double max = std::numeric_limits<double>::infinity();
+    bool aboveMin = false; // min itself is out
+    bool belowMax = false; // max itself is out
+
+    static FieldRange atLeast(double min, double max = std::numeric_limits<double>::infinity()) {
+        return {min, max, false, false};
+    }
+    static FieldRange above(double min, double max = std::numeric_limits<double>::infinity()) {
+        return {min, max, true, false};
+    }
+    static FieldRange between(double min, double max) { return {min, max, false, false}; }
+    static FieldRange strictlyBetween(double min, double max) { return {min, max, true, true}; }
+    // "" for a value inside, else what is wrong with it ("must be above 0").
+    std::string check(double value) const;
+    std::string check(const Value& value) const; // numbers and each part of a vector
+};
+
+// The longest length a scene may give anything, in metres (a size, a radius, a distance): far
+// beyond any building, and short of where a float can no longer place a centimetre.
+constexpr double kMaxLength = 1e5;
+
 struct FieldSlot {
     std::string_view name;
     void* ptr;
@@ -87,6 +118,10 @@ struct FieldSlot {
     // A reference the scene may leave empty: the component fills it itself, or copes without it.
     // Every other reference of a game component is wiring the scene owes it.
     bool optional = false;
+    std::optional<FieldRange> range; // numbers whose field limits them
+
+    // Writes a value as a scene does: held to the field's range, then to its type.
+    std::string assign(const Value& value, World* world) const;
 };
 
 struct OpSlot {
@@ -108,13 +143,22 @@ public:
     explicit Fields(bool wantOps = false) : wantOps_(wantOps) {}
 
     template <class T> void field(std::string_view name, T& value) {
-        fields_.push_back({name, &value, &fieldType<T>()});
+        fields_.push_back({name, &value, &fieldType<T>(), false, std::nullopt});
     }
     template <class T> void optionalField(std::string_view name, T& value) {
-        fields_.push_back({name, &value, &fieldType<T>(), true});
+        fields_.push_back({name, &value, &fieldType<T>(), true, std::nullopt});
     }
     template <class F> void op(std::string_view name, F&& fn) {
         if (wantOps_) ops_.push_back({name, std::function<void()>(std::forward<F>(fn))});
+    }
+    // Limits a field already listed (by its address, as WENDRA_FIELDS lists it).
+    template <class T> void range(T& value, FieldRange r) {
+        for (auto& s : fields_)
+            if (s.ptr == static_cast<void*>(&value)) {
+                s.range = r;
+                return;
+            }
+        throw std::logic_error("a range for a field that describe() has not listed");
     }
     template <class G> void prop(std::string_view name, G&& get) {
         if (wantOps_) props_.push_back({name, std::function<Value()>(std::forward<G>(get)), {}});

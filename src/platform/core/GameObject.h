@@ -65,6 +65,7 @@ private:
     bool template_ = false;
     bool keep_ = false;
     bool destroyed_ = false;
+    bool dying_ = false; // being destroyed: its children leave it all at once, not one by one
     bool destroyQueued_ = false;
     std::uint64_t id_ = 0;
     detail::LifelinePtr life_;

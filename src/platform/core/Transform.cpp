@@ -195,11 +195,17 @@ Transform* Transform::find(std::string_view path) const {
         auto slash = path.find('/');
         std::string_view part = path.substr(0, slash);
         const Transform* next = nullptr;
-        for (Transform* c : at->children_)
-            if (c->gameObject().name() == part && !c->gameObject().destroyed()) {
-                next = c;
-                break;
-            }
+        bool sure = false;
+        if (!at->gameObject().isTemplate() && at->children_.size() > 8) {
+            const GameObject* o = at->gameObject().world().onlyNamed(at, part, at->children_.size(), sure);
+            next = o ? &o->transform() : nullptr;
+        }
+        if (!sure)
+            for (Transform* c : at->children_)
+                if (c->gameObject().name() == part && !c->gameObject().destroyed()) {
+                    next = c;
+                    break;
+                }
         if (!next) return nullptr;
         at = next;
         if (slash == std::string_view::npos) break;

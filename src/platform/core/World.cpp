@@ -80,6 +80,11 @@ void World::setAds(std::unique_ptr<AdService> ads) {
     ads_ = std::move(ads);
 }
 
+void World::checkLoad(const std::vector<GameObject*>& roots, const WorldSystem::LoadFault& fault) {
+    for (auto& s : systems_)
+        s->checkLoad(*this, roots, fault);
+}
+
 void World::addSystem(std::unique_ptr<WorldSystem> system) {
     systems_.push_back(std::move(system));
 }
@@ -117,6 +122,7 @@ void World::indexAdd(GameObject& o) {
 }
 
 void World::indexRemove(GameObject& o) {
+    if (batch_) return; // compacted after the batch
     auto drop = [&o](auto& map, const std::string& key) {
         auto it = map.find(key);
         if (it == map.end()) return;
@@ -184,10 +190,37 @@ std::vector<GameObject*> World::findAllWithTag(std::string_view tag) const {
     return out;
 }
 
+const GameObject* World::onlyNamed(const Transform* parent, std::string_view name, std::size_t walk,
+                                   bool& sure) const {
+    // A walk over siblings costs their number; the index costs the objects of that name. A scene
+    // that refers to each of thousands of siblings by path would otherwise load in quadratic time.
+    sure = false;
+    auto it = byName_.find(std::string(name));
+    if (it == byName_.end()) {
+        sure = true;
+        return nullptr;
+    }
+    if (it->second.size() >= walk) return nullptr;
+    const GameObject* found = nullptr;
+    for (const GameObject* o : it->second) {
+        if (o->destroyed_ || o->transform().parent_ != parent) continue;
+        if (found) return nullptr; // siblings of one name: the first in their order, found by the walk
+        found = o;
+    }
+    sure = true;
+    return found;
+}
+
 GameObject* World::findByPath(std::string_view path) const {
     if (!path.empty() && path.front() == '/') path.remove_prefix(1);
     auto slash = path.find('/');
     std::string_view first = path.substr(0, slash);
+    bool sure = false;
+    if (const GameObject* r = onlyNamed(nullptr, first, roots_.size(), sure); sure) {
+        if (!r || slash == std::string_view::npos) return const_cast<GameObject*>(r);
+        Transform* t = r->transform().find(path.substr(slash + 1));
+        return t ? &t->gameObject() : nullptr;
+    }
     for (GameObject* r : roots_) {
         if (r->destroyed_ || r->name() != first) continue;
         if (slash == std::string_view::npos) return r;
@@ -458,6 +491,7 @@ void World::removeComponentNow(Component& c) {
 void World::destroyNow(GameObject& o) {
     if (o.destroyed_) return;
     // Children go with their parent.
+    o.dying_ = true;
     auto children = o.transform().children_;
     if (o.activeInHierarchy_) setActiveInHierarchy(o, false);
     for (Transform* t : children)
@@ -477,15 +511,37 @@ void World::destroyNow(GameObject& o) {
     o.destroyed_ = true;
     o.life_->object = nullptr;
     indexRemove(o);
-    if (Transform* p = o.transform().parent_) std::erase(p->children_, &o.transform());
+    if (Transform* p = o.transform().parent_) {
+        if (!p->gameObject().dying_) std::erase(p->children_, &o.transform());
+    } else if (!batch_) {
+        std::erase(roots_, &o);
+    }
+    o.transform().children_.clear();
     o.transform().parent_ = nullptr;
-    std::erase(roots_, &o);
     behavioursDirty_ = true;
 }
 
+void World::destroyImmediate(const std::vector<GameObject*>& roots) {
+    // One by one, each would take itself out of the lists of roots and names, which hold every
+    // object: a large scene would go in quadratic time.
+    batch_ = true;
+    for (GameObject* r : roots)
+        if (!r->template_) destroyNow(*r);
+    batch_ = false;
+    auto gone = [](const GameObject* o) { return o->destroyed_; };
+    std::erase_if(roots_, gone);
+    for (auto* index : {&byName_, &byTag_})
+        for (auto it = index->begin(); it != index->end();) {
+            std::erase_if(it->second, gone);
+            it = it->second.empty() ? index->erase(it) : std::next(it);
+        }
+}
+
 void World::clearScene() {
-    for (GameObject* r : std::vector<GameObject*>(roots_))
-        if (!r->keep_) destroyNow(*r);
+    std::vector<GameObject*> going;
+    for (GameObject* r : roots_)
+        if (!r->keep_) going.push_back(r);
+    destroyImmediate(going);
     delayed_.clear();
     compactLists();
 }

@@ -36,6 +36,14 @@ public:
     virtual void objectDeactivated(GameObject& object) { (void)object; }
     virtual void componentAdded(Component& component) { (void)component; }
     virtual void componentRemoved(Component& component) { (void)component; }
+    // A scene about to come in, built and wired but not yet woken: the system names what of it
+    // it could never run (a navigation mesh larger than it can build), so that the file is
+    // rejected whole instead of failing once it has started. The object is null for the scene
+    // as a whole.
+    using LoadFault = std::function<void(const GameObject* object, const std::string& what)>;
+    virtual void checkLoad(World& world, const std::vector<GameObject*>& roots, const LoadFault& fault) {
+        (void)world, (void)roots, (void)fault;
+    }
 };
 
 // A system that keeps the live components of one type, in creation order.
@@ -74,6 +82,8 @@ public:
     void destroy(Component& component);
     void dontDestroyOnLoad(GameObject& object);
     void destroyImmediate(GameObject& object); // tools and failed loads only: no end-of-frame wait
+    // The same for many roots at once, in time proportional to what goes (a failed load's objects).
+    void destroyImmediate(const std::vector<GameObject*>& roots);
 
     GameObject* find(std::string_view name) const;       // active objects only; "A/B" paths too
     GameObject* findWithTag(std::string_view tag) const; // active objects only
@@ -96,6 +106,8 @@ public:
     const Time& time() const { return time_; }
     Scheduler& scheduler() { return scheduler_; }
     void addSystem(std::unique_ptr<WorldSystem> system);
+    // Every system's checkLoad of a scene's new roots (the scene loader asks, before waking them).
+    void checkLoad(const std::vector<GameObject*>& roots, const WorldSystem::LoadFault& fault);
     template <class T> T* system() const;
 
     // Scene-wide settings from the scene file's "world" block.
@@ -158,6 +170,11 @@ private:
     void clearScene(); // every object not kept across loads
     std::uint64_t nextObjectId() { return ++objectIds_; }
     void setLoading(bool l) { loading_ = l; }
+    // The one live, found object of a name under parent (null: the roots), told by the index of
+    // names when that is quicker than walking `walk` siblings; sure is false when the walk must
+    // decide (siblings sharing the name, or a name too common to be worth the index).
+    const GameObject* onlyNamed(const Transform* parent, std::string_view name, std::size_t walk,
+                                bool& sure) const;
     void activateLoaded(const std::vector<GameObject*>& roots);
     const std::vector<Component*>& guiComponents() const { return guiComponents_; }
     // What a null reference's use lands on: a hidden object and one component of each type.
@@ -213,6 +230,7 @@ private:
     std::unordered_map<const void*, Component*> standIns_;
     std::uint64_t objectIds_ = 0;
     bool loading_ = false;
+    bool batch_ = false; // destroying many: the lists are compacted once, after
     bool muteSettingsLog_ = false;
     bool behavioursDirty_ = false;
 };

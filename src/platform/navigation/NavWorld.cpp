@@ -7,6 +7,7 @@
 #include <DetourCommon.h>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <glm/geometric.hpp>
 #include <map>
 #include <string>
@@ -34,39 +35,18 @@ std::string describe(const glm::vec3& v) {
     return "(" + std::to_string(v.x) + ", " + std::to_string(v.y) + ", " + std::to_string(v.z) + ")";
 }
 
+std::string shortNumber(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.4g", v);
+    return buf;
+}
+
 void requireFinite(const glm::vec3& v, const char* call, const char* what) {
     if (!finite(v)) throw NavError(std::string(call) + ": " + what + " " + describe(v) + " is not finite");
 }
 
 void validateSettings(const NavSettings& s) {
-    auto positive = [](float v, const char* name) {
-        if (!finite(v) || v <= 0.0f) throw NavError(std::string("build: ") + name + " must be above zero");
-    };
-    positive(s.agentRadius, "agentRadius");
-    positive(s.agentHeight, "agentHeight");
-    positive(s.cellSize, "cellSize");
-    positive(s.cellHeight, "cellHeight");
-    if (!finite(s.agentMaxClimb) || s.agentMaxClimb < 0.0f)
-        throw NavError("build: agentMaxClimb must not be negative");
-    if (!finite(s.agentMaxSlope) || s.agentMaxSlope <= 0.0f || s.agentMaxSlope >= 90.0f) {
-        throw NavError("build: agentMaxSlope must lie between 0 and 90 degrees");
-    }
-    if (!finite(s.edgeMaxError) || s.edgeMaxError < 0.0f)
-        throw NavError("build: edgeMaxError must not be negative");
-    if (s.agentHeight / s.cellHeight < 3.0f)
-        throw NavError("build: agentHeight must be at least three cellHeight");
-    // Layers store their size in a byte, and the voxelised border around a tile counts too.
-    const int border = static_cast<int>(std::ceil(s.agentRadius / s.cellSize)) + 3;
-    if (s.tileSize < 8 || s.tileSize + 2 * border > 255) {
-        throw NavError("build: tileSize " + std::to_string(s.tileSize) + " must lie between 8 and " +
-                       std::to_string(255 - 2 * border) + " cells for this agent radius and cell size");
-    }
-    if (s.maxObstacles < 1 || s.maxObstacles > 16000)
-        throw NavError("build: maxObstacles must lie between 1 and 16000");
-    requireFinite(s.snapExtents, "build", "snapExtents");
-    if (s.snapExtents.x <= 0.0f || s.snapExtents.y <= 0.0f || s.snapExtents.z <= 0.0f) {
-        throw NavError("build: snapExtents must be above zero on every axis");
-    }
+    if (std::string fault = NavWorld::settingsFault(s); !fault.empty()) throw NavError(fault);
 }
 
 void validateParams(const AgentParams& p, const char* call) {
@@ -223,6 +203,55 @@ struct NavWorld::Impl {
     }
 };
 
+std::string NavWorld::settingsFault(const NavSettings& s) {
+    auto positive = [](float v, const char* name) -> std::string {
+        if (!finite(v) || v <= 0.0f) return std::string("build: ") + name + " must be above zero";
+        return {};
+    };
+    for (std::string fault : {positive(s.agentRadius, "agentRadius"), positive(s.agentHeight, "agentHeight"),
+                              positive(s.cellSize, "cellSize"), positive(s.cellHeight, "cellHeight")})
+        if (!fault.empty()) return fault;
+    if (!finite(s.agentMaxClimb) || s.agentMaxClimb < 0.0f)
+        return "build: agentMaxClimb must not be negative";
+    if (!finite(s.agentMaxSlope) || s.agentMaxSlope <= 0.0f || s.agentMaxSlope >= 90.0f)
+        return "build: agentMaxSlope must lie between 0 and 90 degrees";
+    if (!finite(s.edgeMaxError) || s.edgeMaxError < 0.0f) return "build: edgeMaxError must not be negative";
+    // Counted in cells, as the voxeliser takes them; done in double, as a radius or a height of
+    // any float would overflow an int there.
+    const double heightCells = double(s.agentHeight) / s.cellHeight;
+    const double climbCells = double(s.agentMaxClimb) / s.cellHeight;
+    if (heightCells < 3.0) return "build: agentHeight must be at least three cellHeight";
+    if (heightCells > 1000.0 || climbCells > 1000.0)
+        return "build: agentHeight and agentMaxClimb must be at most 1000 cellHeight";
+    // Layers store their size in a byte, and the voxelised border around a tile counts too.
+    const double border = std::ceil(double(s.agentRadius) / s.cellSize) + 3.0;
+    const double room = 255.0 - 2.0 * border;
+    if (room < 8.0)
+        return "build: agentRadius " + shortNumber(s.agentRadius) +
+               " leaves no room for a tile at this cell size (at most " +
+               shortNumber(double(s.cellSize) * (255.0 - 2.0 * 3.0 - 8.0) / 2.0) + ")";
+    if (s.tileSize < 8 || s.tileSize > room)
+        return "build: tileSize " + std::to_string(s.tileSize) + " must lie between 8 and " +
+               std::to_string(int(room)) + " cells for this agent radius and cell size";
+    if (s.maxObstacles < 1 || s.maxObstacles > 16000)
+        return "build: maxObstacles must lie between 1 and 16000";
+    if (!finite(s.snapExtents)) return "build: snapExtents " + describe(s.snapExtents) + " is not finite";
+    if (s.snapExtents.x <= 0.0f || s.snapExtents.y <= 0.0f || s.snapExtents.z <= 0.0f)
+        return "build: snapExtents must be above zero on every axis";
+    return {};
+}
+
+std::string NavWorld::extentFault(const glm::vec3& lo, const glm::vec3& hi, const NavSettings& s) {
+    if (!finite(lo) || !finite(hi)) return "build: the geometry's bounds are not finite";
+    const double tile = double(s.tileSize) * s.cellSize;
+    const double across = std::max(0.0, double(hi.x) - lo.x), deep = std::max(0.0, double(hi.z) - lo.z);
+    const double tiles = std::max(1.0, std::ceil(across / tile)) * std::max(1.0, std::ceil(deep / tile));
+    if (tiles <= kMaxTiles) return {};
+    return "build: the walkable geometry spans " + shortNumber(across) + " by " + shortNumber(deep) +
+           " m, more than the " + std::to_string(kMaxTiles) + " tiles of " + shortNumber(tile) +
+           " m the mesh covers";
+}
+
 NavWorld::NavWorld() : impl_(std::make_unique<Impl>()) {}
 NavWorld::~NavWorld() = default;
 NavWorld::NavWorld(NavWorld&&) noexcept = default;
@@ -233,6 +262,8 @@ NavWorld& NavWorld::operator=(NavWorld&&) noexcept = default;
 void NavWorld::build(const NavGeometry& geometry, const NavSettings& settings) {
     validateSettings(settings);
     if (geometry.empty()) throw NavError("build: the geometry has no triangles");
+    if (std::string fault = extentFault(geometry.boundsMin(), geometry.boundsMax(), settings); !fault.empty())
+        throw NavError(fault);
     auto runtime = std::make_unique<NavMeshRuntime>(geometry, settings);
 
     // Work out every obstacle's cut in the new mesh before anything is replaced.

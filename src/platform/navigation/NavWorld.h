@@ -24,6 +24,7 @@
 #include <glm/vec3.hpp>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace wendra::nav {
 
@@ -40,6 +41,14 @@ public:
     // Builds (or rebuilds) the mesh. Obstacles carve the new mesh straight away and agents are put
     // back on it (nearest point) and plan again. On failure the previous mesh, if any, stays.
     void build(const NavGeometry& geometry, const NavSettings& settings = {});
+    // What build would refuse in the settings, or in geometry spanning these bounds, before any of
+    // it is voxelised: "" when nothing. Scenes are checked with these as they load.
+    static std::string settingsFault(const NavSettings& settings);
+    static std::string extentFault(const glm::vec3& boundsMin, const glm::vec3& boundsMax,
+                                   const NavSettings& settings);
+    // The most tiles the mesh covers, walkable or not: each column of tiles is voxelised, and
+    // more than this many with floor in them would not fit the polygon references anyway.
+    static constexpr int kMaxTiles = 4096;
     bool hasMesh() const;
     NavMeshInfo meshInfo() const;
     const NavSettings& settings() const;

@@ -43,6 +43,10 @@ nav::ObstacleBox boxOf(const NavObstacle& o) {
 
 void NavAgent::describe(Fields& f) {
     WENDRA_FIELDS(f, speed, acceleration, angularSpeed, stoppingDistance, updateRotation);
+    f.range(speed, FieldRange::atLeast(0, kMaxLength));
+    f.range(acceleration, FieldRange::above(0, kMaxLength));
+    f.range(angularSpeed, FieldRange::atLeast(0, 1e5));
+    f.range(stoppingDistance, FieldRange::atLeast(0, kMaxLength));
     f.prop(
         "destination", [this] { return Value(destination()); },
         [this](const Value& v) -> std::string {
@@ -122,6 +126,8 @@ bool NavAgent::warp(Vec3 position) {
 
 void NavObstacle::describe(Fields& f) {
     WENDRA_FIELDS(f, size, center, carving);
+    f.range(size, FieldRange::atLeast(0, kMaxLength));
+    f.range(center, FieldRange::between(-kMaxLength, kMaxLength));
 }
 void NavObstacle::onEnable() {
     NavigationSystem::of(world()).obstacleChanged(*this);
@@ -172,6 +178,62 @@ void NavigationSystem::ensureMesh(World& world) {
     rebuildMesh(world);
 }
 
+nav::NavSettings NavigationSystem::settingsOf(const World& world) {
+    nav::NavSettings s;
+    s.agentRadius = world.navigationSettings.agentRadius;
+    s.agentHeight = world.navigationSettings.agentHeight;
+    s.agentMaxClimb = world.navigationSettings.agentClimb;
+    s.agentMaxSlope = world.navigationSettings.agentSlope;
+    return s;
+}
+
+void NavigationSystem::forEachFloor(World& world, bool beforeWaking,
+                                    const std::function<void(const GameObject&, const AddFloor&)>& visit) {
+    // Walkable geometry: solid colliders that never move by physics; doors (objects with an
+    // obstacle) and walkers (agents, the player) are not floor. A scene still loading is not
+    // active yet; what will be is told by the objects' own flags.
+    auto live = [beforeWaking](const GameObject& o) {
+        if (!beforeWaking) return o.activeInHierarchy();
+        for (const Transform* t = &o.transform(); t; t = t->parent())
+            if (!t->gameObject().activeSelf()) return false;
+        return true;
+    };
+    for (GameObject* o : world.allObjects()) {
+        if (!live(*o)) continue;
+        if (o->getComponentInParent<NavObstacle>() || o->getComponentInParent<NavAgent>()) continue;
+        if (o->getComponentInParent<Rigidbody>()) continue;
+        for (Collider* c : o->getComponents<Collider>()) {
+            if (!c->enabled() || c->isTrigger) continue;
+            const Transform& t = o->transform();
+            AddFloor add;
+            if (auto* b = dynamic_cast<BoxCollider*>(c)) {
+                add = [&t, b](nav::NavGeometry& geo) {
+                    geo.addBox(t.transformPoint(b->center), glm::abs(b->size * 0.5f * t.lossyScale()),
+                               t.rotation());
+                };
+            } else if (auto* m = dynamic_cast<MeshCollider*>(c);
+                       m && (m->mesh == "plane" || m->mesh == "quad")) {
+                add = [&t, m](nav::NavGeometry& geo) {
+                    float h = m->mesh == "plane" ? 5.0f : 0.5f;
+                    std::vector<glm::vec3> v =
+                        m->mesh == "plane"
+                            ? std::vector<glm::vec3>{{-h, 0, -h}, {h, 0, -h}, {h, 0, h}, {-h, 0, h}}
+                            : std::vector<glm::vec3>{{-h, -h, 0}, {h, -h, 0}, {h, h, 0}, {-h, h, 0}};
+                    std::vector<std::uint32_t> idx{0, 1, 2, 0, 2, 3};
+                    geo.addMesh(v, idx, t.localToWorld() * glm::translate(glm::mat4(1), m->center));
+                };
+            } else if (auto* mc = dynamic_cast<MeshCollider*>(c)) {
+                add = [&t, mc](nav::NavGeometry& geo) {
+                    geo.addBox(t.transformPoint(mc->center), glm::abs(0.5f * t.lossyScale()), t.rotation());
+                };
+            } else {
+                continue;
+            }
+            visit(*o, add);
+        }
+    }
+}
+
 void NavigationSystem::rebuildMesh(World& world) {
     world_ = &world;
     builtForLoad_ = world.scenes().loadCount();
@@ -179,43 +241,41 @@ void NavigationSystem::rebuildMesh(World& world) {
         a->id = 0;
     for (NavObstacle* o : obstacles_)
         o->id = 0;
-    auto settings = nav_->settings();
     nav_ = std::make_unique<nav::NavWorld>();
-    // Walkable geometry: solid colliders that never move by physics; doors (objects with an
-    // obstacle) and walkers (agents, the player) are not floor.
     nav::NavGeometry geo;
-    for (GameObject* o : world.allObjects()) {
-        if (!o->activeInHierarchy()) continue;
-        if (o->getComponentInParent<NavObstacle>() || o->getComponentInParent<NavAgent>()) continue;
-        if (o->getComponentInParent<Rigidbody>()) continue;
-        for (Collider* c : o->getComponents<Collider>()) {
-            if (!c->enabled() || c->isTrigger) continue;
-            const Transform& t = o->transform();
-            if (auto* b = dynamic_cast<BoxCollider*>(c)) {
-                geo.addBox(t.transformPoint(b->center), glm::abs(b->size * 0.5f * t.lossyScale()),
-                           t.rotation());
-            } else if (auto* m = dynamic_cast<MeshCollider*>(c);
-                       m && (m->mesh == "plane" || m->mesh == "quad")) {
-                float h = m->mesh == "plane" ? 5.0f : 0.5f;
-                std::vector<glm::vec3> v =
-                    m->mesh == "plane"
-                        ? std::vector<glm::vec3>{{-h, 0, -h}, {h, 0, -h}, {h, 0, h}, {-h, 0, h}}
-                        : std::vector<glm::vec3>{{-h, -h, 0}, {h, -h, 0}, {h, h, 0}, {-h, h, 0}};
-                std::vector<std::uint32_t> idx{0, 1, 2, 0, 2, 3};
-                geo.addMesh(v, idx, t.localToWorld() * glm::translate(glm::mat4(1), m->center));
-            } else if (auto* mc = dynamic_cast<MeshCollider*>(c)) {
-                geo.addBox(t.transformPoint(mc->center), glm::abs(0.5f * t.lossyScale()), t.rotation());
-            }
-        }
-    }
+    forEachFloor(world, false, [&](const GameObject&, const AddFloor& add) { add(geo); });
     if (geo.empty()) return;
-    nav::NavSettings s;
-    s.agentRadius = world.navigationSettings.agentRadius;
-    s.agentHeight = world.navigationSettings.agentHeight;
-    s.agentMaxClimb = world.navigationSettings.agentClimb;
-    s.agentMaxSlope = world.navigationSettings.agentSlope;
-    (void)settings;
-    nav_->build(geo, s);
+    nav_->build(geo, settingsOf(world));
+}
+
+void NavigationSystem::checkLoad(World& world, const std::vector<GameObject*>&, const LoadFault& fault) {
+    nav::NavSettings settings = settingsOf(world);
+    if (std::string e = nav::NavWorld::settingsFault(settings); !e.empty()) {
+        fault(nullptr, "world.navigation: " + e.substr(e.find(": ") + 2));
+        return;
+    }
+    // The floor the first step will build the mesh from, and which of it reaches furthest out
+    // on each side, to name them when it spans more than the mesh can cover.
+    nav::NavGeometry all;
+    const GameObject* edge[4] = {}; // least x, most x, least z, most z
+    float reach[4] = {};
+    forEachFloor(world, true, [&](const GameObject& o, const AddFloor& add) {
+        nav::NavGeometry one;
+        add(one);
+        add(all);
+        const float at[4] = {-one.boundsMin().x, one.boundsMax().x, -one.boundsMin().z, one.boundsMax().z};
+        for (int i = 0; i < 4; ++i)
+            if (!edge[i] || at[i] > reach[i]) edge[i] = &o, reach[i] = at[i];
+    });
+    if (all.empty()) return;
+    std::string e = nav::NavWorld::extentFault(all.boundsMin(), all.boundsMax(), settings);
+    if (e.empty()) return;
+    bool alongX = reach[0] + reach[1] >= reach[2] + reach[3];
+    const GameObject* from = edge[alongX ? 0 : 2];
+    const GameObject* to = edge[alongX ? 1 : 3];
+    std::string what = e.substr(e.find(": ") + 2);
+    if (from != to) what += " (from " + objectPath(from) + " to " + objectPath(to) + ")";
+    fault(to, "the navigation mesh cannot be built: " + what);
 }
 
 void NavigationSystem::addAgent(NavAgent& a) {

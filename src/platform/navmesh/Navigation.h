@@ -4,6 +4,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/World.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -11,7 +12,9 @@ namespace wendra {
 
 namespace nav {
 class NavWorld;
-}
+class NavGeometry;
+struct NavSettings;
+} // namespace nav
 
 class NavAgent : public Component {
     WENDRA_COMPONENT(NavAgent)
@@ -71,6 +74,8 @@ public:
     void fixedStep(World& world, float dt) override;
     void componentAdded(Component& c) override;
     void componentRemoved(Component& c) override;
+    // Refuses a scene whose navigation settings, or whose floor, the mesh could not be built for.
+    void checkLoad(World& world, const std::vector<GameObject*>& roots, const LoadFault& fault) override;
 
     // Builds the mesh of the loaded scene now if it has not been built (the first step does it).
     void ensureMesh(World& world);
@@ -87,6 +92,11 @@ public:
     void removeObstacle(NavObstacle& o);
 
 private:
+    using AddFloor = std::function<void(nav::NavGeometry&)>;
+    static nav::NavSettings settingsOf(const World& world);
+    // Every collider the mesh is built from, with what adds it to a geometry.
+    static void forEachFloor(World& world, bool beforeWaking,
+                             const std::function<void(const GameObject&, const AddFloor&)>& visit);
     void addAgent(NavAgent& a);
     void addObstacle(NavObstacle& o);
     std::unique_ptr<nav::NavWorld> nav_;

@@ -13,6 +13,9 @@ WENDRA_REGISTER_COMPONENT(Camera);
 
 void Camera::describe(Fields& f) {
     WENDRA_FIELDS(f, fieldOfView, nearClipPlane, farClipPlane, depth, backgroundColor);
+    f.range(fieldOfView, FieldRange::strictlyBetween(0, 180)); // degrees
+    f.range(nearClipPlane, FieldRange::above(0, kMaxLength));
+    f.range(farClipPlane, FieldRange::above(0, 1e7));
 }
 
 Camera* Camera::main(World& world) {

@@ -11,6 +11,8 @@ WENDRA_REGISTER_COMPONENT(Text);
 void Text::describe(Fields& f) {
     WENDRA_FIELDS(f, text, color, fontSize, alignment, wrap, bestFit, minFontSize, lineSpacing,
                   fadeWithImage);
+    f.range(fontSize, FieldRange::between(1, 1000));    // layout units
+    f.range(minFontSize, FieldRange::between(1, 1000)); // layout units
     f.prop("alpha", [this] { return Value(alpha()); });
 }
 

@@ -85,6 +85,31 @@ TEST_F(ObjectModel, FindSeesActiveObjectsOnlyAndTagsFollowChanges) {
     EXPECT_EQ(world.find("Renamed/Eye"), &child);
 }
 
+TEST_F(ObjectModel, APathAmongManySiblingsFindsTheFirstLiveOneOfItsName) {
+    // Enough siblings that the index of names is asked, and names shared, renamed and destroyed.
+    GameObject& shelf = make("Shelf");
+    std::vector<GameObject*> items;
+    for (int i = 0; i < 20; ++i)
+        items.push_back(&make("s" + std::to_string(i), &shelf));
+    GameObject& twin = make("s3", &shelf);
+    make("Lid", &twin);
+    GameObject& elsewhere = make("s5");
+    EXPECT_EQ(world.findByPath("Shelf/s7"), items[7]);
+    EXPECT_EQ(world.findByPath("Shelf/s3"), items[3]) << "the first of two siblings of one name";
+    EXPECT_EQ(world.findByPath("Shelf/s3/Lid"), nullptr) << "the first is the one the path goes on from";
+    EXPECT_EQ(world.findByPath("Shelf/s5"), items[5]) << "a root of the same name is no sibling";
+    EXPECT_EQ(world.findByPath("s5"), &elsewhere);
+    items[7]->setName("moved");
+    EXPECT_EQ(world.findByPath("Shelf/s7"), nullptr);
+    EXPECT_EQ(world.findByPath("Shelf/moved"), items[7]);
+    world.destroyImmediate(*items[3]);
+    EXPECT_EQ(world.findByPath("Shelf/s3/Lid"), &twin.transform().child(0)->gameObject());
+    // Two roots of one name: the path goes on from whichever has the rest of it.
+    GameObject& first = make("Shelf");
+    (void)first;
+    EXPECT_EQ(world.findByPath("Shelf/s9"), items[9]);
+}
+
 TEST_F(ObjectModel, HandlesBecomeNullAtTheEndOfTheFrameOfDestroy) {
     GameObject& o = make("Marker");
     auto& p = add<Probe>(o);
