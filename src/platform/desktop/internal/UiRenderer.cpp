@@ -1,8 +1,10 @@
 #include "platform/desktop/internal/UiRenderer.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Value.h"
 #include "platform/core/World.h"
 #include "platform/desktop/SceneTracker.h"
+#include "platform/desktop/TextLimits.h"
 #include "platform/desktop/internal/GlTextures.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
@@ -51,14 +53,17 @@ void UiRenderer::drawText(const std::string& text, Rect r, int size, int alignme
     // Alignments run upper left to lower right: the column is left, centre or right, the row top,
     // middle or bottom.
     int col = alignment % 3, rw = alignment / 3;
+    size = std::clamp(size, 1, TextLimits::kMaxPixelSize);
+    // No text makes a picture wider than this, whatever its box (which may be none at all).
+    const int boxWidth = r.width > 0 ? int(std::min(r.width, float(TextLimits::kMaxPictureWidth))) : 0;
     // A label in a box one line high (a button) shrinks a little to stay on its line; anything
     // taller wraps, as a paragraph would.
     if (r.height < float(size) * 2.2f) {
         const int least = std::max(size * 6 / 10, 8);
-        while (size > least && text_.lineWidth(text, size, bold) > int(r.width))
+        while (size > least && text_.lineWidth(text, size, bold) > boxWidth)
             --size;
     }
-    int wrap = text_.lineWidth(text, size, bold) > int(r.width) + 1 ? std::max(int(r.width), 8) : 0;
+    int wrap = text_.lineWidth(text, size, bold) > boxWidth + 1 ? std::max(boxWidth, 8) : 0;
     const TextRenderer::Texture* t = text_.get(text, size, wrap, col, bold);
     if (!t) return;
     float w = float(t->width), h = float(t->height);
@@ -172,11 +177,27 @@ bool UiRenderer::covers(const UiElement& e, const UiState& state, int width, int
     return textures_.opaque(textures_.sprite(e.image->sprite));
 }
 
+void UiRenderer::reportOverLimits(World& world, const GameObject& object, const Text& text) {
+    // The messages name no length or size, so that a text that keeps changing is reported once.
+    if (text.fontSize > TextLimits::kMaxPixelSize)
+        world.reportFault(objectPath(&object) + ": Text.fontSize is above " +
+                          std::to_string(TextLimits::kMaxPixelSize) +
+                          " pixels, the largest drawn; drawn at that");
+    const int size = std::clamp(text.fontSize, 1, TextLimits::kMaxPixelSize);
+    if (TextLimits::cut(text.text, size).size() < text.text.size())
+        world.reportFault(objectPath(&object) + ": Text.text is longer than " +
+                          std::to_string(TextLimits::characters(size)) +
+                          " characters, the most drawn at size " + std::to_string(size) +
+                          "; the rest is left out");
+}
+
 bool UiRenderer::prepare(World& world, const SceneTracker& tracker, const UiState& state, int width,
                          int height) {
     stats_ = {};
     elements_ = UiScene::collect(world);
     legacy_ = UiScene::legacyTextures(tracker.screenTextures());
+    for (const UiElement& e : elements_)
+        if (e.text) reportOverLimits(world, *e.object, *e.text);
     first_ = 0;
     // The last picture that hides the whole screen hides everything drawn before it.
     for (std::size_t i = elements_.size(); i-- > 0;)
@@ -315,6 +336,7 @@ void UiRenderer::render(World& world, const UiState& state, const std::vector<Ca
     stats_.draws = batch_.draws();
     current_ = nullptr;
     text_.endFrame();
+    stats_.texts = text_.rendersLastFrame();
 }
 
 } // namespace wendra
