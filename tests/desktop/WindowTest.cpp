@@ -424,5 +424,16 @@ TEST_F(Window, ATextThatCannotBeRenderedIsNotTriedAgainEachFrame) {
     EXPECT_EQ(app->lastFrame().interfaceTexts, 1) << "a new text is rendered";
 }
 
+TEST_F(Window, ADropdownTallerThanAnyScreenSizesItsWordsWithinReason) {
+    // Its words are sized from its box, which a scene may make any size: the sanitizers' build
+    // catches a size made from a height no int holds.
+    open();
+    objects(
+        R"({"objects": [{"name": "Canvas", "components": {"RectTransform": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
+      "children": [{"name": "Choice", "components": {"RectTransform": {"sizeDelta": [300, 1e10]},
+                                                    "Dropdown": {"options": ["Easy", "Hard"]}}}]}]})");
+    EXPECT_EQ(app->lastFrame().interfaceTexts, 1) << "its choice is rendered";
+}
+
 } // namespace
 } // namespace wendra

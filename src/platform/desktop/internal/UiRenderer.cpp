@@ -40,6 +40,11 @@ Rect grow(Rect r, float by) {
     return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by};
 }
 
+// A dropdown's words at half its box's height, within reason, whatever size the scene made it.
+int listTextSize(float boxHeight) {
+    return int(std::clamp(boxHeight > 0 ? boxHeight * 0.5f : 0.0f, 10.0f, 40.0f));
+}
+
 } // namespace
 
 std::string UiRenderer::init() {
@@ -146,7 +151,7 @@ void UiRenderer::drawDropdown(const UiElement& e, bool dim, bool open) {
         batch_.quad(white, e.rect, times(kPanel, 1, a));
         batch_.outline(white, e.rect, 1.5f, times(open ? kAccent : kEdge, 1, a));
     }
-    int size = std::clamp(int(e.rect.height * 0.5f), 10, 40);
+    int size = listTextSize(e.rect.height);
     float pad = std::max(8.0f, e.rect.height * 0.25f);
     Rect label{e.rect.x + pad, e.rect.y, e.rect.width - pad * 2 - e.rect.height * 0.5f, e.rect.height};
     drawText(e.dropdown->selectedText(), label, size, int(TextAlignment::MiddleLeft),
@@ -263,7 +268,7 @@ void UiRenderer::drawDropdownList(World& world, const UiState& state, const std:
                     lit ? Color{0.28f, 0.22f, 0.16f, 0.97f} : Color{0.09f, 0.08f, 0.08f, 0.97f});
         if (int(i) == e->dropdown->value())
             batch_.quad(white, {entries[i].x, entries[i].y, 4, entries[i].height}, kAccent);
-        int size = std::clamp(int(entries[i].height * 0.5f), 10, 40);
+        int size = listTextSize(entries[i].height);
         float pad = std::max(8.0f, entries[i].height * 0.25f);
         drawText(e->dropdown->options[i],
                  {entries[i].x + pad, entries[i].y, entries[i].width - pad, entries[i].height}, size,
