@@ -1,7 +1,7 @@
-# Every C++ source under src/, tests/ and bench/ that git knows of (committed, or new and not
+# Every C++ source under src/, tests/, bench/ and fuzz/ that git knows of (committed, or new and not
 # ignored) must be as clang-format makes it with the repository's .clang-format. Fails listing
 # each file that differs; `clang-format -i FILE` puts one right.
-execute_process(COMMAND "${GIT}" ls-files --cached --others --exclude-standard -- src tests bench
+execute_process(COMMAND "${GIT}" ls-files --cached --others --exclude-standard -- src tests bench fuzz
                 WORKING_DIRECTORY "${ROOT}" RESULT_VARIABLE rc OUTPUT_VARIABLE listed ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "git cannot list the sources of ${ROOT}: ${err}")

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
+#include <limits>
 #include <unistd.h>
 
 namespace wendra {
@@ -147,6 +148,25 @@ TEST_F(Occlusion, AWallThroughTheCameraPlaneStillHides) {
     // plane, it still hides the room beyond it.
     buffer.addOccluder(box({-0.3f, 0, 9}, {0.2f, 6, 20}));
     EXPECT_TRUE(buffer.hidden(box({-4, 0, 9}, Vec3(1)), Vec3(-0.5f), Vec3(0.5f)));
+}
+
+TEST_F(Occlusion, BoxesFarBeyondTheBufferAreCutToIt) {
+    // A scene may scale a box a billion times or put it a trillion metres aside; what lands past
+    // the buffer's edge, however far, is just off it.
+    buffer.begin(viewProjection);
+    buffer.addOccluder(box({0, 0, 5}, {1e9f, 1e9f, 0.2f}));
+    const Vec3 lo(-0.5f), hi(0.5f);
+    EXPECT_TRUE(buffer.hidden(box({0, 0, 9}, Vec3(1)), lo, hi));
+    EXPECT_TRUE(buffer.hidden(box({7, -3, 9}, Vec3(1)), lo, hi))
+        << "behind the endless wall, near the corner";
+    EXPECT_FALSE(buffer.hidden(box({1e12f, 0, 9}, Vec3(1)), lo, hi)) << "off screen is never hidden";
+    EXPECT_FALSE(buffer.hidden(box({0, 0, 9}, Vec3(1e12f)), lo, hi)) << "reaches in front of the camera";
+    buffer.begin(viewProjection);
+    buffer.addOccluder(box({1e12f, 0, 5}, {2, 2, 0.2f}));
+    EXPECT_EQ(buffer.nearness(63, 18), 0) << "a wall off screen draws nothing";
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    buffer.addOccluder(box({nan, 0, 5}, Vec3(1)));
+    EXPECT_FALSE(buffer.hidden(box({0, nan, 9}, Vec3(1)), lo, hi)) << "a box nowhere hides nothing";
 }
 
 TEST(UiGeometry, FocusMovesToTheNearestControlThatWay) {

@@ -7,12 +7,14 @@
 #include "platform/core/World.h"
 #include "platform/desktop/DesktopApp.h"
 #include "platform/desktop/PngFile.h"
+#include "platform/desktop/TextLimits.h"
 #include "platform/desktop/UiScene.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -425,6 +427,79 @@ TEST_F(Window, WithNoCameraTheSceneIsSeenFromOutside) {
       {"name": "Lamp", "position": [0, 3, -3], "components": {"Light": {"kind": "point", "range": 20, "intensity": 2}}},
       {"name": "Box", "position": [5, 0, 5], "scale": [2, 2, 2], "components": {"Renderer": {}}}]})");
     EXPECT_GT(brightPixels(shot()), 100);
+}
+
+// One title on the whole screen, at a size and with a text given here.
+std::string titleScene(const std::string& text, int fontSize) {
+    return R"({"objects": [{"name": "Canvas", "components": {"RectTransform": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
+      "children": [{"name": "Title", "components": {"RectTransform": {"sizeDelta": [1200, 160]},
+                    "Text": {"text": ")" +
+           text + R"(", "fontSize": )" + std::to_string(fontSize) + R"(, "alignment": "middleCenter"}}}]}]})";
+}
+
+int faultsMentioning(const std::vector<std::string>& events, const std::string& what) {
+    int n = 0;
+    for (const std::string& e : events)
+        if (e.find("fault ") != std::string::npos && e.find(what) != std::string::npos) ++n;
+    return n;
+}
+
+TEST_F(Window, AnOverlongTitleIsDrawnCutReportedOnceAndRenderedOnce) {
+    open();
+    std::string words;
+    while (words.size() < 200000)
+        words += "dark ";
+    objects(titleScene(words, 40));
+    EXPECT_GE(app->lastFrame().interfaceTexts, 1) << "the title is rendered on its first frame";
+    EXPECT_GT(region(app->capture(), {40, 300, 1200, 120}).spread, 10) << "and shown";
+    for (int i = 0; i < 3; ++i) {
+        app->frame(1.0 / 60, false);
+        EXPECT_EQ(app->lastFrame().interfaceTexts, 0) << "frame " << i << " shows the picture it has";
+    }
+    EXPECT_EQ(
+        faultsMentioning(world().log().takeLines(),
+                         "Canvas/Title: Text.text is longer than 2000 characters, the most drawn at size 40"),
+        1);
+}
+
+TEST_F(Window, AFontSizePastTheLargestDrawsAtTheLargestAndIsReportedOnce) {
+    open();
+    objects(titleScene("W", 64));
+    const int small = brightPixels(shot());
+    Text& title = *world().findByPath("Canvas/Title")->getComponent<Text>();
+    title.fontSize = TextLimits::kMaxPixelSize;
+    app->frame(1.0 / 60, false);
+    const PixelImage largest = shot();
+    EXPECT_GT(brightPixels(largest), small * 4) << "the letter is drawn, and bigger";
+    title.fontSize = 100000;
+    app->frame(1.0 / 60, false);
+    app->frame(1.0 / 60, false);
+    EXPECT_EQ(shot().rgba, largest.rgba) << "drawn at the largest size";
+    EXPECT_EQ(faultsMentioning(world().log().takeLines(), "Canvas/Title: Text.fontSize is above 256 pixels"),
+              1);
+}
+
+TEST_F(Window, ATextThatCannotBeRenderedIsNotTriedAgainEachFrame) {
+    open();
+    // A zero-width space alone has no width, which SDL_ttf refuses to make a picture of.
+    objects(titleScene("\\u200b", 30));
+    EXPECT_EQ(app->lastFrame().interfaceTexts, 1) << "tried on the first frame";
+    app->frame(1.0 / 60, false);
+    EXPECT_EQ(app->lastFrame().interfaceTexts, 0);
+    world().findByPath("Canvas/Title")->getComponent<Text>()->text = "Wendra";
+    app->frame(1.0 / 60, false);
+    EXPECT_EQ(app->lastFrame().interfaceTexts, 1) << "a new text is rendered";
+}
+
+TEST_F(Window, ADropdownTallerThanAnyScreenSizesItsWordsWithinReason) {
+    // Its words are sized from its box, which a scene may make any size: the sanitizers' build
+    // catches a size made from a height no int holds.
+    open();
+    objects(
+        R"({"objects": [{"name": "Canvas", "components": {"RectTransform": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
+      "children": [{"name": "Choice", "components": {"RectTransform": {"sizeDelta": [300, 1e10]},
+                                                    "Dropdown": {"options": ["Easy", "Hard"]}}}]}]})");
+    EXPECT_EQ(app->lastFrame().interfaceTexts, 1) << "its choice is rendered";
 }
 
 } // namespace

@@ -40,15 +40,17 @@ enum class FieldKind {
 // Maps an object or component of the source hierarchy to its copy (or itself when outside it).
 using RemapFn = std::function<RefValue(const RefValue&)>;
 
+// Every hook starts null: a type that leaves one unset (a list of plain values has no remap)
+// must read as not having it, never as whatever the memory held.
 struct FieldType {
     std::string name; // shown in errors: "float", "Transform", "list of AudioSource"
-    FieldKind kind;
-    Value (*get)(const void* field);
+    FieldKind kind{};
+    Value (*get)(const void* field) = nullptr;
     // Writes a value (references already resolved to objects); returns an error text or "".
-    std::string (*set)(void* field, const Value& value, World* world);
-    void (*copy)(void* dst, const void* src);
-    void (*remap)(void* field, const RemapFn& fn); // null for plain values
-    void (*setSite)(void* field, const FieldSite* site);
+    std::string (*set)(void* field, const Value& value, World* world) = nullptr;
+    void (*copy)(void* dst, const void* src) = nullptr;
+    void (*remap)(void* field, const RemapFn& fn) = nullptr; // null for plain values
+    void (*setSite)(void* field, const FieldSite* site) = nullptr;
     const FieldType* element = nullptr; // lists
     // Component references: whether a component fits, and the registered type name it wants.
     bool (*accepts)(const Component* c) = nullptr;

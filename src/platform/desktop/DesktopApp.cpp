@@ -198,6 +198,7 @@ struct DesktopApp::Impl {
         cost.sceneCovered = covered;
         cost.interfaceShapes = ui->stats().shapes;
         cost.interfaceDraws = ui->stats().draws;
+        cost.interfaceTexts = ui->stats().texts;
     }
 
     void present() {

@@ -86,6 +86,7 @@ public:
         double sceneMs = 0, upscaleMs = 0, interfaceMs = 0;
         bool sceneCovered = false; // a picture of the interface hid the whole 3D one, so it was not drawn
         int interfaceShapes = 0, interfaceDraws = 0; // what of the interface reached the rasteriser
+        int interfaceTexts = 0; // texts rendered into pictures this frame (those shown as before are not)
     };
     const FrameCost& lastFrame() const;
     // How many pictures have been drawn since the window opened: one a frame unless something

@@ -1,5 +1,7 @@
 #include "platform/desktop/FontMetrics.h"
 
+#include "platform/desktop/TextLimits.h"
+
 #include <SDL_ttf.h>
 #include <algorithm>
 #include <cstdlib>
@@ -31,7 +33,7 @@ std::string FontMetrics::open() {
 
 _TTF_Font* FontMetrics::font(int size, bool bold) {
     if (!ready()) return nullptr;
-    size = std::clamp(size, 4, 256);
+    size = std::clamp(size, 4, TextLimits::kMaxPixelSize);
     auto key = std::make_pair(size, bold);
     auto it = fonts_.find(key);
     if (it != fonts_.end()) return it->second;

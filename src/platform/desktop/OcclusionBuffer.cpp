@@ -33,6 +33,13 @@ const std::array<std::array<int, 3>, 12> kFaces{{{0, 1, 2},
                                                  {1, 5, 6},
                                                  {1, 6, 2}}};
 
+// A whole cell position from `lo` to `hi`: a box far beyond the screen (or nowhere, when its
+// corners are not numbers) lands at the edge it is beyond, before its position becomes an int.
+int cell(float v, int lo, int hi) {
+    if (!(v > float(lo))) return lo;
+    return v < float(hi) ? int(v) : hi;
+}
+
 } // namespace
 
 OcclusionBuffer::OcclusionBuffer(int width, int height)
@@ -111,8 +118,8 @@ void OcclusionBuffer::rasterise(Vec3 a, Vec3 b, Vec3 c) {
         return Edge{-(q.y - p.y), q.x - p.x, (q.y - p.y) * p.x - (q.x - p.x) * p.y};
     };
     const std::array<Edge, 3> edges{edge(a, b), edge(b, c), edge(c, a)};
-    int y0 = std::max(0, int(std::floor(std::min({a.y, b.y, c.y}))));
-    int y1 = std::min(height_ - 1, int(std::ceil(std::max({a.y, b.y, c.y}))));
+    int y0 = cell(std::floor(std::min({a.y, b.y, c.y})), 0, height_);
+    int y1 = cell(std::ceil(std::max({a.y, b.y, c.y})), -1, height_ - 1);
     const float xMin = std::max(0.0f, std::floor(std::min({a.x, b.x, c.x})));
     const float xMax = std::min(float(width_ - 1), std::ceil(std::max({a.x, b.x, c.x})));
     for (int y = y0; y <= y1; ++y) {
@@ -155,8 +162,8 @@ bool OcclusionBuffer::hidden(const glm::mat4& model, Vec3 lo, Vec3 hi) const {
     }
     // One cell more all round: the occluders were drawn by their cell centres, so a sliver of
     // an object may show in a cell whose middle is covered.
-    int x0 = std::max(0, int(std::floor(minX)) - 1), x1 = std::min(width_ - 1, int(std::floor(maxX)) + 1);
-    int y0 = std::max(0, int(std::floor(minY)) - 1), y1 = std::min(height_ - 1, int(std::floor(maxY)) + 1);
+    int x0 = cell(std::floor(minX) - 1, 0, width_), x1 = cell(std::floor(maxX) + 1, -1, width_ - 1);
+    int y0 = cell(std::floor(minY) - 1, 0, height_), y1 = cell(std::floor(maxY) + 1, -1, height_ - 1);
     if (x0 > x1 || y0 > y1) return false;
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x)

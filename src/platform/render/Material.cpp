@@ -1,6 +1,7 @@
 #include "platform/render/Material.h"
 
 #include <charconv>
+#include <cmath>
 #include <vector>
 
 namespace wendra {
@@ -88,7 +89,9 @@ std::string parseMaterial(const std::string& text, Material& out) {
                 return "material " + key + ": expected (x, y), got \"" + value + "\"";
             (key == "offset" ? m.textureOffset : m.textureScale) = Vec2(n[0], n[1]);
         } else if (key == "queue") {
-            if (!numbers(value, n) || n.size() != 1 || float(int(n[0])) != n[0])
+            // Within an int's range before it becomes one: a float past it has no int to be.
+            if (!numbers(value, n) || n.size() != 1 || !(n[0] >= -2147483648.0f && n[0] < 2147483648.0f) ||
+                std::trunc(n[0]) != n[0])
                 return "material queue: expected a whole number, got \"" + value + "\"";
             m.renderQueue = int(n[0]);
         } else {

@@ -1,6 +1,9 @@
 #include "platform/core/Registry.h"
 #include "support/WorldFixture.h"
 
+#include <cstring>
+#include <new>
+
 namespace wendra {
 namespace {
 
@@ -182,6 +185,23 @@ TEST_F(ObjectModel, InstantiateCopiesHierarchyFieldsAndRemapsInnerReferences) {
     EXPECT_EQ(cp->calls, (std::vector<std::string>{"awake", "enable", "start"}));
     EXPECT_NEAR(copy.transform().position().y, 2, 1e-6);
     EXPECT_NEAR(copy.transform().forward().x, 1, 1e-5);
+}
+
+// A copy asks each field's type whether it remaps references; a type that never sets that hook
+// (a list of plain values, a prefab's materials) must answer no, whatever the memory held.
+TEST(FieldTypes, HooksATypeLeavesUnsetReadAsNone) {
+    alignas(FieldType) unsigned char raw[sizeof(FieldType)];
+    std::memset(raw, 0xA5, sizeof raw);
+    FieldType* t = new (raw) FieldType;
+    EXPECT_EQ(t->remap, nullptr);
+    EXPECT_EQ(t->get, nullptr);
+    EXPECT_EQ(t->set, nullptr);
+    EXPECT_EQ(t->copy, nullptr);
+    EXPECT_EQ(t->setSite, nullptr);
+    EXPECT_EQ(t->accepts, nullptr);
+    t->~FieldType();
+    EXPECT_EQ(fieldType<std::vector<std::string>>().remap, nullptr);
+    EXPECT_NE(fieldType<std::vector<Ref<GameObject>>>().remap, nullptr);
 }
 
 TEST_F(ObjectModel, ComponentsAreFoundByTypeNameAndRemovedAlone) {

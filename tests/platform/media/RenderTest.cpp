@@ -108,6 +108,18 @@ TEST_F(RenderScenes, RenderersCarryMaterialsAndTheFirstOnesShortcuts) {
     EXPECT_EQ(world.find("Torch")->getComponent<Light>()->kind, LightKind::Spot);
 }
 
+TEST_F(RenderScenes, ARenderQueueIsAWholeNumberAnIntHolds) {
+    for (const char* bad : {"2.5", "1e20", "-3e9", "2147483648", "inf", "nan"}) {
+        Material m;
+        EXPECT_NE(parseMaterial(std::string("queue=") + bad, m), "") << bad;
+    }
+    Material m;
+    EXPECT_EQ(parseMaterial("queue=-2147483648", m), "");
+    EXPECT_EQ(m.renderQueue, -2147483647 - 1);
+    EXPECT_EQ(parseMaterial("queue=3000", m), "");
+    EXPECT_EQ(m.renderQueue, 3000);
+}
+
 TEST_F(RenderScenes, BadLooksAreLoadErrorsThatListTheChoices) {
     try {
         loadText(R"({"objects": [

@@ -1,8 +1,10 @@
 #include "platform/desktop/internal/UiRenderer.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Value.h"
 #include "platform/core/World.h"
 #include "platform/desktop/SceneTracker.h"
+#include "platform/desktop/TextLimits.h"
 #include "platform/desktop/internal/GlTextures.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
@@ -71,7 +73,11 @@ const TextBlock& UiRenderer::layout(const std::string& text, Rect box, const Tex
 void UiRenderer::drawText(const std::string& text, Rect r, const TextStyle& style, int alignment, Color c,
                           bool bold) {
     if (text.empty() || c.a <= 0.001f || !text_.ready()) return;
-    const TextBlock& block = layout(text, r, style);
+    // Cut before it is laid out: every line of a text past the bounds would be a picture of its own.
+    TextStyle capped = style;
+    capped.pixelSize = std::clamp(style.pixelSize, 1, TextLimits::kMaxPixelSize);
+    capped.minPixelSize = std::clamp(style.minPixelSize, 1, capped.pixelSize);
+    const TextBlock& block = layout(std::string(TextLimits::cut(text, capped.pixelSize)), r, capped);
     const TextAlignment align = TextAlignment(alignment);
     Rect at = placeText(r, block.size, align);
     // Each line sits in the block by the alignment's column: left, centred or right.
@@ -186,11 +192,27 @@ bool UiRenderer::covers(const UiElement& e, const UiState& state, int width, int
     return textures_.opaque(textures_.sprite(e.image->sprite));
 }
 
+void UiRenderer::reportOverLimits(World& world, const GameObject& object, const Text& text) {
+    // The messages name no length or size, so that a text that keeps changing is reported once.
+    if (text.fontSize > TextLimits::kMaxPixelSize)
+        world.reportFault(objectPath(&object) + ": Text.fontSize is above " +
+                          std::to_string(TextLimits::kMaxPixelSize) +
+                          " pixels, the largest drawn; drawn at that");
+    const int size = std::clamp(text.fontSize, 1, TextLimits::kMaxPixelSize);
+    if (TextLimits::cut(text.text, size).size() < text.text.size())
+        world.reportFault(objectPath(&object) + ": Text.text is longer than " +
+                          std::to_string(TextLimits::characters(size)) +
+                          " characters, the most drawn at size " + std::to_string(size) +
+                          "; the rest is left out");
+}
+
 bool UiRenderer::prepare(World& world, const SceneTracker& tracker, const UiState& state, int width,
                          int height) {
     stats_ = {};
     elements_ = UiScene::collect(world);
     legacy_ = UiScene::legacyTextures(tracker.screenTextures());
+    for (const UiElement& e : elements_)
+        if (e.text) reportOverLimits(world, *e.object, *e.text);
     first_ = 0;
     // The last picture that hides the whole screen hides everything drawn before it.
     for (std::size_t i = elements_.size(); i-- > 0;)
@@ -344,6 +366,7 @@ void UiRenderer::render(World& world, const UiState& state, const std::vector<Ca
     text_.endFrame();
     ++frame_;
     std::erase_if(layouts_, [this](const auto& kv) { return frame_ - kv.second.lastUsed > kKeepLayouts; });
+    stats_.texts = text_.rendersLastFrame();
 }
 
 } // namespace wendra

@@ -17,6 +17,8 @@
 namespace wendra {
 
 class World;
+class GameObject;
+class Text;
 class SceneTracker;
 class GlTextures;
 class ScreenTexture;
@@ -37,11 +39,14 @@ public:
     struct Stats {
         int shapes = 0; // rectangles and triangles handed to the rasteriser
         int draws = 0;  // draw calls they took
+        int texts = 0;  // texts rendered into pictures (or tried), not those shown as before
         bool coversScene = false;
     };
     const Stats& stats() const { return stats_; }
 
 private:
+    // A text past TextLimits is drawn cut or smaller; the scene hears of it once.
+    static void reportOverLimits(World& world, const GameObject& object, const Text& text);
     Color tintOf(const UiElement& e, const UiState& state) const;
     bool covers(const UiElement& e, const UiState& state, int width, int height);
     void drawElement(const UiElement& e, const UiState& state, int screenWidth, int screenHeight,
