@@ -121,7 +121,8 @@ Rect UiScene::dropdownTextBox(const Rect& box, bool withArrow) {
 
 TextStyle UiScene::dropdownTextStyle(const Rect& box) {
     TextStyle s;
-    s.pixelSize = std::clamp(int(box.height * 0.5f), 6, 40);
+    // Clamped as a float first: a scene may make the box taller than an int counts.
+    s.pixelSize = int(std::clamp(box.height * 0.5f, 6.0f, 40.0f));
     // An entry that is a little long shrinks to stay on its line.
     s.minPixelSize = std::max(s.pixelSize * 6 / 10, 5);
     s.bestFit = true;
