@@ -4,6 +4,8 @@
 #include "platform/desktop/DesktopOptions.h"
 #include "platform/settings/SettingsFile.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
@@ -91,7 +93,14 @@ void optionsRoundTrip(std::string_view text) {
     std::vector<std::string> again;
     const wendra::DesktopOptions second =
         wendra::DesktopOptions::parse(written, "desktop.txt", again, knownKey);
-    if (!again.empty()) mismatch("the desktop options into faulty ones", written, again.front());
+    // What was written back may still say what the file chose (an action left without its
+    // defaults), as the first reading said it; a fault of a line of its own it may not have.
+    for (const std::string& m : again) {
+        const bool ofALine =
+            m.rfind("desktop.txt:", 0) == 0 && m.size() > 12 && std::isdigit((unsigned char)m[12]);
+        if (ofALine || std::find(errors.begin(), errors.end(), m) == errors.end())
+            mismatch("the desktop options into faulty ones", written, m);
+    }
     if (!sameOptions(first, second)) mismatch("the desktop options", written, write(second));
 }
 
