@@ -27,6 +27,7 @@ TEST(DesktopOptions, TheDefaultFileReadsBackAsTheDefaults) {
     EXPECT_EQ(read.width, d.width);
     EXPECT_EQ(read.frameCap, d.frameCap);
     EXPECT_EQ(read.captions, d.captions);
+    EXPECT_EQ(read.brightness, 0) << "the picture as the house is lit";
     EXPECT_EQ(read.bindings.keys(), d.bindings.keys());
     EXPECT_EQ(read.bindings.padButtons(), d.bindings.padButtons());
     for (DesktopAction a : {DesktopAction::Hand, DesktopAction::Door, DesktopAction::Drop,
@@ -48,6 +49,8 @@ TEST(DesktopOptions, EachFaultyLineIsReportedWithItsLineAndChangesNothing) {
         {"fullscreen = maybe", "fullscreen is on or off"},
         {"width = 100", "width is a whole number of points from 320"},
         {"mouseSensitivity = -1", "mouseSensitivity is a number above 0"},
+        {"brightness = 11", "brightness is a whole number from -10"},
+        {"brightness = 2.5", "brightness is a whole number from -10"},
         {"key = jump", "key needs a name"},
         {"key W = fly", "unknown action \"fly\""},
         {"pad z = jump", "unknown gamepad button \"z\""},
@@ -67,15 +70,17 @@ TEST(DesktopOptions, EachFaultyLineIsReportedWithItsLineAndChangesNothing) {
         EXPECT_EQ(o.frameCap, d.frameCap) << c.line;
         EXPECT_EQ(o.width, d.width) << c.line;
         EXPECT_EQ(o.fullscreen, d.fullscreen) << c.line;
+        EXPECT_EQ(o.brightness, d.brightness) << c.line;
         EXPECT_EQ(o.bindings.keys(), d.bindings.keys()) << c.line;
     }
 }
 
 TEST(DesktopOptions, OwnKeysReplaceTheDefaultKeysAndTargetsReplaceOneAction) {
     std::vector<std::string> errors;
-    DesktopOptions o = DesktopOptions::parse("key Z = forward\nkey Left Shift = jump\nkey Z = back\n"
-                                             "target hand = myHand @Grabber.button\nframeCap = 0 # no cap\n",
-                                             "d.txt", errors);
+    DesktopOptions o = DesktopOptions::parse(
+        "key Z = forward\nkey Left Shift = jump\nkey Z = back\n"
+        "target hand = myHand @Grabber.button\nframeCap = 0 # no cap\nbrightness = -3\n",
+        "d.txt", errors);
     ASSERT_TRUE(errors.empty()) << errors.front();
     EXPECT_EQ(o.bindings.forKey("Z"), DesktopAction::Back) << "a later line for the same key wins";
     EXPECT_EQ(o.bindings.forKey("Left Shift"), DesktopAction::Jump) << "key names may have spaces";
@@ -85,6 +90,7 @@ TEST(DesktopOptions, OwnKeysReplaceTheDefaultKeysAndTargetsReplaceOneAction) {
               (std::vector<std::string>{"myHand", "@Grabber.button"}));
     EXPECT_EQ(o.bindings.targets(DesktopAction::Door), KeyBindings::defaults().targets(DesktopAction::Door));
     EXPECT_EQ(o.frameCap, 0);
+    EXPECT_EQ(o.brightness, -3);
 }
 
 TEST(DesktopOptions, KeysTheKeyboardDoesNotKnowAreFaults) {

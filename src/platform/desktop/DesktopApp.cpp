@@ -93,6 +93,8 @@ struct DesktopApp::Impl {
         if (setup.settings) world->setSettings(setup.settings);
         world->random().setSeed(setup.seed);
         world->app().launchBrowser = setup.openWebPages;
+        // Until the game applies a brightness the player chose in its menus (see BrightnessSlider).
+        world->render().setBrightnessStep(options.brightness);
         captions.enabled = options.captions;
         pacer.setCap(options.frameCap);
         pacer.setPauseWhenUnfocused(options.pauseWhenUnfocused);
