@@ -1,5 +1,6 @@
 #include "app/setGameQuality.h"
 
+#include "app/BrightnessSlider.h"
 #include "game/SettingsKeys.h"
 #include "platform/core/Registry.h"
 #include "platform/core/World.h"
@@ -11,6 +12,7 @@ namespace wendra {
 WENDRA_REGISTER_COMPONENT(setGameQuality);
 
 void setGameQuality::start() {
+    BrightnessSlider::applyStored(world());
     if (auto level = game::qualityOfStoredGraphics(world().settings().getInt(keys::graphSettings)))
         world().render().setQualityLevel(*level, true);
 }

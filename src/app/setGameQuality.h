@@ -1,5 +1,5 @@
 #pragma once
-// Applies the stored graphics quality when its scene starts.
+// Applies the stored graphics quality and brightness when its scene starts.
 #include "platform/core/Component.h"
 
 namespace wendra {

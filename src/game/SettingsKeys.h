@@ -24,7 +24,11 @@ inline constexpr std::string_view musikOnOff = "musikOnOff";         // 0 music 
 // Graphics quality with the first two levels swapped, so that a fresh install (0) plays at
 // quality level 1.
 inline constexpr std::string_view graphSettings = "graphSettings";
-inline constexpr std::string_view slideData = "slideData";   // look sensitivity, 0 means 150
+inline constexpr std::string_view slideData = "slideData"; // look sensitivity, 0 means 150
+// Brightness of the picture in steps from -10 (darkest) to 10 (brightest); 0, as on a fresh
+// install, is the house as it is lit. Written by the brightness sliders only, so a store that
+// has no such key has never had one chosen (see BrightnessSlider).
+inline constexpr std::string_view brightness = "brightness";
 inline constexpr std::string_view GDPRoption = "GDPRoption"; // 1 once the consent question is answered
 // 1 when the player agreed to personalised adverts; 0 (refused, or not asked yet) keeps them
 // non-personalised.

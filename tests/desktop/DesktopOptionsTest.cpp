@@ -32,6 +32,7 @@ TEST(DesktopOptions, TheDefaultFileReadsBackAsTheDefaults) {
     EXPECT_EQ(read.width, d.width);
     EXPECT_EQ(read.frameCap, d.frameCap);
     EXPECT_EQ(read.captions, d.captions);
+    EXPECT_EQ(read.brightness, 0) << "the picture as the house is lit";
     EXPECT_EQ(read.bindings.keys(), d.bindings.keys());
     EXPECT_EQ(read.bindings.padButtons(), d.bindings.padButtons());
     for (DesktopAction a : {DesktopAction::Hand, DesktopAction::Door, DesktopAction::Drop,
@@ -53,6 +54,8 @@ TEST(DesktopOptions, EachFaultyLineIsReportedWithItsLineAndChangesNothing) {
         {"fullscreen = maybe", "fullscreen is on or off"},
         {"width = 100", "width is a whole number of points from 320"},
         {"mouseSensitivity = -1", "mouseSensitivity is a number above 0"},
+        {"brightness = 11", "brightness is a whole number from -10"},
+        {"brightness = 2.5", "brightness is a whole number from -10"},
         {"key = jump", "key needs a name"},
         {"key W = fly", "unknown action \"fly\""},
         {"pad z = jump", "unknown gamepad button \"z\""},
@@ -72,6 +75,7 @@ TEST(DesktopOptions, EachFaultyLineIsReportedWithItsLineAndChangesNothing) {
         EXPECT_EQ(o.frameCap, d.frameCap) << c.line;
         EXPECT_EQ(o.width, d.width) << c.line;
         EXPECT_EQ(o.fullscreen, d.fullscreen) << c.line;
+        EXPECT_EQ(o.brightness, d.brightness) << c.line;
         EXPECT_EQ(o.bindings.keys(), d.bindings.keys()) << c.line;
     }
 }
@@ -86,12 +90,12 @@ std::vector<std::string> fileMessages(const std::vector<std::string>& errors, co
 
 TEST(DesktopOptions, OwnKeysReplaceTheDefaultKeysAndTargetsReplaceOneAction) {
     std::vector<std::string> errors;
-    DesktopOptions o =
-        DesktopOptions::parse("key Z = forward\nkey Left Shift = jump\nkey Z = back\nkey Q = left\n"
-                              "key P = right\nkey E = hand\nkey G = door\nkey X = drop\n"
-                              "key Left Ctrl = crouch\nkey Tab = menu\nkey F10 = fullscreen\n"
-                              "target hand = myHand @Grabber.button\nframeCap = 0 # no cap\n",
-                              "d.txt", errors);
+    DesktopOptions o = DesktopOptions::parse(
+        "key Z = forward\nkey Left Shift = jump\nkey Z = back\nkey Q = left\n"
+        "key P = right\nkey E = hand\nkey G = door\nkey X = drop\n"
+        "key Left Ctrl = crouch\nkey Tab = menu\nkey F10 = fullscreen\n"
+        "target hand = myHand @Grabber.button\nframeCap = 0 # no cap\nbrightness = -3\n",
+        "d.txt", errors);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0], "d.txt: no key is bound to forward; it keeps its default keys W, Up")
         << "Z went to back, and forward keeps its own";
@@ -107,6 +111,7 @@ TEST(DesktopOptions, OwnKeysReplaceTheDefaultKeysAndTargetsReplaceOneAction) {
               (std::vector<std::string>{"myHand", "@Grabber.button"}));
     EXPECT_EQ(o.bindings.targets(DesktopAction::Door), KeyBindings::defaults().targets(DesktopAction::Door));
     EXPECT_EQ(o.frameCap, 0);
+    EXPECT_EQ(o.brightness, -3);
 }
 
 TEST(DesktopOptions, KeysTheKeyboardDoesNotKnowAreFaults) {
@@ -156,11 +161,10 @@ void expectEveryActionBound(const KeyBindings& b, const std::string& context) {
 
 TEST(DesktopOptions, AFileCutShortLeavesNoActionWithoutAKey) {
     const std::string full = DesktopOptions::defaultText();
-    // Cut after its sixteenth line, the first of its keys.
-    std::size_t at = 0;
-    for (int line = 0; line < 16; ++line)
-        at = full.find('\n', at) + 1;
-    ASSERT_EQ(full.substr(at - 16, 16), "key W = forward\n");
+    // Cut after the first of its keys (the sixteenth line of the first file written).
+    const std::size_t first = full.find("key W = forward\n");
+    ASSERT_NE(first, std::string::npos);
+    const std::size_t at = first + 16;
     std::vector<std::string> errors;
     DesktopOptions o = DesktopOptions::parse(full.substr(0, at), "desktop.txt", errors);
     EXPECT_EQ(o.bindings.keys().size(), KeyBindings::defaults().keys().size() - 1)

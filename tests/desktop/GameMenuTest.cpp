@@ -6,6 +6,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/World.h"
 #include "platform/desktop/DesktopApp.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
@@ -155,6 +156,53 @@ TEST(GameMenu, TheKeyboardAndTheGamepadPlayThroughTheMenu) {
         EXPECT_FALSE(panel->activeInHierarchy()) << (pad ? "B" : "Escape") << " leaves the panel";
         EXPECT_TRUE(world.findByPath("Canvas/MenuButtons")->activeInHierarchy()) << "for the menu's buttons";
     }
+}
+
+TEST(GameMenu, TheDesktopFilesBrightnessHoldsUntilTheMenusSliderIsMoved) {
+    std::filesystem::path root = defaultAssetsRoot();
+    ASSERT_TRUE(std::filesystem::exists(root / "scenes" / "Menu.json"));
+    if (!std::getenv("WENDRA_TEST_WINDOW")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    DesktopApp::Setup setup;
+    setup.assets = root;
+    setup.sound = false;
+    setup.settings = std::make_shared<SettingsStore>();
+    setup.settings->setInt("GDPRoption", 1);
+    DesktopOptions options;
+    options.brightness = 4;
+    DesktopApp app(options, setup);
+    ASSERT_EQ(app.open(), "");
+    World& world = app.world();
+    world.scenes().loadSceneNow("Menu");
+    app.frame(1.0 / 60, false);
+    EXPECT_FLOAT_EQ(world.render().brightness, 0.4f) << "the file's, while the store has none";
+    // Into the options panel, and the slider dragged to its dark end with the mouse.
+    GameObject* play = world.findByPath("Canvas/MenuButtons/PlayButton");
+    ASSERT_TRUE(play);
+    auto mouse = [&](DesktopEvent::Kind kind, Vec2 at) {
+        DesktopEvent e;
+        e.kind = kind;
+        e.position = at;
+        e.button = 1;
+        app.handle(e);
+        app.frame(1.0 / 60, false);
+    };
+    Rect playRect;
+    ASSERT_TRUE(screenRect(*play, playRect));
+    Vec2 playAt{playRect.x + playRect.width / 2, playRect.y + playRect.height / 2};
+    mouse(DesktopEvent::Kind::PointerDown, playAt);
+    mouse(DesktopEvent::Kind::PointerUp, playAt);
+    for (int i = 0; i < 10; ++i)
+        app.frame(1.0 / 60, false);
+    GameObject* slider = world.findByPath("Canvas/DifficultyPanel/BrightnessSlider");
+    ASSERT_TRUE(slider && slider->activeInHierarchy()) << "the brightness slider on the options panel";
+    Rect track;
+    ASSERT_TRUE(screenRect(*slider, track));
+    Vec2 middle{track.x + track.width / 2, track.y + track.height / 2};
+    mouse(DesktopEvent::Kind::PointerDown, middle);
+    mouse(DesktopEvent::Kind::PointerMove, {track.x - 50, middle.y});
+    mouse(DesktopEvent::Kind::PointerUp, {track.x - 50, middle.y});
+    EXPECT_EQ(world.settings().getInt("brightness"), -10);
+    EXPECT_FLOAT_EQ(world.render().brightness, -1) << "the player's choice wins over the file's";
 }
 
 } // namespace

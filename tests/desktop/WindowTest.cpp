@@ -10,12 +10,14 @@
 #include "platform/desktop/TextLimits.h"
 #include "platform/desktop/UiScene.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Light.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -419,6 +421,60 @@ TEST_F(Window, OnTheHighestQualityTheTorchCastsShadows) {
     world().render().setQualityLevel(3);
     double shadowed = region(shot(), behind).brightness();
     EXPECT_LT(shadowed, lit * 0.7) << "the post shades the wall behind it";
+}
+
+TEST_F(Window, AtEveryLevelTheTorchLightsWhatItPointsAt) {
+    open();
+    // Lamps stronger than the torch by the wall it points at, and a moon: each could take the
+    // torch's place among the few lights an object is given.
+    objects(R"({"objects": [
+      {"name": "Eye", "tag": "MainCamera", "components": {"Camera": {"fieldOfView": 60}}, "children": [
+        {"name": "Torch", "position": [0.2, -0.1, 0], "components": {"Light": {"kind": "spot", "spotAngle": 40, "range": 12, "intensity": 2}}}]},
+      {"name": "Moon", "rotation": [40, 30, 0], "components": {"Light": {"kind": "directional", "intensity": 0.3}}},
+      {"name": "LampL", "position": [-2.5, 1.5, 3.5], "components": {"Light": {"kind": "point", "range": 4, "intensity": 4}}},
+      {"name": "LampR", "position": [2.5, 1.5, 3.5], "components": {"Light": {"kind": "point", "range": 4, "intensity": 4}}},
+      {"name": "Wall", "position": [0, 0, 4], "scale": [12, 6, 0.2], "components": {"Renderer": {"color": [0.5, 0.5, 0.5, 1]}}}]})");
+    Light* torch = world().findByPath("Eye/Torch")->getComponent<Light>();
+    for (int level = 0; level < RenderSettings::qualityLevelCount; ++level) {
+        world().render().setQualityLevel(level);
+        torch->color = {1, 1, 1, 1};
+        double lit = region(shot(), {600, 320, 80, 80}).brightness();
+        torch->color = {0, 0, 0, 1};
+        double dark = region(shot(), {600, 320, 80, 80}).brightness();
+        EXPECT_GT(lit, dark + 25) << "at level " << level;
+    }
+}
+
+TEST_F(Window, TheBrightnessIsACurveOverThePictureThatKeepsBlackAndLeavesTheInterface) {
+    open();
+    objects(kBox);
+    world().findByPath("Eye")->getComponent<Camera>()->backgroundColor = {0.25f, 0.25f, 0.3f, 1};
+    objects(R"({"objects": [
+      {"name": "Shade", "position": [3, 0, 4], "components": {"Renderer": {"shader": "Unlit/Color", "color": [0, 0, 0, 1]}}},
+      {"name": "Canvas", "children": [
+        {"name": "Badge", "components": {"RectTransform": {"anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0], "sizeDelta": [60, 60]},
+                                        "Image": {"color": [0.3, 0.5, 0.7, 1]}}}]}]})");
+    RenderSettings& rs = world().render();
+    auto look = [&](float brightness) {
+        rs.brightness = brightness;
+        PixelImage img = shot();
+        return std::array<Region, 4>{region(img, {620, 340, 40, 40}), region(img, {620, 650, 40, 40}),
+                                     region(img, {1090, 340, 30, 30}), region(img, {10, 10, 40, 40})};
+    };
+    auto [box, sky, black, badge] = look(0);
+    auto [darkBox, darkSky, darkBlack, darkBadge] = look(-1);
+    auto [brightBox, brightSky, brightBlack, brightBadge] = look(1);
+    EXPECT_LT(darkBox.brightness(), box.brightness() - 15);
+    EXPECT_GT(brightBox.brightness(), box.brightness() + 15);
+    EXPECT_LT(darkSky.brightness(), sky.brightness() - 10) << "what is behind everything too";
+    EXPECT_GT(brightSky.brightness(), sky.brightness() + 10);
+    EXPECT_NEAR(sky.b, 0.3 * 255, 3) << "at the default the sky is the colour it is given";
+    EXPECT_LT(brightBlack.brightness(), 2) << "black stays black";
+    EXPECT_LT(distance(darkBadge, badge), 2) << "the interface is drawn as it is";
+    EXPECT_LT(distance(brightBadge, badge), 2);
+    // The default draws on a cheaper path; the curve at the default must not differ from it.
+    Region nearDefault = look(1e-4f)[0];
+    EXPECT_LT(distance(nearDefault, box), 1.5);
 }
 
 TEST_F(Window, WithNoCameraTheSceneIsSeenFromOutside) {

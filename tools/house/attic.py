@@ -120,7 +120,12 @@ def contents(reg):
         box("Cobweb2", (17.0, L + FLAT[2] - 0.1, 6.0), (1.0, 0.01, 1.2), "cobwebFabric", (0.5, 0.5, 0.48),
             collider=False,
             rot=(20, 0, 0)),
-        lamp("AtticBulb", (10.0, L + FLAT[2] - 0.4, 7.0), 0.45, 7.0, (0.95, 0.75, 0.5), hanging=0.35),
+        # Three bulbs on long cords down the length of the attic, each its own pool on the boards
+        # with the dark of the eaves between them; the one at the west end is weak, short of the
+        # nest.
+        lamp("AtticBulb", (10.0, L + FLAT[2] - 0.7, 7.0), 1.6, 9.0, (0.95, 0.75, 0.5), hanging=0.65),
+        lamp("AtticBulbWest", (4.5, L + FLAT[2] - 0.7, 6.4), 1.3, 8.0, (0.95, 0.72, 0.48), hanging=0.65),
+        lamp("AtticBulbEast", (14.8, L + FLAT[2] - 0.7, 7.4), 1.6, 9.0, (0.95, 0.75, 0.5), hanging=0.65),
     ]
     return group("Contents", parts)
 

@@ -129,7 +129,7 @@ def prison(reg):
         F.table(reg, "GuardTable", (11.9, L, 5.0), 0, 0.9, 0.6, 0.75, F.MID_WOOD, spot="prison.table"),
         box("Camera", (12.8, L + CEILING - 0.25, 4.3), (0.2, 0.15, 0.3), "securityCameraMetal", (0.2, 0.2, 0.2),
             rot=(30, -40, 0), collider=False),
-        lamp("PrisonLamp", (10.5, L + CEILING - 0.4, 9.0), 0.35, 7.0, (0.8, 0.75, 0.6)),
+        lamp("PrisonLamp", (10.5, L + CEILING - 0.4, 9.0), 0.9, 7.5, (0.8, 0.75, 0.6)),
     ]
     reg.path("door10", f"{p}/door10/Leaf")
     reg.path("prisonDoor", f"{p}/prisonDoor/Leaf")
@@ -149,7 +149,7 @@ def cellar(reg):
         F.crate("CellarCrate2", (19.4, L, 4.5), -10, (0.6, 0.5, 0.6)),
         F.piece("LjusstakeCellar", (16.5, L + 0.01, 1.0), 0, [
             box("Candle", (0, 0.12, 0), (0.07, 0.24, 0.07), "waxCandle", (0.55, 0.52, 0.42), mesh="cylinder")]),
-        lamp("CellarLamp", (16.5, L + CEILING - 0.4, 6.5), 0.5, 8.0, (0.9, 0.72, 0.5)),
+        lamp("CellarLamp", (16.5, L + CEILING - 0.4, 6.5), 1.25, 8.5, (0.9, 0.72, 0.5)),
     ]
     reg.path("coffinLock", f"{BASE}/Cellar/Coffin/Lid")
     return group("Cellar", parts)
@@ -164,7 +164,7 @@ def boiler(reg):
         box("PipeRun", (10.5, L + CEILING - 0.25, 2.0), (3.0, 0.12, 0.12), "rustIron", (0.24, 0.16, 0.12), collider=False),
         box("CoalHeap", (11.8, L + 0.25, 0.9), (1.4, 0.5, 1.2), "coalDark", (0.05, 0.05, 0.05), mesh="sphere"),
         F.table(reg, "CoalBench", (7.8, L, 3.3), 90, 1.0, 0.5, 0.7, F.MID_WOOD, spot="boiler.bench"),
-        lamp("BoilerLamp", (10.0, L + CEILING - 0.4, 2.0), 0.3, 5.5, (0.9, 0.55, 0.3)),
+        lamp("BoilerLamp", (10.0, L + CEILING - 0.4, 2.0), 0.75, 6.0, (0.9, 0.55, 0.3)),
     ]
     return group("Boiler", parts)
 

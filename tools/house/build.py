@@ -51,7 +51,7 @@ WORLD = {
     "fogStartDistance": 2,
     "fogEndDistance": 18,
     "fogColor": [0.015, 0.018, 0.025],
-    "ambientLight": [0.07, 0.07, 0.09],
+    "ambientLight": [0.025, 0.025, 0.035],
     "gravity": [0, -9.81, 0],
     # Wendra walks only where 2.9 m stand clear: every room she patrols, never a crawl space.
     "navigation": {"agentRadius": 0.5, "agentHeight": 2.9, "agentClimb": 0.4, "agentSlope": 45},

@@ -7,7 +7,7 @@ and the noise of a dropped thing go by."""
 
 import furniture as F
 import paints as P
-from kit import OUTDOOR, box, color, group, instance, lamp, obj, pieces, trigger
+from kit import LAMP_GAIN, OUTDOOR, box, color, group, instance, lamp, obj, pieces, trigger
 
 L = OUTDOOR
 # x0, x1, z0, z1 inside the hedge.
@@ -18,6 +18,7 @@ PLOT = (-6.525, 41.5, -14.1, 39.5)
 CORNER_LOW = (-8.225, -15.8)
 CORNER_HIGH = (43.7, 41.7)
 TURF = 0.1  # the lawn's thickness over the cellar's alcove
+LAWN_PATCH = 6.0  # the longest side of one piece of lawn
 # The old well in the backyard: its middle, the half width of its open shaft, and how deep the
 # shaft goes under the lawn. A fall kills once it has lasted half a second, about 6.1 m at the
 # controller's fall speed; the shaft is deeper, so that falling in kills.
@@ -46,8 +47,9 @@ def ground(reg):
     well_mouth = (wx - WELL_HALF, wx + WELL_HALF, wz - WELL_HALF, wz + WELL_HALF)
 
     def lawn(name, a, b, c, d, thick=0.3):
-        for i, (a0, a1) in enumerate(pieces(a, b, 12)):
-            for j, (c0, c1) in enumerate(pieces(c, d, 12)):
+        # In patches small enough that each takes the light of the lamp that stands on it.
+        for i, (a0, a1) in enumerate(pieces(a, b, LAWN_PATCH)):
+            for j, (c0, c1) in enumerate(pieces(c, d, LAWN_PATCH)):
                 parts = cut(a0, a1, c0, c1, well_mouth)
                 for k, (p0, p1, q0, q1) in enumerate(parts):
                     suffix = "" if len(parts) == 1 else "abcd"[k]
@@ -189,14 +191,40 @@ def lights(reg):
     return group("Lights", [
         obj("Moon", rot=(38, -35, 0), comps={"Light": {"kind": "directional", "intensity": 0.28,
                                                        "color": color(0.42, 0.48, 0.68)}}),
-        obj("PorchLantern", pos=(9.15, 2.0, -0.3), children=[
-            box("Lantern", (0, 0, 0), (0.18, 0.28, 0.18), "lanternBlackIron", (0.1, 0.1, 0.1), collider=False),
-            obj("Flame", pos=(0, -0.02, 0), scale=(0.06, 0.1, 0.06), comps={
-                "Renderer": {"mesh": "sphere", "shader": "Unlit/Color", "color": color(1.0, 0.75, 0.4)},
-                "Light": {"kind": "point", "range": 7, "intensity": 0.7, "color": color(1.0, 0.65, 0.35)}}),
-        ]),
-        lamp("YardLamp", (21.0, 2.6, 19.0), 0.45, 9.0, (0.75, 0.8, 0.95), hanging=0.2),
-        box("YardLampPost", (21.0, 1.25, 19.0), (0.1, 2.8, 0.1), "lampPostIron", (0.1, 0.1, 0.1), mesh="cylinder"),
+        lantern("PorchLantern", (9.15, 2.0, -0.3), 1.5),
+        lantern("BackDoorLantern", (17.15, 2.0, 14.3), 1.2),
+        # Lanterns on the front of the house, between its windows.
+        lantern("FrontLanternWest", (3.2, 2.0, -0.3), 1.2),
+        lantern("FrontLanternEast", (16.8, 2.0, -0.3), 1.2),
+        # Old lamps on posts along the path from the gate and in the backyard: pools of light a
+        # long way apart, with the lawn dark between them.
+        post_lamp("PathLamp", (8.3, -3.2), 1.2, 9.0),
+        post_lamp("GateLamp", (11.7, -10.0), 1.0, 9.0),
+        post_lamp("YardLamp", (21.0, 19.0), 1.5, 13.0, (0.75, 0.8, 0.95)),
+        post_lamp("WellLamp", (22.0, 24.0), 1.2, 12.0, (0.75, 0.8, 0.95)),
+        post_lamp("PondLamp", (13.0, 25.0), 1.2, 12.0, (0.75, 0.8, 0.95)),
+    ])
+
+
+def lantern(name, pos, intensity):
+    """An iron lantern on an outside wall, its flame the light. Its reach is short: it lights the
+    wall round it and the ground in front, and little of the room behind the wall."""
+    return obj(name, pos=pos, children=[
+        box("Lantern", (0, 0, 0), (0.18, 0.28, 0.18), "lanternBlackIron", (0.1, 0.1, 0.1), collider=False),
+        obj("Flame", pos=(0, -0.02, 0), scale=(0.06, 0.1, 0.06), comps={
+            "Renderer": {"mesh": "sphere", "shader": "Unlit/Color", "color": color(1.0, 0.75, 0.4)},
+            "Light": {"kind": "point", "range": 6.0, "intensity": intensity * LAMP_GAIN,
+                      "color": color(1.0, 0.65, 0.35)}}),
+    ])
+
+
+def post_lamp(name, at, intensity, rng, col=(1.0, 0.7, 0.42)):
+    """A lamp on an iron post, in the lamps' own terms (see kit.lamp)."""
+    x, z = at
+    return group(name + "Post", [
+        # Above the head of one standing under it.
+        lamp(name, (x, 3.6, z), intensity, rng, col, hanging=0.2),
+        box(name + "Iron", (x, 1.75, z), (0.1, 3.8, 0.1), "lampPostIron", (0.1, 0.1, 0.1), mesh="cylinder"),
     ])
 
 

@@ -216,7 +216,7 @@ def living(reg):
             box("Shade", (0, 1.55, 0), (0.45, 0.3, 0.45), "lampShadeFabric", (0.5, 0.38, 0.25), mesh="cylinder",
                 collider=False),
         ]),
-        lamp("LivingLamp", (3.5, L + CEILING - 0.45, 3.5), 0.7, 6.5),
+        lamp("LivingLamp", (3.5, L + CEILING - 0.45, 3.5), 0.9, 6.5),
     ]
     reg.path("door1", f"{p}/door1/Leaf")
     reg.path("vitrinDoor3", f"{p}/LivingCabinet/vitrinDoorVRL/Leaf")
@@ -313,8 +313,8 @@ def corridor(reg):
         F.rug("CorridorRunner", (10.0, L, 8.0), (17.0, 1.0), "corridorRunnerCarpet", (0.26, 0.12, 0.1)),
         F.painting("LitenTavla1", (3.5, L + 1.6, 7.12), 0, 0.4, 0.5, (0.2, 0.16, 0.12)),
         F.painting("LitenTavla2", (16.5, L + 1.6, 8.88), 180, 0.4, 0.5, (0.15, 0.17, 0.2)),
-        lamp("CorridorLamp1", (4.5, L + CEILING - 0.4, 8.0), 0.6, 6.0),
-        lamp("CorridorLamp2", (16.0, L + CEILING - 0.4, 8.0), 0.5, 6.0),
+        lamp("CorridorLamp1", (4.5, L + CEILING - 0.4, 8.0), 0.75, 6.0),
+        lamp("CorridorLamp2", (16.0, L + CEILING - 0.4, 8.0), 0.7, 6.0),
     ]
     return group("Corridor", parts)
 
@@ -333,7 +333,7 @@ def study(reg):
         F.rug("StudyRug", (16.5, L, 3.5), (3.0, 2.2), "persianRugCarpet", (0.28, 0.1, 0.1)),
         box("DeskLamp", (17.9, L + 0.95, 5.75), (0.18, 0.3, 0.18), "greenGlassLamp", (0.1, 0.25, 0.12),
             mesh="cylinder", collider=False),
-        lamp("StudyLamp", (16.5, L + CEILING - 0.45, 3.5), 0.6, 6.0, (1.0, 0.65, 0.38)),
+        lamp("StudyLamp", (16.5, L + CEILING - 0.45, 3.5), 0.9, 6.5, (1.0, 0.65, 0.38)),
     ]
     reg.path("loda6", f"{p}/StudyChest/loda6/Loda")
     reg.path("loda7", f"{p}/StudyChest/loda7/Loda")
@@ -353,7 +353,7 @@ def back_room(reg):
             collider=False),
         box("Raincoat", (19.7, L + 1.3, 13.2), (0.2, 0.9, 0.5), "oilclothFabric", (0.2, 0.22, 0.14),
             collider=False),
-        lamp("BackRoomLamp", (16.5, L + CEILING - 0.45, 12.4), 0.5, 6.0),
+        lamp("BackRoomLamp", (16.5, L + CEILING - 0.45, 12.4), 0.3, 6.0),
     ]
     reg.path("backDoor", f"{p}/BackDoor/Leaf")
     return group("BackRoom", parts)

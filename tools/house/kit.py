@@ -295,10 +295,14 @@ def railing(name, a, b, axis, at, level, height=1.0, tex="railingDarkWood", col=
     return out
 
 
+# What the cameras show where nothing is drawn: the sky of a moonlit night, through the windows and
+# over the garden, against which the trees and the roof stand black.
+NIGHT_SKY = (0.085, 0.095, 0.14)
+
 # Lamps are given in the room's own terms (a dim one 0.4, a bright one 0.9); this turns them into
 # the renderer's.
-LAMP_GAIN = 2.2
-LAMP_REACH = 1.25
+LAMP_GAIN = 14
+LAMP_REACH = 1.1
 
 
 def lamp(name, pos, intensity=0.9, rng=6.5, col=(1.0, 0.7, 0.42), hanging=0.45):

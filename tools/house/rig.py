@@ -6,8 +6,17 @@ build.py attaches once the rest of the house is there to wire them to."""
 
 import items
 import ui
-from kit import BASEMENT, GROUND, LAYER_RAY_IGNORED, LAYER_WENDRA, UPPER, box, color, obj, renderer
+from kit import BASEMENT, GROUND, LAYER_RAY_IGNORED, LAYER_WENDRA, NIGHT_SKY, UPPER, box, color, obj, renderer
 from upper import BED1
+
+# The torch in the player's hand, a little right of and below the eye: the light the house is
+# played by. Bright where it points and fading over the length of a room, so what lies ahead
+# shows and what is behind a door or across the hall stays dark.
+TORCH_AT = (0.18, -0.12, 0.05)
+# Held a little down, at the floor a few steps ahead, as one walks with a torch: level with the
+# eye its cone would spend itself on the ceiling, which hangs not a metre above the head.
+TORCH_AIM = (9, 0, 0)
+TORCH_LIGHT = {"kind": "spot", "spotAngle": 62, "range": 14, "intensity": 8, "color": color(1.0, 0.9, 0.74)}
 
 # The player's capsule: its middle is the object's position. It is the standing posture's height,
 # which the crouch restores when the player stands up; the storeys leave room for it to step up
@@ -64,7 +73,7 @@ def player(reg):
     # the steps on the object they play on, and the stick finds the steps by the camera's name.
     cam_path = "Player/CameraShakeAnim/Main Camera"
     cam = obj("Main Camera", tag="MainCamera", comps={
-        "Camera": {"fieldOfView": 62, "nearClipPlane": 0.05, "farClipPlane": 35},
+        "Camera": {"fieldOfView": 62, "nearClipPlane": 0.05, "farClipPlane": 35, "backgroundColor": color(*NIGHT_SKY)},
         "AudioSource": {"spatialBlend": 0},
         "Animation": {"clips": ["HeadBobAnimation", "HeadBobAnimation2", "HeadBobAnimation3", "playerHurt"],
                       "playAutomatically": False},
@@ -73,9 +82,7 @@ def player(reg):
                                 "playerHead": "Player/CameraShakeAnim", "playerActive": stick,
                                 "senseHolder": "SensitivityHolder"},
     }, children=[
-        obj("Flashlight", pos=(0.18, -0.12, 0.05), comps={
-            "Light": {"kind": "spot", "spotAngle": 50, "range": 14, "intensity": 2.2,
-                      "color": color(1.0, 0.9, 0.74)}}),
+        obj("Flashlight", pos=TORCH_AT, rot=TORCH_AIM, comps={"Light": dict(TORCH_LIGHT)}),
         # The origins of the view rays: a little in front of the eye, looking where it looks.
         obj("PickUpRay", pos=(0, 0, 0.12)),
         obj("DoorRay", pos=(0, 0, 0.12)),
@@ -224,7 +231,7 @@ def player_in_bed(reg):
     reg.path("playerInBedCam", "PlayerInBed/playerInBedCam")
     return obj("PlayerInBed", children=[
         obj("playerInBedCam", pos=lying, rot=(-72, 90, 0), comps={
-            "Camera": {"fieldOfView": 62, "nearClipPlane": 0.05, "farClipPlane": 35},
+            "Camera": {"fieldOfView": 62, "nearClipPlane": 0.05, "farClipPlane": 35, "backgroundColor": color(*NIGHT_SKY)},
             "Animation": {"clips": ["PlayerInBed", "PlayerInBed2", "PlayerInBed3"], "playAutomatically": False},
         }),
     ])

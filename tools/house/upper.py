@@ -152,7 +152,7 @@ def bedroom2(reg):
         F.table(reg, "DressingTable", (4.0, L, 13.6), 180, 1.0, 0.45, 0.75, F.DARK_WOOD, spot="bedroom2.dresser"),
         F.mirror("DressingMirror", (4.0, L + 1.35, 13.84), 180, 0.6, 0.7),
         F.rug("Bedroom2Rug", (3.0, L, 11.6), (1.8, 2.2), "blueRugCarpet", (0.16, 0.18, 0.26)),
-        lamp("Bedroom2Lamp", (3.5, L + CEILING - 0.45, 11.5), 0.45, 6.0),
+        lamp("Bedroom2Lamp", (3.5, L + CEILING - 0.45, 11.5), 0.8, 6.5),
     ]
     reg.path("doorRoom2", f"{p}/doorRoom2/Leaf")
     reg.path("door8", f"{p}/Wardrobe2/Garde1")
@@ -189,7 +189,7 @@ def bedroom3(reg):
         ]),
         F.table(reg, "LitetBordSR3", (18.9, L, 6.55), 0, 0.6, 0.5, 0.7, F.MID_WOOD, spot="bedroom3.table"),
         F.painting("TavlaSR3", (13.12, L + 1.7, 5.4), 90, 0.7, 0.5, (0.16, 0.2, 0.16)),
-        lamp("Bedroom3Lamp", (16.5, L + CEILING - 0.45, 3.5), 0.45, 6.0),
+        lamp("Bedroom3Lamp", (16.5, L + CEILING - 0.45, 3.5), 0.8, 6.5),
     ]
     reg.path("door4", f"{p}/door4/Leaf")
     reg.path("door9", f"{p}/Wardrobe3/Garde1")
@@ -207,7 +207,7 @@ def landing(reg):
         F.table(reg, "UpperConsole", (7.35, L, 1.6), 90, 0.9, 0.32, 0.8, F.DARK_WOOD, spot="upper.console"),
         F.painting("Galge", (7.12, L + 1.8, 5.6), 90, 0.5, 0.7, (0.2, 0.14, 0.12)),
         F.rug("LandingRug", (9.3, L, 4.0), (2.0, 3.0), "hallRunnerCarpet", (0.28, 0.12, 0.1)),
-        lamp("LandingLamp", (9.4, L + CEILING - 0.45, 3.5), 0.5, 6.0),
+        lamp("LandingLamp", (9.4, L + CEILING - 0.45, 3.5), 0.8, 6.5),
     ]
     reg.path("loda8", f"{p}/LandingChest/loda8/Loda")
     reg.path("loda9", f"{p}/LandingChest/loda9/Loda")
@@ -236,8 +236,8 @@ def upper_corridor(reg):
         F.rug("UpperRunner", (10.0, L, 8.0), (17.0, 1.0), "corridorRunnerCarpet", (0.24, 0.12, 0.1)),
         F.painting("LitenTavla3", (8.5, L + 1.6, 8.88), 180, 0.4, 0.5, (0.18, 0.16, 0.14)),
         F.painting("LampaSR2", (17.5, L + 1.6, 7.12), 0, 0.5, 0.4, (0.14, 0.12, 0.12)),
-        lamp("UpperCorridorLamp", (5.0, L + CEILING - 0.4, 8.0), 0.4, 6.0),
-        lamp("UpperCorridorLamp2", (16.5, L + CEILING - 0.4, 8.0), 0.35, 6.0),
+        lamp("UpperCorridorLamp", (5.0, L + CEILING - 0.4, 8.0), 0.7, 6.0),
+        lamp("UpperCorridorLamp2", (16.5, L + CEILING - 0.4, 8.0), 0.65, 6.0),
     ]
     return group("UpperCorridor", parts)
 
@@ -272,7 +272,7 @@ def store(reg):
             box("Top", (0.3, 1.25, 0), (0.6, 0.3, 0.5), "dustSheetFabric", (0.43, 0.42, 0.38), collider=False),
         ]),
         F.table(reg, "StoreTable", (19.35, L, 12.8), 90, 0.9, 0.6, 0.75, F.MID_WOOD, spot="store.table"),
-        lamp("StoreLamp", (16.5, L + CEILING - 0.35, 12.3), 0.35, 5.5),
+        lamp("StoreLamp", (16.5, L + CEILING - 0.35, 11.8), 0.9, 6.5),
     ]
     reg.path("atticDoor", f"{p}/AtticDoor/Leaf")
     return group("Store", parts)

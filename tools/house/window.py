@@ -12,7 +12,7 @@ import math
 
 import ground
 import rig
-from kit import (GROUND, OUTDOOR, OUTER_WALL, WINDOW_BOTTOM, WINDOW_TOP, WINDOW_W, color, find, group, obj, trigger,
+from kit import (GROUND, OUTDOOR, OUTER_WALL, WINDOW_BOTTOM, WINDOW_TOP, WINDOW_W, NIGHT_SKY, color, find, group, obj, trigger,
                  vec)
 
 # The window as ground.py places it: the living room's first window in the south wall (z = 0),
@@ -93,10 +93,9 @@ def clips():
 def camera(name, pos, yaw, clip_name):
     # The player climbs through with the torch in hand: the camera carries one like the player's
     # camera does, or the jump would be a flight through the dark.
-    torch = obj("Flashlight", pos=(0.18, -0.12, 0.05), comps={
-        "Light": {"kind": "spot", "spotAngle": 50, "range": 14, "intensity": 2.2, "color": color(1.0, 0.9, 0.74)}})
+    torch = obj("Flashlight", pos=rig.TORCH_AT, rot=rig.TORCH_AIM, comps={"Light": dict(rig.TORCH_LIGHT)})
     return obj(name, pos=pos, rot=(12, yaw, 0), active=False, comps={
-        "Camera": {"fieldOfView": 62, "nearClipPlane": 0.05, "farClipPlane": 35},
+        "Camera": {"fieldOfView": 62, "nearClipPlane": 0.05, "farClipPlane": 35, "backgroundColor": color(*NIGHT_SKY)},
         "Animation": {"clips": [clip_name], "playAutomatically": False}}, children=[torch])
 
 

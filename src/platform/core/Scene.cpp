@@ -699,9 +699,10 @@ void SceneManager::loadSceneText(const std::string& text, const std::string& nam
 
 void SceneManager::replaceScene(const std::string& text, const std::string& name, const std::string& file) {
     world_.clearScene();
-    int quality = world_.render().qualityLevel;
+    const RenderSettings was = world_.render();
     world_.render() = RenderSettings{};
-    world_.render().qualityLevel = quality;
+    world_.render().qualityLevel = was.qualityLevel;
+    world_.render().brightness = was.brightness;
     world_.physicsSettings = {};
     world_.navigationSettings = {};
     auto roots = loadSceneObjects(world_, text, file);

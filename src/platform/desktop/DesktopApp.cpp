@@ -74,6 +74,7 @@ struct DesktopApp::Impl {
     int followRate = 60;
     int preparedLoads = -1;
     std::uint64_t pictures = 0;
+    std::optional<int> heldQuality;
     std::filesystem::path shotFile;
     double shotAt = 0;
     bool shotPending = false;
@@ -95,6 +96,8 @@ struct DesktopApp::Impl {
         world->random().setSeed(setup.seed);
         world->app().launchBrowser = setup.openWebPages;
         world->app().device = DeviceKind::Desktop;
+        // Until the game applies a brightness the player chose in its menus (see BrightnessSlider).
+        world->render().setBrightnessStep(options.brightness);
         captions.enabled = options.captions;
         pacer.setCap(options.frameCap);
         pacer.setPauseWhenUnfocused(options.pauseWhenUnfocused);
@@ -139,7 +142,12 @@ struct DesktopApp::Impl {
         clips->prepare(world->assets().audioClips());
     }
 
+    void holdQuality() {
+        if (heldQuality) world->render().setQualityLevel(*heldQuality);
+    }
+
     void afterStep(float dt, float realDt) {
+        holdQuality();
         particles.update(tracker->particles(), dt);
         captions.update(*world, realDt);
         prepareSounds();
@@ -300,6 +308,11 @@ void DesktopApp::play() {
 
 void DesktopApp::frame(double realDt, bool pollWindow) {
     impl_->frame(realDt, pollWindow);
+}
+
+void DesktopApp::holdQuality(std::optional<int> level) {
+    impl_->heldQuality = level;
+    impl_->holdQuality();
 }
 
 void DesktopApp::handle(const DesktopEvent& event) {

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -74,6 +75,11 @@ public:
     // Pixel size of the picture.
     int width() const;
     int height() const;
+
+    // Holds the quality level for the rest of the run, whatever the game's options set as its
+    // scenes start or the player picks in them (the command line's --quality); nothing lets the
+    // game choose again. Applied at once and after every step.
+    void holdQuality(std::optional<int> level);
 
     // What the last frame cost, for the benchmark.
     struct FrameCost {

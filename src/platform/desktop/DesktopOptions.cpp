@@ -208,6 +208,14 @@ DesktopOptions DesktopOptions::parse(std::string_view text, const std::string& f
                       "\"");
             else
                 o.frameCap = i;
+        } else if (name == "brightness") {
+            if (!parseInt(value, i) || i < -10 || i > 10)
+                fault("brightness is a whole number from -10 (darkest) to 10 (brightest), 0 as the house is "
+                      "lit, "
+                      "got \"" +
+                      value + "\"");
+            else
+                o.brightness = i;
         } else if (name == "mouseSensitivity") {
             if (!parseFloat(value, f) || !(f > 0) || f > 20)
                 fault("mouseSensitivity is a number above 0 and at most 20, got \"" + shown(value) + "\"");
@@ -216,7 +224,7 @@ DesktopOptions DesktopOptions::parse(std::string_view text, const std::string& f
         } else {
             fault("unknown option \"" + shown(name) +
                   "\" (options: width, height, fullscreen, vsync, frameCap, pauseWhenUnfocused, captions, "
-                  "mouseSensitivity, invertMouseY, key NAME, pad NAME, target ACTION)");
+                  "mouseSensitivity, invertMouseY, brightness, key NAME, pad NAME, target ACTION)");
         }
     }
     if (faults > kMaxReportedFaults)
@@ -240,7 +248,8 @@ std::string DesktopOptions::defaultText() {
            "pauseWhenUnfocused = on\n"
            "captions = off            # short captions for footsteps, doors, traps and voices\n"
            "mouseSensitivity = 1\n"
-           "invertMouseY = off\n\n"
+           "invertMouseY = off\n"
+           "brightness = 0            # -10 to 10; once moved, the game's own brightness slider wins\n\n"
            "# Keys, by the names on the keyboard; MouseLeft and MouseRight act while the mouse is captured.\n"
            "# Actions: "
         << actionNames() << "\n";

@@ -25,6 +25,10 @@ struct DesktopOptions {
     bool captions = false;          // short captions for the sounds that matter
     float mouseSensitivity = 1;     // on top of the game's own look sensitivity
     bool invertMouseY = false;
+    // The picture's brightness in the game's steps (-10 darkest, 10 brightest, 0 as the house is
+    // lit), for a screen that shows it too dark or too light. The game's own brightness slider
+    // wins once the player has moved it: this is the brightness until then.
+    int brightness = 0;
     KeyBindings bindings = KeyBindings::defaults();
 
     // Whether a key name is one the keyboard layer knows (SDL's names); empty accepts any.

@@ -280,6 +280,7 @@ struct ScriptRunner::Impl {
         if (key == "fogEndDistance") return Value(r.fogEndDistance);
         if (key == "timeScale") return Value(t.timeScale);
         if (key == "qualityLevel") return Value(r.qualityLevel);
+        if (key == "brightness") return Value(r.brightness);
         if (key == "time") return Value(t.time);
         if (key == "realTime") return Value(t.realTime);
         if (key == "frameCount") return Value(std::int64_t(t.frameCount));
@@ -299,6 +300,8 @@ struct ScriptRunner::Impl {
             world.time().timeScale = float(finite(text, key.c_str()));
         else if (key == "qualityLevel")
             r.setQualityLevel(int32(text, key.c_str()));
+        else if (key == "brightness")
+            r.brightness = std::clamp(float(finite(text, key.c_str())), -1.0f, 1.0f);
         else if (key == "screenWidth")
             world.ui().screenWidth = count(text, key.c_str());
         else if (key == "screenHeight")

@@ -82,7 +82,8 @@ void DesktopLaunch::usage(std::ostream& to) {
           "  writes a PNG of the frame at SECONDS (stepping fixed frames of 1/60 s); --bench-frames\n"
           "  measures N frames (from SECONDS of play, or from where a --script leaves the game) and reports\n"
           "  their medians (--bench-stages: also of the 3D picture, its stretch to the window and the\n"
-          "  interface, each waited for apart); --check-display only tells whether the window the rest of\n"
+          "  interface, each waited for apart); --quality holds its level for the whole run, whatever the\n"
+          "  options stored or pick meanwhile; --check-display only tells whether the window the rest of\n"
           "  the command asks for can open. A driver that shows nothing (SDL_VIDEODRIVER=offscreen) takes\n"
           "  only a run that ends by itself: --script, --screenshot or --bench-frames.\n"
           "  Exit: 0 done, 1 an expect failed, 2 script error, 3 scene fault, 4 game fault, 64 usage,\n"
@@ -234,7 +235,8 @@ int DesktopLaunch::run(std::ostream& out, std::ostream& err) const {
     for (auto& w : app.warnings())
         err << "wendra: " << w << "\n";
     World& world = app.world();
-    if (quality) world.render().setQualityLevel(*quality);
+    // Whatever the game's options choose as its scenes start, through a script or the menus.
+    if (quality) app.holdQuality(*quality);
     // A script's picture is of where it ends, unless a time is named.
     if (!screenshot.empty() && (at || script.empty())) app.scheduleScreenshot(screenshot, at.value_or(0));
 
@@ -270,14 +272,6 @@ int DesktopLaunch::run(std::ostream& out, std::ostream& err) const {
         }
     };
 
-    // The game scene sets the quality from the stored options as it starts, in its first step;
-    // a level asked for on the command line is set again after that.
-    bool qualityKept = !quality;
-    auto keepQuality = [&] {
-        if (qualityKept) return;
-        qualityKept = true;
-        world.render().setQualityLevel(*quality);
-    };
     // Measures frames from where the game is: the scene as it opened, or where a script left it.
     auto bench = [&]() -> int {
         FrameStats total, step, draw, present, scene3d, upscale, interface;
@@ -293,17 +287,14 @@ int DesktopLaunch::run(std::ostream& out, std::ostream& err) const {
             // The way there is drawn at the lowest level, which is quickest; what is measured
             // is drawn at the level asked for, or the one the scene chose as it started.
             app.frame(kFixedFrame);
-            keepQuality();
             const int level = world.render().qualityLevel;
-            world.render().setQualityLevel(0);
+            app.holdQuality(0);
             while (world.time().realTime + 1e-9 < *at && !app.closed())
                 app.frame(kFixedFrame);
-            world.render().setQualityLevel(level);
+            app.holdQuality(level);
         }
-        for (int i = 0; i < 10 && !app.closed(); ++i) {
+        for (int i = 0; i < 10 && !app.closed(); ++i)
             app.frame(kFixedFrame);
-            keepQuality();
-        }
         auto clock = [] { return std::chrono::steady_clock::now(); };
         auto last = clock();
         const double cpuStart = processorMs();
@@ -390,17 +381,11 @@ int DesktopLaunch::run(std::ostream& out, std::ostream& err) const {
     return guarded([&] {
         if (!screenshot.empty()) {
             // Fixed frames, so the same command gives the same picture.
-            while (app.screenshotPending() && !app.closed()) {
+            while (app.screenshotPending() && !app.closed())
                 app.frame(kFixedFrame);
-                keepQuality();
-            }
             return shotResult();
         }
         if (benchFrames > 0) return bench();
-        if (!qualityKept) {
-            app.frame(kFixedFrame);
-            keepQuality();
-        }
         app.play();
         return 0;
     });

@@ -26,14 +26,15 @@ void SceneBatcher::begin() {
             it = frame_ - it->second.frame > 120 ? cache_.erase(it) : std::next(it);
 }
 
-const SceneBatcher::Baked& SceneBatcher::bake(const Renderer& renderer, const glm::mat4& model,
-                                              const Material& material, Vec3 emission, bool coarse) {
+SceneBatcher::Baked& SceneBatcher::bake(const Renderer& renderer, const glm::mat4& model,
+                                        const Material& material, Vec3 emission, bool coarse) {
     Baked& b = cache_[&renderer];
     b.frame = frame_;
     if (!b.vertices.empty() && b.mesh == renderer.mesh && b.coarse == coarse && b.model == model &&
         b.emission == emission && b.material == material)
         return b;
     b.coarse = coarse;
+    b.cornerCount = -1;
     b.model = model;
     b.material = material;
     b.emission = emission;
@@ -60,13 +61,38 @@ const SceneBatcher::Baked& SceneBatcher::bake(const Renderer& renderer, const gl
         o.uv = uv * material.textureScale + material.textureOffset;
         o.color = color;
         o.emission = emission;
+        o.fill = Vec3(0);
     }
     return b;
 }
 
+Vec3 SceneBatcher::cornerLight(const CornerLight& l, Vec3 position, Vec3 normal) {
+    // The shader's sums for one light, less the highlight.
+    Vec3 d = Vec3(l.position) - position;
+    float d2 = std::max(glm::dot(d, d), 1e-8f);
+    Vec3 toLight = d / std::sqrt(d2);
+    float window = std::max(1.0f - d2 * l.color.w, 0.0f);
+    float t = std::clamp((glm::dot(-toLight, Vec3(l.direction)) - l.direction.w) * l.edge, 0.0f, 1.0f);
+    float falloff = window * window * t * t * (3 - 2 * t) / (1 + 8 * d2 * l.color.w);
+    return Vec3(l.color) * (falloff * std::max(glm::dot(normal, toLight), 0.0f));
+}
+
 void SceneBatcher::add(const Key& key, const Renderer& renderer, const glm::mat4& model,
-                       const Material& material, Vec3 emission, float distance, bool coarse) {
-    const Baked& baked = bake(renderer, model, material, emission, coarse);
+                       const Material& material, Vec3 emission, const CornerLight* corner, int cornerCount,
+                       float distance, bool coarse) {
+    Baked& baked = bake(renderer, model, material, emission, coarse);
+    cornerCount = std::min(cornerCount, kMaxCornerLights);
+    if (baked.cornerCount != cornerCount || !std::equal(corner, corner + cornerCount, baked.corner.begin())) {
+        // Lamps stand still and so does most of the house: this is done again only when the
+        // object or the lights it was given change.
+        baked.cornerCount = cornerCount;
+        std::copy(corner, corner + cornerCount, baked.corner.begin());
+        for (Vertex& v : baked.vertices) {
+            v.fill = Vec3(0);
+            for (int i = 0; i < cornerCount; ++i)
+                v.fill += cornerLight(corner[i], v.position, v.normal);
+        }
+    }
     Batch& batch = batches_[key];
     batch.key = key;
     batch.nearest = std::min(batch.nearest, distance);

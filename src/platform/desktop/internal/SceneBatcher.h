@@ -28,7 +28,18 @@ public:
         Vec2 uv;
         Vec4 color;
         Vec3 emission;
+        Vec3 fill; // the light of the lamps the object has no place for, worked out at its corners
     };
+    // A lamp that lights an object at its corners only (see SceneRenderer::lightsFor), as the
+    // shader takes its lights.
+    struct CornerLight {
+        Vec4 position;  // xyz, 1
+        Vec4 direction; // forward, cosine of the half cone (-2 all round)
+        Vec4 color;     // rgb times intensity, 1 / range squared
+        float edge = 1; // 1 / the cosine span of a spot's soft edge
+        bool operator==(const CornerLight&) const = default;
+    };
+    static constexpr int kMaxCornerLights = 4;
     struct Key {
         int program = 0; // the shader variant
         unsigned texture = 0;
@@ -49,8 +60,12 @@ public:
     void begin();
     // Adds one object: its baked vertices come from the cache when neither it nor its material
     // changed since the frame before.
+    // `corner` are the lights worked out at its vertices, which are kept from the frame before
+    // while they and the object stay as they were.
     void add(const Key& key, const Renderer& renderer, const glm::mat4& model, const Material& material,
-             Vec3 emission, float distance, bool coarse);
+             Vec3 emission, const CornerLight* corner, int cornerCount, float distance, bool coarse);
+    // What one of those lights gives a point with this normal.
+    static Vec3 cornerLight(const CornerLight& l, Vec3 position, Vec3 normal);
     // The frame's batches, near to far, with their offsets into one vertex and one index list.
     std::vector<Batch*> finish(std::vector<Vertex>& allVertices, std::vector<std::uint32_t>& allIndices);
     std::size_t cached() const { return cache_.size(); }
@@ -64,9 +79,11 @@ private:
         bool coarse;
         std::vector<Vertex> vertices;
         std::uint64_t frame = 0;
+        std::array<CornerLight, kMaxCornerLights> corner{};
+        int cornerCount = -1; // -1: the corner light not worked out since the vertices were made
     };
-    const Baked& bake(const Renderer& renderer, const glm::mat4& model, const Material& material,
-                      Vec3 emission, bool coarse);
+    Baked& bake(const Renderer& renderer, const glm::mat4& model, const Material& material, Vec3 emission,
+                bool coarse);
     const MeshData& mesh(MeshKind kind, bool coarse) const {
         return meshes_[std::size_t(kind)][coarse ? 1 : 0];
     }

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
 #include <cstddef>
 #include <epoxy/gl.h>
 #include <glm/gtc/matrix_transform.hpp>
@@ -23,8 +24,18 @@ namespace wendra {
 
 namespace {
 
+// The box a mesh fills in its own space.
+void bounds(MeshKind k, Vec3& lo, Vec3& hi) {
+    lo = Vec3(-0.5f), hi = Vec3(0.5f);
+    if (k == MeshKind::Capsule || k == MeshKind::Cylinder) lo.y = -1, hi.y = 1;
+    if (k == MeshKind::Plane) lo = Vec3(-5, 0, -5), hi = Vec3(5, 0, 5);
+    if (k == MeshKind::Quad) lo.z = hi.z = 0;
+}
+
 constexpr int kMaxLights = 8;
 constexpr int kShadowSize = 1024;
+// A spot light this near the camera is the one the player carries.
+constexpr float kCarriedReach = 1.0f;
 
 // The scene's shaders come in variants by the number of lights that reach an object, so every
 // light loop has a constant trip count: software rasterisers pay dearly for dynamic indexing.
@@ -34,6 +45,7 @@ layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
 layout(location = 4) in vec3 aEmission;
+layout(location = 5) in vec3 aFill;
 uniform mat4 uModel;
 uniform mat4 uViewProjection;
 uniform mat3 uNormalMatrix;
@@ -52,11 +64,13 @@ out vec2 vUv;
 out float vFog;
 flat out vec4 vColor;
 flat out vec3 vEmission;
+out vec3 vFill;
 void main() {
     // A little of the colour drained out: the house is old and it is night.
     float grey = dot(aColor.rgb, vec3(0.3, 0.59, 0.11));
     vColor = vec4(mix(vec3(grey), aColor.rgb, 0.85) * vec3(0.97, 0.98, 1.03), aColor.a);
     vEmission = aEmission;
+    vFill = aFill;
     vec4 world = uModel * vec4(aPosition, 1.0);
     // Fog by the vertex: how much of the surface's own colour survives the distance.
     float dist = length(world.xyz - uCameraPosition);
@@ -87,6 +101,7 @@ in vec2 vUv;
 in float vFog;
 flat in vec4 vColor;
 flat in vec3 vEmission;
+in vec3 vFill; // the lamps the object has no place for, worked out at its corners
 #if SHADOW
 in vec4 vShadow;
 uniform sampler2DShadow uShadowMap;
@@ -94,39 +109,47 @@ uniform sampler2DShadow uShadowMap;
 uniform sampler2D uTexture;
 uniform int uLit;
 uniform vec3 uAmbient;
+uniform vec3 uSkyDirection; // towards the moon
+uniform vec3 uSkyColor;
 uniform vec3 uCameraPosition;
 uniform vec3 uFogColor;
 uniform vec2 uViewportInverse;
+uniform float uTone; // the exponent from light to the screen's values
 #if LIGHTS > 0
-uniform vec4 uLightPosition[LIGHTS];  // xyz and 1, or minus the direction and 0 for the sun
+uniform vec4 uLightPosition[LIGHTS];  // xyz and 1
 uniform vec4 uLightDirection[LIGHTS]; // xyz forward, w: cosine of the half cone (-2 for all round)
-uniform vec4 uLightColor[LIGHTS];     // rgb times intensity, w: 1 / range squared (0 for the sun)
+uniform vec4 uLightColor[LIGHTS];     // rgb times intensity, w: 1 / range squared
 uniform float uLightEdge[LIGHTS];     // 1 / the cosine span of a spot's soft edge
 #endif
 out vec4 fragColor;
 
 void main() {
     vec4 albedo = texture(uTexture, vUv) * vColor;
-    vec3 color = albedo.rgb;
+    // Colours are given as they look on screen; light adds up in proportion to energy, so the
+    // sums are made on the squares and the root of the result goes to the screen. Without it
+    // the fall-off of every lamp ends in black a metre short of where it should.
+    vec3 base = albedo.rgb * albedo.rgb;
+    vec3 color = base;
     if (uLit == 1) {
-        vec3 light = uAmbient;
-#if LIGHTS > 0
         vec3 n = normalize(vNormal);
         if (!gl_FrontFacing) n = -n;
+        vec3 light = uAmbient + vFill + uSkyColor * max(dot(n, uSkyDirection), 0.0);
+#if LIGHTS > 0
 #if SPECULAR
         vec3 toEye = normalize(uCameraPosition - vWorld);
         vec3 highlight = vec3(0.0);
 #endif
         for (int i = 0; i < LIGHTS; ++i) {
-            // No branches: a software rasteriser runs both sides of every one. Directional
-            // lights have w 0 and their direction reversed in xyz, and no fall-off; point
-            // lights have a cone that covers everything.
-            vec3 d = uLightPosition[i].xyz - vWorld * uLightPosition[i].w;
+            // No branches: a software rasteriser runs both sides of every one. Point lights
+            // have a cone that covers everything.
+            vec3 d = uLightPosition[i].xyz - vWorld;
             float d2 = max(dot(d, d), 1e-8);
             vec3 toLight = d * inversesqrt(d2);
             float window = max(1.0 - d2 * uLightColor[i].w, 0.0);
             float t = clamp((dot(-toLight, uLightDirection[i].xyz) - uLightDirection[i].w) * uLightEdge[i], 0.0, 1.0);
-            float falloff = window * window * t * t * (3.0 - 2.0 * t);
+            // Brightest under the lamp and fading fast, as light does, then out to nothing at
+            // the range: a pool round each lamp rather than a room lit evenly to its corners.
+            float falloff = window * window * t * t * (3.0 - 2.0 * t) / (1.0 + 8.0 * d2 * uLightColor[i].w);
 #if SHADOW
             // The shadowed light always comes first.
             if (i == 0) {
@@ -143,23 +166,28 @@ void main() {
             sp *= sp;
             sp *= sp;
             sp *= sp; // the 8th power
-            highlight += uLightColor[i].rgb * (sp * sp * sp * 0.12 * falloff * step(0.0001, ndl));
+            highlight += uLightColor[i].rgb * (sp * sp * sp * 0.015 * falloff * ndl);
 #endif
         }
 #if SPECULAR
-        color = albedo.rgb * light + highlight;
+        color = base * light + highlight;
 #else
-        color = albedo.rgb * light;
+        color = base * light;
 #endif
 #else
-        color = albedo.rgb * light;
+        color = base * light;
 #endif
     }
-    color += vEmission;
-    color = mix(uFogColor, color, vFog);
+    color += vEmission * vEmission;
+    color = mix(uFogColor * uFogColor, color, vFog);
+#if CURVE
+    color = pow(max(color, vec3(0.0)), vec3(uTone));
+#else
+    color = sqrt(max(color, vec3(0.0))); // the curve at the player's default brightness, for less
+#endif
     // The corners of the picture sink into the dark.
     vec2 q = gl_FragCoord.xy * uViewportInverse - 0.5;
-    color *= 1.0 - dot(q, q) * 0.9;
+    color *= 1.0 - dot(q, q) * 0.75;
     fragColor = vec4(color, albedo.a);
 #if SWAP_RB
     fragColor = fragColor.bgra; // see SceneTarget
@@ -199,11 +227,12 @@ void main() {
 const char* kSpriteFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
+uniform float uTone;
 out vec4 fragColor;
 void main() {
     float r = length(vUv * 2.0 - 1.0);
     float a = 1.0 - smoothstep(0.35, 1.0, r);
-    fragColor = vec4(vColor.rgb, vColor.a * a);
+    fragColor = vec4(pow(vColor.rgb * vColor.rgb, vec3(uTone)), vColor.a * a);
 #if SWAP_RB
     fragColor = fragColor.bgra;
 #endif
@@ -245,6 +274,16 @@ float maxScale(const glm::mat4& m) {
 
 } // namespace
 
+float SceneRenderer::toneExponent(float brightness) {
+    return 0.5f * std::exp2(-std::clamp(brightness, -1.0f, 1.0f));
+}
+
+Color SceneRenderer::toScreen(Color c, float brightness) {
+    const float e = toneExponent(brightness);
+    auto curve = [e](float v) { return std::pow(std::max(v, 0.0f) * std::max(v, 0.0f), e); };
+    return {curve(c.r), curve(c.g), curve(c.b), c.a};
+}
+
 void SceneRenderer::upload(unsigned target, unsigned buffer, std::size_t& capacity, const void* data,
                            std::size_t bytes) {
     glBindBuffer(GLenum(target), buffer);
@@ -262,6 +301,7 @@ void SceneRenderer::Seen::update(Renderer& r, float meshRadius) {
     const std::uint64_t v = r.transform().version();
     if (!known || v != version || mesh != r.mesh) {
         model = r.transform().localToWorld();
+        inverse = glm::inverse(model);
         radius = meshRadius * maxScale(model);
         version = v;
         mesh = r.mesh;
@@ -290,13 +330,19 @@ SceneRenderer::~SceneRenderer() {
     if (shadowTexture_) glDeleteTextures(1, &shadowTexture_);
 }
 
-GlShader* SceneRenderer::program(int lights, bool shadow, bool specular, std::string* error) {
-    int key = lights * 4 + (shadow ? 2 : 0) + (specular ? 1 : 0);
+int SceneRenderer::variant(int lights, bool shadow, bool specular, bool curve) {
+    return lights * 8 + (shadow ? 4 : 0) + (specular ? 2 : 0) + (curve ? 1 : 0);
+}
+
+GlShader* SceneRenderer::program(int key, std::string* error) {
     auto it = programs_.find(key);
     if (it != programs_.end()) return it->second.get();
+    const int lights = key / 8;
+    auto flag = [key](int bit) { return (key & bit) != 0 ? "1" : "0"; };
     std::string defines = "#version 330 core\n#define LIGHTS " + std::to_string(lights) +
-                          "\n#define SHADOW " + (shadow ? "1" : "0") + "\n#define SPECULAR " +
-                          (specular ? "1" : "0") + "\n#define SWAP_RB " + (swapRedBlue_ ? "1" : "0") + "\n";
+                          "\n#define SHADOW " + flag(4) + "\n#define SPECULAR " + flag(2) +
+                          "\n#define CURVE " + flag(1) + "\n#define SWAP_RB " + (swapRedBlue_ ? "1" : "0") +
+                          "\n";
     auto shader = std::make_unique<GlShader>();
     std::string e = shader->build("scene (" + std::to_string(lights) + " lights)",
                                   (defines + kLitVertex).c_str(), (defines + kLitFragment).c_str());
@@ -314,7 +360,7 @@ std::string SceneRenderer::init(bool swapRedBlue) {
     std::string error;
     // The common variants now, so the first frames do not stall on compiling them.
     for (int n = 0; n <= 2; ++n)
-        if (auto e = program(n, false, false, &error); !e) return error;
+        if (auto e = program(variant(n, false, false, false), &error); !e) return error;
     if (auto e = depth_.build("shadow", kDepthVertex, kDepthFragment); !e.empty()) return e;
     std::string sprite =
         std::string("#version 330 core\n#define SWAP_RB ") + (swapRedBlue_ ? "1" : "0") + kSpriteFragment;
@@ -350,6 +396,8 @@ std::string SceneRenderer::init(bool swapRedBlue) {
     glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, vs, reinterpret_cast<void*>(offsetof(V, color)));
     glEnableVertexAttribArray(4);
     glVertexAttribPointer(4, 3, GL_FLOAT, GL_FALSE, vs, reinterpret_cast<void*>(offsetof(V, emission)));
+    glEnableVertexAttribArray(5);
+    glVertexAttribPointer(5, 3, GL_FLOAT, GL_FALSE, vs, reinterpret_cast<void*>(offsetof(V, fill)));
     glBindVertexArray(0);
     // Always there, so the shadow sampler is valid on every level.
     ensureShadowTarget();
@@ -417,34 +465,41 @@ SceneRenderer::View SceneRenderer::makeView(World& world, const SceneTracker& tr
 }
 
 std::vector<SceneRenderer::LightPick> SceneRenderer::pickLights(const SceneTracker& tracker, const View& view,
-                                                                int maxLights) const {
+                                                                int maxLights, Sky& sky) const {
     Frustum frustum(view.projection * view.view);
     std::vector<LightPick> picks;
+    sky = Sky{};
+    float strongest = 0;
     for (Light* l : tracker.lights()) {
         if (!l->isActiveAndEnabled() || l->gameObject().isTemplate() || l->intensity <= 0) continue;
         const Transform& t = l->transform();
         Vec3 pos = t.position(), fwd = t.forward();
+        if (l->kind == LightKind::Directional) {
+            // The moon reaches everything alike and needs no fall-off: it is shaded apart, with
+            // no object giving up one of its few lights for it.
+            sky.color += Vec3(l->color.r, l->color.g, l->color.b) * l->intensity;
+            if (l->intensity > strongest) strongest = l->intensity, sky.direction = -fwd;
+            continue;
+        }
         LightPick p;
         p.range = std::max(l->range, 0.01f);
         p.angle = std::clamp(l->spotAngle, 1.0f, 179.0f);
         p.spot = l->kind == LightKind::Spot;
-        p.directional = l->kind == LightKind::Directional;
         p.intensity = l->intensity;
         float outer = std::cos(p.angle * 0.5f * math::kDeg2Rad);
         // The soft edge takes the outer third of the cone.
         float inner = std::cos(p.angle * 0.5f * 0.66f * math::kDeg2Rad);
         p.edge = p.spot ? 1.0f / std::max(inner - outer, 1e-4f) : 1.0f;
-        p.position = p.directional ? Vec4(-fwd, 0) : Vec4(pos, 1);
+        p.position = Vec4(pos, 1);
         p.direction = Vec4(fwd, p.spot ? outer : -2.0f);
         p.color = Vec4(l->color.r * l->intensity, l->color.g * l->intensity, l->color.b * l->intensity,
-                       p.directional ? 0.0f : 1.0f / (p.range * p.range));
-        if (p.directional) {
-            p.score = -1e9f;
-        } else {
-            if (!frustum.sees(pos, p.range)) continue;
-            // The nearest first; a light the camera stands in (the torch) before any other.
-            p.score = glm::length(pos - view.position) - p.range;
-        }
+                       1.0f / (p.range * p.range));
+        if (!frustum.sees(pos, p.range)) continue;
+        // The player's torch goes where the view goes: it is the light that shows the way, and
+        // every object it reaches takes it first, however few lights the level allows.
+        p.carried = p.spot && glm::length(pos - view.position) < kCarriedReach;
+        // The nearest first; a light the camera stands in (the torch) before any other.
+        p.score = p.carried ? -1e9f : glm::length(pos - view.position) - p.range;
         picks.push_back(p);
     }
     std::stable_sort(picks.begin(), picks.end(),
@@ -455,8 +510,11 @@ std::vector<SceneRenderer::LightPick> SceneRenderer::pickLights(const SceneTrack
     return picks;
 }
 
-int SceneRenderer::lightsFor(const std::vector<LightPick>& lights, int shadowed, Vec3 centre, float radius,
-                             int maxLights, int* chosen) const {
+int SceneRenderer::lightsFor(const std::vector<LightPick>& lights, int shadowed, const Reach& reach,
+                             int maxLights, int* chosen, SceneBatcher::CornerLight* corner,
+                             int& cornerCount) const {
+    const Vec3 centre = reach.centre;
+    const float radius = reach.radius;
     struct Candidate {
         int index;
         float weight;
@@ -465,22 +523,26 @@ int SceneRenderer::lightsFor(const std::vector<LightPick>& lights, int shadowed,
     int count = 0;
     for (std::size_t i = 0; i < lights.size() && count < int(found.size()); ++i) {
         const LightPick& l = lights[i];
-        float weight;
-        if (l.directional) {
-            weight = 1e6f * l.intensity;
-        } else {
-            Vec3 v = centre - Vec3(l.position);
-            float dist = glm::length(v);
-            if (dist > l.range + radius) continue;
-            if (l.spot && dist > radius) {
-                // Outside the cone by more than the object's own angular size: unlit by it.
-                float off = std::acos(std::clamp(glm::dot(v / dist, Vec3(l.direction)), -1.0f, 1.0f));
-                if (off - std::asin(std::min(radius / dist, 1.0f)) > l.angle * 0.5f * math::kDeg2Rad)
-                    continue;
-            }
-            float x = std::max(dist - radius, 0.0f) / l.range;
-            weight = l.intensity * (1 - x * x) / (1 + 8 * x * x);
+        Vec3 v = centre - Vec3(l.position);
+        float dist = glm::length(v);
+        if (dist > l.range + radius) continue;
+        if (l.spot && dist > radius) {
+            // Outside the cone by more than the object's own angular size: unlit by it.
+            float off = std::acos(std::clamp(glm::dot(v / dist, Vec3(l.direction)), -1.0f, 1.0f));
+            if (off - std::asin(std::min(radius / dist, 1.0f)) > l.angle * 0.5f * math::kDeg2Rad) continue;
         }
+        Vec3 toNear = reach.near - Vec3(l.position);
+        float x = std::min(glm::length(toNear) / l.range, 1.0f);
+        // Never quite nothing: a lamp that reaches only the far end of a long wall still counts
+        // for a little, above a lamp that does not reach it at all.
+        float weight = l.intensity * ((1 - x * x) / (1 + 8 * x * x) + 1e-3f);
+        if (l.spot && !l.carried && glm::length(toNear) > 1e-3f) {
+            // A spot turned away from the part seen (a lantern on the far side of the wall).
+            float c = glm::dot(glm::normalize(toNear), Vec3(l.direction));
+            weight *= 0.01f + std::clamp((c - l.direction.w) * l.edge, 0.0f, 1.0f);
+        }
+        if (reach.box && !litSideSeen(reach, Vec3(*reach.inverse * l.position))) weight *= 0.01f;
+        if (l.carried) weight = 1e8f;
         if (int(i) == shadowed) weight = 1e9f;
         found[std::size_t(count++)] = {int(i), weight};
     }
@@ -489,7 +551,37 @@ int SceneRenderer::lightsFor(const std::vector<LightPick>& lights, int shadowed,
     int n = std::min(count, std::min(maxLights, kMaxLights));
     for (int i = 0; i < n; ++i)
         chosen[i] = found[std::size_t(i)].index;
+    // The next few are not dropped: they light the object at its corners, and the shader spreads
+    // that over its faces. Coarse (a lamp in the middle of a wall is missed in the middle), but a
+    // room keeps its lamp when the object has no place left for it, and neighbouring objects that
+    // chose differently do not part at a seam.
+    cornerCount = 0;
+    for (int i = n; i < count && cornerCount < SceneBatcher::kMaxCornerLights; ++i) {
+        const LightPick& l = lights[std::size_t(found[std::size_t(i)].index)];
+        if (found[std::size_t(i)].weight < l.intensity * 0.01f) continue; // only the faces not seen
+        corner[cornerCount++] = {l.position, l.direction, l.color, l.edge};
+    }
     return n;
+}
+
+bool SceneRenderer::litSideSeen(const Reach& reach, Vec3 light) {
+    // A box shows the camera the faces it is outside of, and a light lights the faces it is
+    // outside of. What matters is the face that fills most of the view: the top of a floor
+    // rather than its edge, the room's side of a wall, which the next room's lamp never reaches
+    // and on which it would waste one of the wall's few lights.
+    int main = -1;
+    float most = 0;
+    for (int a = 0; a < 3; ++a) {
+        float out = std::max(reach.eye[a] - reach.hi[a], reach.lo[a] - reach.eye[a]);
+        if (out <= 0) continue;
+        const int b = (a + 1) % 3, c = (a + 2) % 3;
+        // Seen from outside it by this much, a face looks as big as its area times that.
+        float seen = out * reach.size[a] * (reach.hi[b] - reach.lo[b]) * reach.size[b] *
+                     (reach.hi[c] - reach.lo[c]) * reach.size[c];
+        if (seen > most) most = seen, main = a;
+    }
+    if (main < 0) return true; // inside the box, whose inner faces every light inside it reaches
+    return reach.eye[main] > reach.hi[main] ? light[main] > reach.hi[main] : light[main] < reach.lo[main];
 }
 
 void SceneRenderer::drawShadowMap(const LightPick& light) {
@@ -566,12 +658,6 @@ SceneRenderer::Stats SceneRenderer::render(World& world, const SceneTracker& tra
               [](const Draw* a, const Draw* b) { return a->distance < b->distance; });
     for (const Draw* d : occluders_)
         if (!occlusion_.hidden(d->model, Vec3(-0.5f), Vec3(0.5f))) occlusion_.addOccluder(d->model);
-    auto bounds = [](MeshKind k, Vec3& lo, Vec3& hi) {
-        lo = Vec3(-0.5f), hi = Vec3(0.5f);
-        if (k == MeshKind::Capsule || k == MeshKind::Cylinder) lo.y = -1, hi.y = 1;
-        if (k == MeshKind::Plane) lo = Vec3(-5, 0, -5), hi = Vec3(5, 0, 5);
-        if (k == MeshKind::Quad) lo.z = hi.z = 0;
-    };
     auto hidden = [&](const Draw& d) {
         Vec3 lo, hi;
         bounds(d.renderer->mesh, lo, hi);
@@ -587,7 +673,8 @@ SceneRenderer::Stats SceneRenderer::render(World& world, const SceneTracker& tra
         return a.distance > b.distance;
     });
 
-    std::vector<LightPick> lights = pickLights(tracker, view, quality.maxLights);
+    Sky sky;
+    std::vector<LightPick> lights = pickLights(tracker, view, quality.maxLights, sky);
     int shadowLight = -1;
     if (quality.shadows)
         for (std::size_t i = 0; i < lights.size(); ++i)
@@ -595,25 +682,44 @@ SceneRenderer::Stats SceneRenderer::render(World& world, const SceneTracker& tra
                 shadowLight = int(i);
                 break;
             }
+    const float tone = toneExponent(rs.brightness);
 
     // What each object looks like to the shader: its variant, texture and the lights on it.
     struct Look {
         SceneBatcher::Key key;
         bool lit = true;
         Vec3 emission{0};
+        std::array<SceneBatcher::CornerLight, SceneBatcher::kMaxCornerLights> corner{};
+        int cornerCount = 0;
     };
+    // Off the player's default brightness the curve is a power; at it, a square root.
+    const bool curved = rs.brightness != 0;
     auto lookOf = [&](const Draw& d) {
         const Material& m = d.renderer->material();
         Look look;
         look.lit = d.seen->lit;
         look.emission = d.seen->emission;
-        int n = look.lit ? lightsFor(lights, shadowLight, Vec3(d.model[3]), d.seen->radius, quality.maxLights,
-                                     look.key.lights.data())
-                         : 0;
+        int n = 0;
+        if (look.lit) {
+            // Most of what a big wall or floor shows on screen is its part nearest the eye, so the
+            // lamps that matter for it are the ones near that part, not near its middle.
+            Reach reach;
+            reach.centre = Vec3(d.model[3]);
+            reach.radius = d.seen->radius;
+            reach.inverse = &d.seen->inverse;
+            reach.box = d.renderer->mesh == MeshKind::Cube;
+            bounds(d.renderer->mesh, reach.lo, reach.hi);
+            reach.eye = Vec3(d.seen->inverse * Vec4(view.position, 1));
+            reach.size = Vec3(glm::length(Vec3(d.model[0])), glm::length(Vec3(d.model[1])),
+                              glm::length(Vec3(d.model[2])));
+            reach.near = Vec3(d.model * Vec4(glm::clamp(reach.eye, reach.lo, reach.hi), 1));
+            n = lightsFor(lights, shadowLight, reach, quality.maxLights, look.key.lights.data(),
+                          look.corner.data(), look.cornerCount);
+        }
         bool shadow = n > 0 && shadowLight >= 0 && look.key.lights[0] == shadowLight;
         look.key.lightCount = n;
         look.key.lit = look.lit;
-        look.key.program = n * 4 + (shadow ? 2 : 0) + (quality.specular && n > 0 ? 1 : 0);
+        look.key.program = variant(n, shadow, quality.specular && n > 0, curved);
         look.key.texture = textures_.surface(m.mainTexture);
         stats.lights = std::max(stats.lights, n);
         return look;
@@ -626,8 +732,8 @@ SceneRenderer::Stats SceneRenderer::render(World& world, const SceneTracker& tra
         Look look = lookOf(d);
         float radius = d.seen->radius;
         bool coarse = radius * pixelsPerUnit / std::max(d.distance, 0.01f) < 40;
-        batcher_.add(look.key, *d.renderer, d.model, d.renderer->material(), look.emission, d.distance,
-                     coarse);
+        batcher_.add(look.key, *d.renderer, d.model, d.renderer->material(), look.emission,
+                     look.corner.data(), look.cornerCount, d.distance, coarse);
         ++stats.drawn;
     }
     std::vector<SceneBatcher::Batch*> batches = batcher_.finish(batchVertices_, batchIndices_);
@@ -652,7 +758,7 @@ SceneRenderer::Stats SceneRenderer::render(World& world, const SceneTracker& tra
 
     glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
     glViewport(0, 0, width, height);
-    Color clear = rs.fog ? rs.fogColor : view.clear;
+    Color clear = toScreen(rs.fog ? rs.fogColor : view.clear, rs.brightness);
     stats.clear = {clear.r, clear.g, clear.b, 1};
     if (swapRedBlue_) std::swap(clear.r, clear.b);
     glClearColor(clear.r, clear.g, clear.b, 1);
@@ -665,7 +771,7 @@ SceneRenderer::Stats SceneRenderer::render(World& world, const SceneTracker& tra
     std::map<GlShader*, bool> prepared;
     GlShader* current = nullptr;
     auto use = [&](int programKey) -> GlShader* {
-        GlShader* sh = program(programKey / 4, (programKey & 2) != 0, (programKey & 1) != 0);
+        GlShader* sh = program(programKey);
         if (!sh) return nullptr;
         if (sh != current) {
             sh->use();
@@ -677,6 +783,9 @@ SceneRenderer::Stats SceneRenderer::render(World& world, const SceneTracker& tra
             glUniformMatrix4fv(sh->uniform("uShadowMatrix"), 1, GL_FALSE, glm::value_ptr(shadowMatrix_));
             glUniform3f(sh->uniform("uCameraPosition"), view.position.x, view.position.y, view.position.z);
             glUniform3f(sh->uniform("uAmbient"), rs.ambientLight.r, rs.ambientLight.g, rs.ambientLight.b);
+            glUniform3f(sh->uniform("uSkyDirection"), sky.direction.x, sky.direction.y, sky.direction.z);
+            glUniform3f(sh->uniform("uSkyColor"), sky.color.x, sky.color.y, sky.color.z);
+            glUniform1f(sh->uniform("uTone"), tone);
             glUniform4f(sh->uniform("uFog"), rs.fogStartDistance, rs.fogEndDistance, rs.fog ? 1.0f : 0.0f, 0);
             glUniform3f(sh->uniform("uFogColor"), rs.fogColor.r, rs.fogColor.g, rs.fogColor.b);
             glUniform2f(sh->uniform("uViewportInverse"), 1.0f / float(std::max(width, 1)),
@@ -776,6 +885,7 @@ SceneRenderer::Stats SceneRenderer::render(World& world, const SceneTracker& tra
                            look.lit);
             glVertexAttrib4f(3, m.color.r, m.color.g, m.color.b, m.color.a);
             glVertexAttrib3f(4, look.emission.x, look.emission.y, look.emission.z);
+            glVertexAttrib3f(5, 0, 0, 0);
             glFrontFace(glm::determinant(d.model) < 0 ? GL_CCW : GL_CW);
             glBindTexture(GL_TEXTURE_2D, look.key.texture);
             meshes_.draw(d.renderer->mesh);
@@ -784,13 +894,13 @@ SceneRenderer::Stats SceneRenderer::render(World& world, const SceneTracker& tra
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
     }
-    drawParticles(particles, view, stats.particles);
+    drawParticles(particles, view, tone, stats.particles);
     glFrontFace(GL_CCW);
     glBindVertexArray(0);
     return stats;
 }
 
-void SceneRenderer::drawParticles(const ParticleField& particles, const View& view, int& count) {
+void SceneRenderer::drawParticles(const ParticleField& particles, const View& view, float tone, int& count) {
     spriteVertices_.clear();
     particles.forEach([&](const ParticleField::Particle& p, float fade) {
         Vec3 r = view.right * (p.size * 0.5f), u = view.up * (p.size * 0.5f);
@@ -815,6 +925,7 @@ void SceneRenderer::drawParticles(const ParticleField& particles, const View& vi
     glDepthMask(GL_FALSE);
     sprite_.use();
     glUniformMatrix4fv(sprite_.uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection_));
+    glUniform1f(sprite_.uniform("uTone"), tone);
     glBindVertexArray(spriteVao_);
     upload(GL_ARRAY_BUFFER, spriteVbo_, spriteVboBytes_, spriteVertices_.data(),
            spriteVertices_.size() * sizeof(float));

@@ -45,6 +45,13 @@ public:
     Stats render(World& world, const SceneTracker& tracker, const ParticleField& particles, int width,
                  int height, const RenderQuality& quality);
 
+    // The picture's tone curve: the power that takes a sum of light to what the screen shows,
+    // lowered for a brighter picture and raised for a darker one by the player's brightness
+    // (-1 to 1, 0 the picture as lit). Black stays black and white white at every brightness.
+    static float toneExponent(float brightness);
+    // A colour given as the screen shows it (a clear colour, fog), as the curve leaves it.
+    static Color toScreen(Color c, float brightness);
+
     // The matrices of the last frame (GL's clip space), for tests that check where things land.
     const glm::mat4& lastViewProjection() const { return viewProjection_; }
 
@@ -59,8 +66,14 @@ private:
         Vec4 position, direction, color; // as the shader takes them
         float edge = 1;
         float score = 0;
-        bool spot = false, directional = false;
+        bool spot = false;
+        bool carried = false; // the player's torch
         float range = 1, angle = 30, intensity = 1;
+    };
+    // The directional lights of the frame, summed: they reach every object alike.
+    struct Sky {
+        Vec3 direction{0, 1, 0}; // towards the strongest of them
+        Vec3 color{0};
     };
     // What a renderer's transform and material make of it, worked out again only when they
     // change: most of a house stands still, and a frame walks every renderer in it.
@@ -68,7 +81,7 @@ private:
         bool known = false;
         std::uint64_t version = 0; // of the transform
         MeshKind mesh = MeshKind::None;
-        glm::mat4 model{1};
+        glm::mat4 model{1}, inverse{1};
         float radius = 0; // of the bounding sphere, in the world
         Material material;
         bool transparent = false, additive = false, lit = true;
@@ -84,18 +97,37 @@ private:
     };
 
     View makeView(World& world, const SceneTracker& tracker, float aspect) const;
-    std::vector<LightPick> pickLights(const SceneTracker& tracker, const View& view, int maxLights) const;
+    std::vector<LightPick> pickLights(const SceneTracker& tracker, const View& view, int maxLights,
+                                      Sky& sky) const;
     void drawShadowMap(const LightPick& light);
-    void drawParticles(const ParticleField& particles, const View& view, int& count);
+    void drawParticles(const ParticleField& particles, const View& view, float tone, int& count);
     void ensureShadowTarget();
     // Writes `bytes` of `data` into `buffer`, bound to `target`, growing its store when too small.
     static void upload(unsigned target, unsigned buffer, std::size_t& capacity, const void* data,
                        std::size_t bytes);
-    // The program for this many lights, compiled on first use; null (and `error`) if it fails.
-    GlShader* program(int lights, bool shadow, bool specular, std::string* error = nullptr);
-    // The lights that reach an object, strongest first (the shadowed one, when it does, first).
-    int lightsFor(const std::vector<LightPick>& lights, int shadowed, Vec3 centre, float radius,
-                  int maxLights, int* chosen) const;
+    // The shader variant for this many lights, the torch's shadow, highlights, and a tone curve
+    // other than the default one.
+    static int variant(int lights, bool shadow, bool specular, bool curve);
+    // The program of a variant, compiled on first use; null (and `error`) if it fails.
+    GlShader* program(int variant, std::string* error = nullptr);
+    // What the lights of an object are chosen by: its bounding sphere, and its box as the camera
+    // sees it.
+    struct Reach {
+        Vec3 centre{0};
+        float radius = 0;
+        Vec3 near{0}; // the object's point nearest the camera, by which the lights are ranked
+        const glm::mat4* inverse = nullptr;
+        Vec3 eye{0};              // the camera in the object's own space
+        Vec3 lo{-0.5f}, hi{0.5f}; // the mesh's box in its own space
+        Vec3 size{1};             // metres in the world to one unit of its own space, by axis
+        bool box = false;         // the mesh is a box, whose faces light and camera can be told apart by
+    };
+    // The lights that reach an object, strongest first (the shadowed one, when it does, first);
+    // `corner` gets the next few, which light the object at its vertices only.
+    int lightsFor(const std::vector<LightPick>& lights, int shadowed, const Reach& reach, int maxLights,
+                  int* chosen, SceneBatcher::CornerLight* corner, int& cornerCount) const;
+    // Whether a light (in the object's space) reaches a face of the box the camera sees.
+    static bool litSideSeen(const Reach& reach, Vec3 light);
 
     GlTextures& textures_;
     bool swapRedBlue_ = false;
