@@ -60,6 +60,8 @@ TEST(DesktopOptions, EachFaultyLineIsReportedWithItsLineAndChangesNothing) {
         {"key W = fly", "unknown action \"fly\""},
         {"pad z = jump", "unknown gamepad button \"z\""},
         {"target walk = somewhere", "expected \"target ACTION = controls\""},
+        // Found by the options fuzzer: a vertical tab is kept by the line's trimming but is no word.
+        {"target hand = \v", "a target line names no control for hand"},
         {"colour = red", "unknown option \"colour\""},
         {"just some words", "expected \"name = value\""},
         {"captions =", "captions has no value"},
@@ -77,6 +79,7 @@ TEST(DesktopOptions, EachFaultyLineIsReportedWithItsLineAndChangesNothing) {
         EXPECT_EQ(o.fullscreen, d.fullscreen) << c.line;
         EXPECT_EQ(o.brightness, d.brightness) << c.line;
         EXPECT_EQ(o.bindings.keys(), d.bindings.keys()) << c.line;
+        EXPECT_EQ(o.bindings.targets(DesktopAction::Hand), d.bindings.targets(DesktopAction::Hand)) << c.line;
     }
 }
 

@@ -168,8 +168,11 @@ DesktopOptions DesktopOptions::parse(std::string_view text, const std::string& f
             if (!action || !pressesControl(*action))
                 fault("expected \"target ACTION = controls\" with ACTION one of hand, door, drop, crouch, "
                       "menu");
+            else if (std::vector<std::string> controls = words(value); controls.empty())
+                // White space the line's trimming keeps (a vertical tab, say) still names nothing.
+                fault("a target line names no control for " + std::string(actionName(*action)));
             else
-                o.bindings.setTargets(*action, words(value));
+                o.bindings.setTargets(*action, std::move(controls));
             continue;
         }
         if (head.size() != 1) {
