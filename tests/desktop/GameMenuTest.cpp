@@ -45,6 +45,9 @@ bool screenRect(GameObject& o, Rect& out) {
 struct WindowSize {
     int width, height;
 };
+void PrintTo(const WindowSize& s, std::ostream* os) {
+    *os << s.width << "x" << s.height;
+}
 
 class GameMenuAtSize : public ::testing::TestWithParam<WindowSize> {};
 

@@ -399,6 +399,10 @@ struct Case {
     std::size_t screen;
     ScreenSize size;
 };
+// Named as the case's own name says, so that a test's listed name is the same on every build.
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.size.width << "x" << c.size.height;
+}
 
 const std::vector<Screen>& allScreens() {
     static const std::vector<Screen> s = screens();
