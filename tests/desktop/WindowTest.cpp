@@ -320,7 +320,7 @@ TEST_F(Window, HiddenSeeThroughAndOffScreenInterfaceIsNotDrawn) {
     EXPECT_LT(distance(region(app->capture(), {620, 340, 40, 40}), before), 3) << "the box is as it was";
 }
 
-TEST_F(Window, LowQualityDrawsTheSceneAtHalfResolution) {
+TEST_F(Window, TheLowerLevelsDrawTheSceneAtAFractionOfTheResolution) {
     open();
     objects(kBox);
     auto pairsDiffer = [](const PixelImage& img) {
@@ -330,10 +330,25 @@ TEST_F(Window, LowQualityDrawsTheSceneAtHalfResolution) {
                 if (std::memcmp(img.at(x, y), img.at(x + 1, y), 3) != 0) ++n;
         return n;
     };
-    world().render().setQualityLevel(2);
+    // Pixels that differ from both their neighbours along the row: none where every pixel of
+    // the picture is stretched over two of the window's or more.
+    auto alone = [](const PixelImage& img) {
+        int n = 0;
+        for (int y = 200; y < 520; ++y)
+            for (int x = 401; x < 880; ++x)
+                if (std::memcmp(img.at(x, y), img.at(x - 1, y), 3) != 0 &&
+                    std::memcmp(img.at(x, y), img.at(x + 1, y), 3) != 0)
+                    ++n;
+        return n;
+    };
+    world().render().setQualityLevel(3);
     EXPECT_GT(pairsDiffer(shot()), 200);
-    world().render().setQualityLevel(0);
+    EXPECT_GT(alone(shot()), 50) << "the top level at the window's own resolution";
+    world().render().setQualityLevel(1);
     EXPECT_EQ(pairsDiffer(shot()), 0) << "every pixel of the picture doubled";
+    world().render().setQualityLevel(0);
+    EXPECT_EQ(alone(shot()), 0) << "stretched further still";
+    EXPECT_GT(pairsDiffer(shot()), 0) << "by a little more than double";
 }
 
 TEST_F(Window, OnTheHighestQualityTheTorchCastsShadows) {
