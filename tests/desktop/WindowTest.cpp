@@ -371,15 +371,16 @@ TEST_F(Window, OnTheHighestQualityTheTorchCastsShadows) {
 
 TEST_F(Window, AtEveryLevelTheTorchLightsWhatItPointsAt) {
     open();
-    // Lamps stronger than the torch by the wall it points at, and a moon: each could take the
-    // torch's place among the few lights an object is given.
+    // Lamps close to the wall the torch points at, which light it more than the torch does from
+    // where the player stands, and a moon: each could take the torch's place among the few
+    // lights an object is given.
     objects(R"({"objects": [
       {"name": "Eye", "tag": "MainCamera", "components": {"Camera": {"fieldOfView": 60}}, "children": [
-        {"name": "Torch", "position": [0.2, -0.1, 0], "components": {"Light": {"kind": "spot", "spotAngle": 40, "range": 12, "intensity": 2}}}]},
+        {"name": "Torch", "position": [0.2, -0.1, 0], "components": {"Light": {"kind": "spot", "spotAngle": 40, "range": 12, "intensity": 8}}}]},
       {"name": "Moon", "rotation": [40, 30, 0], "components": {"Light": {"kind": "directional", "intensity": 0.3}}},
-      {"name": "LampL", "position": [-2.5, 1.5, 3.5], "components": {"Light": {"kind": "point", "range": 4, "intensity": 4}}},
-      {"name": "LampR", "position": [2.5, 1.5, 3.5], "components": {"Light": {"kind": "point", "range": 4, "intensity": 4}}},
-      {"name": "Wall", "position": [0, 0, 4], "scale": [12, 6, 0.2], "components": {"Renderer": {"color": [0.5, 0.5, 0.5, 1]}}}]})");
+      {"name": "LampL", "position": [-1, 0.5, 3.6], "components": {"Light": {"kind": "point", "range": 4, "intensity": 8}}},
+      {"name": "LampR", "position": [1, 0.5, 3.6], "components": {"Light": {"kind": "point", "range": 4, "intensity": 8}}},
+      {"name": "Wall", "position": [0, 0, 4], "scale": [12, 6, 0.2], "components": {"Renderer": {"color": [0.2, 0.2, 0.2, 1]}}}]})");
     Light* torch = world().findByPath("Eye/Torch")->getComponent<Light>();
     for (int level = 0; level < RenderSettings::qualityLevelCount; ++level) {
         world().render().setQualityLevel(level);
