@@ -389,7 +389,7 @@ TEST_F(Window, AnOpenDropdownListHidesWhatIsUnderIt) {
     EXPECT_LT(distance(overWhite, overBlack), 1) << "nothing of what is under the list shows through it";
 }
 
-TEST_F(Window, LowQualityDrawsTheSceneAtHalfResolution) {
+TEST_F(Window, TheLowerLevelsDrawTheSceneAtAFractionOfTheResolution) {
     open();
     objects(kBox);
     auto pairsDiffer = [](const PixelImage& img) {
@@ -399,10 +399,25 @@ TEST_F(Window, LowQualityDrawsTheSceneAtHalfResolution) {
                 if (std::memcmp(img.at(x, y), img.at(x + 1, y), 3) != 0) ++n;
         return n;
     };
-    world().render().setQualityLevel(2);
+    // Pixels that differ from both their neighbours along the row: none where every pixel of
+    // the picture is stretched over two of the window's or more.
+    auto alone = [](const PixelImage& img) {
+        int n = 0;
+        for (int y = 200; y < 520; ++y)
+            for (int x = 401; x < 880; ++x)
+                if (std::memcmp(img.at(x, y), img.at(x - 1, y), 3) != 0 &&
+                    std::memcmp(img.at(x, y), img.at(x + 1, y), 3) != 0)
+                    ++n;
+        return n;
+    };
+    world().render().setQualityLevel(3);
     EXPECT_GT(pairsDiffer(shot()), 200);
-    world().render().setQualityLevel(0);
+    EXPECT_GT(alone(shot()), 50) << "the top level at the window's own resolution";
+    world().render().setQualityLevel(1);
     EXPECT_EQ(pairsDiffer(shot()), 0) << "every pixel of the picture doubled";
+    world().render().setQualityLevel(0);
+    EXPECT_EQ(alone(shot()), 0) << "stretched further still";
+    EXPECT_GT(pairsDiffer(shot()), 0) << "by a little more than double";
 }
 
 TEST_F(Window, OnTheHighestQualityTheTorchCastsShadows) {
@@ -425,15 +440,16 @@ TEST_F(Window, OnTheHighestQualityTheTorchCastsShadows) {
 
 TEST_F(Window, AtEveryLevelTheTorchLightsWhatItPointsAt) {
     open();
-    // Lamps stronger than the torch by the wall it points at, and a moon: each could take the
-    // torch's place among the few lights an object is given.
+    // Lamps close to the wall the torch points at, which light it more than the torch does from
+    // where the player stands, and a moon: each could take the torch's place among the few
+    // lights an object is given.
     objects(R"({"objects": [
       {"name": "Eye", "tag": "MainCamera", "components": {"Camera": {"fieldOfView": 60}}, "children": [
-        {"name": "Torch", "position": [0.2, -0.1, 0], "components": {"Light": {"kind": "spot", "spotAngle": 40, "range": 12, "intensity": 2}}}]},
+        {"name": "Torch", "position": [0.2, -0.1, 0], "components": {"Light": {"kind": "spot", "spotAngle": 40, "range": 12, "intensity": 8}}}]},
       {"name": "Moon", "rotation": [40, 30, 0], "components": {"Light": {"kind": "directional", "intensity": 0.3}}},
-      {"name": "LampL", "position": [-2.5, 1.5, 3.5], "components": {"Light": {"kind": "point", "range": 4, "intensity": 4}}},
-      {"name": "LampR", "position": [2.5, 1.5, 3.5], "components": {"Light": {"kind": "point", "range": 4, "intensity": 4}}},
-      {"name": "Wall", "position": [0, 0, 4], "scale": [12, 6, 0.2], "components": {"Renderer": {"color": [0.5, 0.5, 0.5, 1]}}}]})");
+      {"name": "LampL", "position": [-1, 0.5, 3.6], "components": {"Light": {"kind": "point", "range": 4, "intensity": 8}}},
+      {"name": "LampR", "position": [1, 0.5, 3.6], "components": {"Light": {"kind": "point", "range": 4, "intensity": 8}}},
+      {"name": "Wall", "position": [0, 0, 4], "scale": [12, 6, 0.2], "components": {"Renderer": {"color": [0.2, 0.2, 0.2, 1]}}}]})");
     Light* torch = world().findByPath("Eye/Torch")->getComponent<Light>();
     for (int level = 0; level < RenderSettings::qualityLevelCount; ++level) {
         world().render().setQualityLevel(level);

@@ -54,6 +54,9 @@ uniform int uMapping;
 uniform vec4 uUvTransform;
 uniform vec3 uCameraPosition;
 uniform vec4 uFog; // start, end, on
+uniform vec3 uAmbient;
+uniform vec3 uSkyDirection; // towards the moon
+uniform vec3 uSkyColor;
 #if SHADOW
 uniform mat4 uShadowMatrix;
 out vec4 vShadow;
@@ -64,19 +67,21 @@ out vec2 vUv;
 out float vFog;
 flat out vec4 vColor;
 flat out vec3 vEmission;
-out vec3 vFill;
+// What lights the surface evenly, worked out at its corners: the night, the moon (as even over a
+// flat face as at its corners) and the lamps the object has no place for.
+out vec3 vLight;
 void main() {
     // A little of the colour drained out: the house is old and it is night.
     float grey = dot(aColor.rgb, vec3(0.3, 0.59, 0.11));
     vColor = vec4(mix(vec3(grey), aColor.rgb, 0.85) * vec3(0.97, 0.98, 1.03), aColor.a);
-    vEmission = aEmission;
-    vFill = aFill;
+    vEmission = aEmission * aEmission; // light, as the colours are squared (see below)
     vec4 world = uModel * vec4(aPosition, 1.0);
     // Fog by the vertex: how much of the surface's own colour survives the distance.
     float dist = length(world.xyz - uCameraPosition);
     vFog = uFog.z > 0.5 ? clamp((uFog.y - dist) / max(uFog.y - uFog.x, 1e-3), 0.0, 1.0) : 1.0;
     vWorld = world.xyz;
     vNormal = uNormalMatrix * aNormal;
+    vLight = uAmbient + aFill + uSkyColor * max(dot(normalize(vNormal), uSkyDirection), 0.0);
     vec2 uv = aUv;
     if (uMapping == 1) {
         // Boxes take their texture by the metre, so a long wall does not stretch one plank.
@@ -101,18 +106,15 @@ in vec2 vUv;
 in float vFog;
 flat in vec4 vColor;
 flat in vec3 vEmission;
-in vec3 vFill; // the lamps the object has no place for, worked out at its corners
+in vec3 vLight;
 #if SHADOW
 in vec4 vShadow;
 uniform sampler2DShadow uShadowMap;
 #endif
 uniform sampler2D uTexture;
 uniform int uLit;
-uniform vec3 uAmbient;
-uniform vec3 uSkyDirection; // towards the moon
-uniform vec3 uSkyColor;
 uniform vec3 uCameraPosition;
-uniform vec3 uFogColor;
+uniform vec3 uFogColor; // squared, as the colours are
 uniform vec2 uViewportInverse;
 uniform float uTone; // the exponent from light to the screen's values
 #if LIGHTS > 0
@@ -131,10 +133,10 @@ void main() {
     vec3 base = albedo.rgb * albedo.rgb;
     vec3 color = base;
     if (uLit == 1) {
+        vec3 light = vLight;
+#if LIGHTS > 0
         vec3 n = normalize(vNormal);
         if (!gl_FrontFacing) n = -n;
-        vec3 light = uAmbient + vFill + uSkyColor * max(dot(n, uSkyDirection), 0.0);
-#if LIGHTS > 0
 #if SPECULAR
         vec3 toEye = normalize(uCameraPosition - vWorld);
         vec3 highlight = vec3(0.0);
@@ -178,8 +180,8 @@ void main() {
         color = base * light;
 #endif
     }
-    color += vEmission * vEmission;
-    color = mix(uFogColor * uFogColor, color, vFog);
+    color += vEmission;
+    color = mix(uFogColor, color, vFog);
 #if CURVE
     color = pow(max(color, vec3(0.0)), vec3(uTone));
 #else
@@ -401,6 +403,7 @@ std::string SceneRenderer::init(bool swapRedBlue) {
     glBindVertexArray(0);
     // Always there, so the shadow sampler is valid on every level.
     ensureShadowTarget();
+
     return {};
 }
 
@@ -548,15 +551,29 @@ int SceneRenderer::lightsFor(const std::vector<LightPick>& lights, int shadowed,
     }
     std::sort(found.begin(), found.begin() + count,
               [](const Candidate& a, const Candidate& b) { return a.weight > b.weight; });
-    int n = std::min(count, std::min(maxLights, kMaxLights));
-    for (int i = 0; i < n; ++i)
-        chosen[i] = found[std::size_t(i)].index;
-    // The next few are not dropped: they light the object at its corners, and the shader spreads
+    // Lit at every pixel only by the frame's first few lights (the torch, the lamps nearest the
+    // eye), each object choosing its own among them: objects that chose alike share a batch,
+    // and a software rasteriser spends on every draw whatever its size.
+    const int palette = maxLights + 1;
+    const int most = std::min(maxLights, kMaxLights);
+    int n = 0;
+    std::array<bool, 64> perPixel{};
+    for (int i = 0; i < count && n < most; ++i)
+        if (found[std::size_t(i)].index < palette) {
+            chosen[n++] = found[std::size_t(i)].index;
+            perPixel[std::size_t(i)] = true;
+        }
+    // One order for one set of lights, the shadowed one first as the shader takes it.
+    std::sort(chosen, chosen + n, [shadowed](int a, int b) {
+        return (a == shadowed) != (b == shadowed) ? a == shadowed : a < b;
+    });
+    // The rest are not dropped: they light the object at its corners, and the shader spreads
     // that over its faces. Coarse (a lamp in the middle of a wall is missed in the middle), but a
     // room keeps its lamp when the object has no place left for it, and neighbouring objects that
     // chose differently do not part at a seam.
     cornerCount = 0;
-    for (int i = n; i < count && cornerCount < SceneBatcher::kMaxCornerLights; ++i) {
+    for (int i = 0; i < count && cornerCount < SceneBatcher::kMaxCornerLights; ++i) {
+        if (perPixel[std::size_t(i)]) continue;
         const LightPick& l = lights[std::size_t(found[std::size_t(i)].index)];
         if (found[std::size_t(i)].weight < l.intensity * 0.01f) continue; // only the faces not seen
         corner[cornerCount++] = {l.position, l.direction, l.color, l.edge};
@@ -787,7 +804,8 @@ SceneRenderer::Stats SceneRenderer::render(World& world, const SceneTracker& tra
             glUniform3f(sh->uniform("uSkyColor"), sky.color.x, sky.color.y, sky.color.z);
             glUniform1f(sh->uniform("uTone"), tone);
             glUniform4f(sh->uniform("uFog"), rs.fogStartDistance, rs.fogEndDistance, rs.fog ? 1.0f : 0.0f, 0);
-            glUniform3f(sh->uniform("uFogColor"), rs.fogColor.r, rs.fogColor.g, rs.fogColor.b);
+            glUniform3f(sh->uniform("uFogColor"), rs.fogColor.r * rs.fogColor.r,
+                        rs.fogColor.g * rs.fogColor.g, rs.fogColor.b * rs.fogColor.b);
             glUniform2f(sh->uniform("uViewportInverse"), 1.0f / float(std::max(width, 1)),
                         1.0f / float(std::max(height, 1)));
             glUniform1i(sh->uniform("uTexture"), 0);
