@@ -2,7 +2,7 @@
 # The desktop picture's frame times on the software renderer: the bedroom after the opening and
 # the hall at the foot of the main stair, each at the three menu levels, one run each, back to
 # back (the machine is shared: compare runs made together). Usage: bench/desktop/run.sh [BUILD]
-build=${1:-build}
+build=${1:-build/release}
 here=$(dirname "$0")
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy LP_NUM_THREADS=2
 wendra="$build/src/tools/wendra/wendra"
