@@ -4,6 +4,7 @@
 // turns that into targets here, and the mixer follows them, keeping each voice's place between
 // frames and jumping only when the model's place and its own part by more than a little (a
 // restart, a seek). Volume and pan glide per buffer so changes never click.
+#include "platform/audio/SpatialSound.h"
 #include "platform/desktop/ClipSamples.h"
 
 #include <cstdint>
@@ -24,6 +25,9 @@ public:
         float gain = 1;
         float pan = 0; // -1 left .. 1 right
         float pitch = 1;
+        // The same sound as a device that places sounds itself takes it: gain and pan above
+        // are this mixer's own, distance and walls folded in.
+        SpatialVoice voice;
     };
     // Parts further apart than this are resynchronised to the model.
     static constexpr double kResyncSeconds = 0.15;
