@@ -1,9 +1,11 @@
-// The house as it sounds: the desktop's own mixer, fed frame by frame from the game's audio
-// model, renders a walk from the bedroom to the living room's window, out to the lawn and back
-// in, and the levels heard at each place are compared. What is checked is what comes out of the
+// The house as it sounds: the desktop's spatial mixer (the stereo one where OpenAL cannot be
+// had), fed frame by frame from the game's audio model through the spatializer's rays, renders
+// a walk from the bedroom to the living room's window, out to the lawn and back in, and the
+// levels heard at each place are compared. What is checked is what comes out of the
 // mixer, the sum of everything that plays, so a bed left playing where it does not belong (two
 // room tones back indoors, the room tone under the garden's wind) is heard as it would be.
 // WENDRA_SOUND_FILE names a WAV file to write the walk to, for listening.
+#include "platform/audio/AudioSpatializer.h"
 #include "platform/core/Assets.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -12,6 +14,7 @@
 #include "platform/desktop/ClipBank.h"
 #include "platform/desktop/MixEngine.h"
 #include "platform/desktop/SceneTracker.h"
+#include "platform/desktop/SpatialMixer.h"
 #include "platform/settings/SettingsStore.h"
 #include "player/PlayerWindowController.h"
 
@@ -43,10 +46,16 @@ protected:
     void play(double seconds) {
         for (int i = 0; i < int(std::lround(seconds / kFrame)); ++i) {
             world.step(kFrame);
-            mixer.update(AudioBridge::targets(world, tracker, clips));
+            auto targets = AudioBridge::targets(world, tracker, clips, &spatializer, float(kFrame));
             std::size_t at = out.size();
             out.resize(at + kRate / 60 * 2);
-            mixer.mix(out.data() + at, kRate / 60);
+            if (spatial) {
+                spatial->update(targets);
+                spatial->mix(out.data() + at, kRate / 60);
+            } else {
+                mixer.update(std::move(targets));
+                mixer.mix(out.data() + at, kRate / 60);
+            }
         }
     }
     // The level of the last `seconds` mixed, as a root mean square.
@@ -75,10 +84,14 @@ protected:
     SceneTracker& tracker = SceneTracker::install(world);
     ClipBank clips{defaultAssetsRoot()};
     MixEngine mixer{kRate};
+    std::string noSpatial;
+    std::unique_ptr<SpatialMixer> spatial = SpatialMixer::open({kRate, true}, noSpatial);
+    AudioSpatializer spatializer;
     std::vector<float> out; // stereo, interleaved
 };
 
 TEST_F(HouseSound, EachPlaceSoundsOfItselfAndIndoorsSoundsTheSameEachTimeBack) {
+    if (!spatial) std::printf("the stereo mixer plays: %s\n", noSpatial.c_str());
     play(24); // the opening: the house's bed comes up with the title, the night from the start
     play(3);
     double bedroom = level(3);

@@ -371,6 +371,10 @@ std::unique_ptr<SpatialMixer> SpatialMixer::open(const Setup& setup, std::string
     alListener3f(AL_VELOCITY, 0, 0, 0);
     const ALfloat orientation[6] = {0, 0, -1, 0, 1, 0};
     alListenerfv(AL_ORIENTATION, orientation);
+    // A sound straight ahead is shared between the ears at equal power, 3 dB down in each; the
+    // game's levels were set on a mixer that gives it whole to both, and the limiter keeps the
+    // peaks this brings in.
+    alListenerf(AL_GAIN, 1.41421356f);
     return std::unique_ptr<SpatialMixer>(new SpatialMixer(std::move(m)));
 }
 
