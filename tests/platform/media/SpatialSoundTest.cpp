@@ -170,6 +170,7 @@ protected:
 
 TEST_F(SoundHouse, WhatStandsBetweenTheEarAndEachSound) {
     GameObject& leaf = box("DoorLeaf", {0, 1.2f, 2.5f}, {1.4f, 2.4f, 0.05f});
+    GameObject& body = box("Body", {-1.5f, 1.4f, 1.5f}, {0.8f, 2.8f, 0.8f});
     struct Case {
         const char* what;
         Vec3 at;
@@ -184,6 +185,8 @@ TEST_F(SoundHouse, WhatStandsBetweenTheEarAndEachSound) {
         {"upstairs", {0, 5, 0}, nullptr, {0, 1}, RoomKind::Outdoors},
         {"upstairs beyond the wall's line", {4, 5, 0}, nullptr, {0, 1}, RoomKind::Outdoors},
         {"a door's leaf, its own sound", {0, 1.2f, 2.5f}, &leaf, {0, 0}, RoomKind::Room},
+        {"a voice inside its own body", {-1.5f, 2.2f, 1.5f}, &body, {0, 0}, RoomKind::Room},
+        {"the same point, another's sound", {-1.5f, 2.2f, 1.5f}, nullptr, {1, 0}, RoomKind::Room},
         {"wedged behind the leaf, another's sound", {0, 1.2f, 2.8f}, nullptr, {1, 0}, RoomKind::Small},
     };
     for (const Case& c : cases) {
