@@ -197,6 +197,48 @@ TEST(SpatialMixer, WithTheHeadsFilteringBehindSoundsUnlikeInFront) {
         << "the ear's shadow takes highs off a sound from behind";
 }
 
+// A frame of the game: the targets, then a frame's worth of samples; the level of what came out.
+double frameLevel(SpatialMixer& m, const std::vector<MixEngine::Target>& targets) {
+    Sound s;
+    m.update(targets);
+    s.render(m, kRate / 60);
+    return s.energy(0, 1).total();
+}
+
+TEST(SpatialMixer, ItFollowsTheModelThroughPausesEndsAndRestarts) {
+    auto m = openMixer(false);
+    ASSERT_TRUE(m);
+    auto burst = std::make_shared<ClipSamples>(*hiss());
+    burst->samples.resize(kRate / 5); // 0.2 s
+    ClipSamplesRef clip = burst;
+    // At the ear, so that no room rings on after it and what is heard is the voice alone.
+    auto at = [&](double position, bool audible = true) {
+        MixEngine::Target t = voiceAt(clip, {0, 0, 0});
+        t.voice.positioned = false;
+        t.loop = false;
+        t.position = position;
+        t.audible = audible;
+        return std::vector<MixEngine::Target>{t};
+    };
+    double t = 0;
+    for (int f = 0; f < 3; ++f, t += 1.0 / 60)
+        EXPECT_GT(frameLevel(*m, at(t)), 1) << "frame " << f;
+    for (int f = 0; f < 3; ++f)
+        frameLevel(*m, at(t, false));
+    EXPECT_LT(frameLevel(*m, at(t, false)), 1e-6) << "held by the pause";
+    frameLevel(*m, at(t));
+    EXPECT_GT(frameLevel(*m, at(t + 1.0 / 60)), 1) << "and on again from where it was";
+    for (int f = 0; f < 20; ++f, t += 1.0 / 60)
+        frameLevel(*m, at(t));
+    EXPECT_LT(frameLevel(*m, at(t)), 1e-6) << "past its end, silent, though the model still says it plays";
+    frameLevel(*m, at(0));
+    EXPECT_GT(frameLevel(*m, at(1.0 / 60)), 1) << "played again from the start";
+    frameLevel(*m, {});
+    frameLevel(*m, {});
+    EXPECT_EQ(m->voiceCount(), 0u) << "a voice the model no longer plays goes";
+    EXPECT_LT(frameLevel(*m, {}), 1e-6);
+}
+
 // Footsteps walking round behind the listener from the left, then on behind a wall that stands
 // behind and to the right, fed from the world as the game feeds the device: the bridge, the
 // spatializer's rays and the mixer, a frame at a time.

@@ -268,7 +268,8 @@ struct SpatialMixer::Impl {
         double want = looping ? wrapSeconds(t.position, length) : t.position;
         ALint state = AL_INITIAL;
         alGetSourcei(src, AL_SOURCE_STATE, &state);
-        const bool restarted = t.position + MixEngine::kResyncSeconds < v.lastWant;
+        // The model's place in a clip that does not loop only goes back when it is played again.
+        const bool restarted = !looping && t.position + 1e-4 < v.lastWant;
         v.lastWant = t.position;
         if (!t.audible) {
             if (state == AL_PLAYING) alSourcePause(src);
