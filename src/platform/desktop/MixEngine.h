@@ -3,7 +3,8 @@
 // headless audio model says what plays and from where in its clip; once a frame the bridge
 // turns that into targets here, and the mixer follows them, keeping each voice's place between
 // frames and jumping only when the model's place and its own part by more than a little (a
-// restart, a seek). Volume and pan glide per buffer so changes never click.
+// restart, a seek). Volume and pan glide per buffer so changes never click. A voice behind a wall
+// keeps its lows and loses its highs by the voice's gainHF, as the spatial mixer's filter does.
 #include "platform/audio/SpatialSound.h"
 #include "platform/desktop/ClipSamples.h"
 
@@ -47,7 +48,8 @@ private:
         Target target;
         double cursor = 0; // in frames of the clip
         float gain = 0, pan = 0;
-        bool fading = false; // gone from the targets: fades out and is dropped
+        float low[2] = {0, 0}; // what a wall lets through: the voice's lows, followed sample by sample
+        bool fading = false;   // gone from the targets: fades out and is dropped
         bool started = false;
     };
     void merge();
