@@ -21,14 +21,14 @@ class AudioSpatializer {
 public:
     // Frames between two casts of one sound's ray.
     int framesBetweenCasts = 6;
-    // Seconds for the muffling to go most of the way to what the last ray found.
+    // The muffling's time constant: seconds to go two thirds of the way to what the last ray found.
     float muffleGlide = 0.12f;
     // A sound that has moved this far since its room was probed is probed again (metres).
     float reprobeDistance = 1.5f;
 
-    // Every solid collider the line from the ear to the sound crosses, counted once each; the
-    // colliders of the sound's own object and of the objects above it are its body, not a wall,
-    // and so is whatever the line meets within `kOwnReach` of the sound.
+    // Every solid collider the line from the ear to the sound enters; the colliders of the
+    // sound's own object, of the objects above it and of those below it are its body, not a
+    // wall, and so is whatever the line meets within `kOwnReach` of the sound.
     static Obstruction between(World& world, Vec3 ear, Vec3 sound, const GameObject* source = nullptr);
     static constexpr float kOwnReach = 0.25f;
     // The kind of room a point stands in, from six rays along the axes.
