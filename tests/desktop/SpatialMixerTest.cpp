@@ -2,7 +2,7 @@
 // sound card: a sound on one side is louder on that side, a sound behind a wall loses its highs,
 // and a walk behind the listener and on behind a wall, fed from a small world through the
 // bridge and the spatializer frame by frame, is written to a WAV file (WENDRA_SPATIAL_FILE names
-// it; the test's temporary folder otherwise) and measured.
+// it; spatial-walk.wav in the folder the test runs in otherwise) and measured.
 #include "platform/desktop/SpatialMixer.h"
 
 #include "platform/audio/AudioSource.h"
@@ -290,7 +290,7 @@ TEST(SpatialMixer, AWalkBehindTheListenerAndOnBehindAWall) {
     }
     const char* file = std::getenv("WENDRA_SPATIAL_FILE");
     const auto path =
-        file ? std::filesystem::path(file) : std::filesystem::temp_directory_path() / "wendra-walk.wav";
+        file ? std::filesystem::path(file) : std::filesystem::current_path() / "spatial-walk.wav";
     sound.write(path);
 
     // Directly behind (x from -1 to 1), and behind the wall (x from 2.8 to 4.8): two whole steps each.
