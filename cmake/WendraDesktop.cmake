@@ -1,5 +1,5 @@
 # The desktop backend (src/platform/desktop), the wendra program and their tests need SDL2,
-# SDL2_ttf, libepoxy (OpenGL) and stb. The headless engine, wendra-sim and their tests need none
+# SDL2_ttf, libepoxy (OpenGL), stb and OpenAL (OpenAL Soft, for the spatial sound). The headless engine, wendra-sim and their tests need none
 # of them. WENDRA_DESKTOP decides: AUTO builds the desktop where pkg-config finds all four, ON
 # makes their absence a configure error, OFF never builds it. WENDRA_DESKTOP_ENABLED carries the
 # outcome to the folders; the cache keeps it for scripts as WENDRA_DESKTOP_BUILT.
@@ -33,17 +33,26 @@ else()
   else()
     set(wendra_desktop_missing pkg-config)
   endif()
+  # OpenAL places the sounds in three dimensions; CMake's own module finds it.
+  find_package(OpenAL QUIET)
+  if(OPENAL_FOUND AND NOT TARGET OpenAL::OpenAL)
+    add_library(OpenAL::OpenAL UNKNOWN IMPORTED)
+    set_target_properties(OpenAL::OpenAL PROPERTIES IMPORTED_LOCATION "${OPENAL_LIBRARY}")
+  endif()
+  if(NOT OPENAL_FOUND)
+    list(APPEND wendra_desktop_missing "OpenAL (Debian: libopenal-dev)")
+  endif()
   if(NOT wendra_desktop_missing)
     set(WENDRA_DESKTOP_ENABLED ON)
-    message(STATUS "Desktop: on (SDL2, SDL2_ttf, libepoxy and stb found)")
+    message(STATUS "Desktop: on (SDL2, SDL2_ttf, libepoxy, stb and OpenAL found)")
   elseif(wendra_desktop_mode STREQUAL "ON")
     string(REPLACE ";" ", " missing "${wendra_desktop_missing}")
-    message(FATAL_ERROR "WENDRA_DESKTOP is ON but pkg-config does not find: ${missing}. "
+    message(FATAL_ERROR "WENDRA_DESKTOP is ON but these are not found: ${missing}. "
                         "Install the desktop's packages (scripts/deps.sh lists them), or build without "
                         "the desktop: cmake --preset headless, or -DWENDRA_DESKTOP=OFF.")
   else()
     string(REPLACE ";" ", " missing "${wendra_desktop_missing}")
-    message(STATUS "Desktop: off, pkg-config does not find ${missing}; building without the desktop "
+    message(STATUS "Desktop: off, not found: ${missing}; building without the desktop "
                    "backend, the wendra program and their tests (-DWENDRA_DESKTOP=ON makes this an error)")
   endif()
 endif()

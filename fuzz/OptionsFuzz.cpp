@@ -53,7 +53,7 @@ std::string write(const wendra::DesktopOptions& o) {
                       "\nfullscreen = " + onOff(o.fullscreen) + "\nvsync = " + onOff(o.vsync) +
                       "\nframeCap = " + std::to_string(o.frameCap) +
                       "\npauseWhenUnfocused = " + onOff(o.pauseWhenUnfocused) +
-                      "\ncaptions = " + onOff(o.captions) +
+                      "\ncaptions = " + onOff(o.captions) + "\nhrtf = " + onOff(o.hrtf) +
                       "\nmouseSensitivity = " + number(o.mouseSensitivity) +
                       "\ninvertMouseY = " + onOff(o.invertMouseY) + "\n";
     for (auto& [k, a] : o.bindings.keys())
@@ -74,7 +74,7 @@ bool sameOptions(const wendra::DesktopOptions& a, const wendra::DesktopOptions& 
     using A = wendra::DesktopAction;
     if (a.width != b.width || a.height != b.height || a.fullscreen != b.fullscreen || a.vsync != b.vsync ||
         a.frameCap != b.frameCap || a.pauseWhenUnfocused != b.pauseWhenUnfocused ||
-        a.captions != b.captions || a.mouseSensitivity != b.mouseSensitivity ||
+        a.captions != b.captions || a.hrtf != b.hrtf || a.mouseSensitivity != b.mouseSensitivity ||
         a.invertMouseY != b.invertMouseY || a.bindings.keys() != b.bindings.keys() ||
         a.bindings.padButtons() != b.bindings.padButtons())
         return false;

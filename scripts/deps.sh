@@ -9,7 +9,7 @@
 set -euo pipefail
 WENDRA_PACKAGES=(cmake g++ make pkg-config python3 googletest libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libglm-dev libbullet-dev librecast-dev)
-WENDRA_DESKTOP_PACKAGES=(libsdl2-dev libsdl2-ttf-dev libepoxy-dev libstb-dev fonts-dejavu-core)
+WENDRA_DESKTOP_PACKAGES=(libsdl2-dev libsdl2-ttf-dev libepoxy-dev libstb-dev libopenal-dev fonts-dejavu-core)
 # Only the fuzzing harnesses need these; the rest of the build is gcc's.
 WENDRA_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 

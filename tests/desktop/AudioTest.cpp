@@ -116,6 +116,34 @@ TEST(Mixer, ItFollowsTheModelWhenThePartsDisagreeByMoreThanALittle) {
     EXPECT_NEAR(out[0], 0.0f, 0.002f);
 }
 
+TEST(Mixer, AVoiceBehindAWallKeepsItsLowsAndLosesItsHighs) {
+    constexpr int rate = 48000;
+    auto tone = [&](int period) { // a square wave, `period` samples long
+        auto c = std::make_shared<ClipSamples>();
+        c->rate = rate;
+        for (int i = 0; i < rate; ++i)
+            c->samples.push_back((i / (period / 2)) % 2 ? 0.5f : -0.5f);
+        return ClipSamplesRef(c);
+    };
+    auto level = [&](ClipSamplesRef clip, float gainHF) {
+        MixEngine m(rate);
+        auto t = target(clip);
+        t.loop = true;
+        t.voice.positioned = true;
+        t.voice.gainHF = gainHF;
+        m.update({t});
+        mix(m, 4800);
+        auto out = mix(m, 4800);
+        double e = 0;
+        for (float v : out)
+            e += double(v) * v;
+        return e;
+    };
+    auto high = tone(8), low = tone(480); // 6 kHz and 100 Hz
+    EXPECT_LT(level(high, 0.3f), level(high, 1) * 0.2) << "the highs are taken";
+    EXPECT_GT(level(low, 0.3f), level(low, 1) * 0.6) << "the lows come through";
+}
+
 TEST(Mixer, LoopsComeRound) {
     MixEngine m(kRate);
     auto t = target(ramp(100));
@@ -183,6 +211,10 @@ TEST_F(BridgeWorld, VolumesListenerAndPositionReachTheMixer) {
     EXPECT_EQ(t[0].pan, 0.0f);
     EXPECT_NEAR(t[1].gain, 0.5f * 0.25f, 1e-6f) << "four metres off, min distance one";
     EXPECT_NEAR(t[1].pan, 1.0f, 1e-6f);
+    EXPECT_FALSE(t[0].voice.positioned) << "flat: at the ear for the spatial mixer too";
+    EXPECT_TRUE(t[1].voice.positioned);
+    EXPECT_NEAR(glm::distance(t[1].voice.position, Vec3(4, 0, 0)), 0, 1e-5f) << "to the right of the camera";
+    EXPECT_NEAR(t[1].voice.gain, 0.5f, 1e-6f) << "the distance is the spatial mixer's own to apply";
 
     right.ignoreListenerPause = true;
     world.audio().setListenerPaused(true);

@@ -32,6 +32,7 @@ TEST(DesktopOptions, TheDefaultFileReadsBackAsTheDefaults) {
     EXPECT_EQ(read.width, d.width);
     EXPECT_EQ(read.frameCap, d.frameCap);
     EXPECT_EQ(read.captions, d.captions);
+    EXPECT_TRUE(read.hrtf) << "sounds placed around the head unless the player turns it off";
     EXPECT_EQ(read.brightness, 0) << "the picture as the house is lit";
     EXPECT_EQ(read.bindings.keys(), d.bindings.keys());
     EXPECT_EQ(read.bindings.padButtons(), d.bindings.padButtons());

@@ -1,4 +1,4 @@
-# The desktop's libraries (SDL2, SDL2_ttf, libepoxy and OpenGL, stb) are included only inside
+# The desktop's libraries (SDL2, SDL2_ttf, libepoxy and OpenGL, OpenAL, stb) are included only inside
 # src/platform/desktop, so that everything else builds where they are not installed. A build
 # without the desktop cannot see a stray include by itself where the headers happen to be there.
 file(GLOB_RECURSE sources "${ROOT}/src/*.cpp" "${ROOT}/src/*.h" "${ROOT}/tests/*.cpp" "${ROOT}/tests/*.h"
@@ -6,7 +6,7 @@ file(GLOB_RECURSE sources "${ROOT}/src/*.cpp" "${ROOT}/src/*.h" "${ROOT}/tests/*
 list(FILTER sources EXCLUDE REGEX "^${ROOT}/src/platform/desktop/")
 set(strays)
 foreach(file ${sources})
-  file(STRINGS "${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](SDL|epoxy/|GL/|EGL/|KHR/|stb)")
+  file(STRINGS "${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](SDL|epoxy/|GL/|EGL/|KHR/|AL/|stb)")
   if(lines)
     file(RELATIVE_PATH rel "${ROOT}" "${file}")
     list(APPEND strays "${rel}: ${lines}")

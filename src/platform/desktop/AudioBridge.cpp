@@ -1,6 +1,7 @@
 #include "platform/desktop/AudioBridge.h"
 
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSpatializer.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
@@ -54,21 +55,39 @@ float AudioBridge::pan(const Listener& l, Vec3 position) {
 }
 
 std::vector<MixEngine::Target> AudioBridge::targets(World& world, const SceneTracker& tracker,
-                                                    ClipBank& clips) {
+                                                    ClipBank& clips, AudioSpatializer* spatializer,
+                                                    float realDt) {
     std::vector<MixEngine::Target> out;
     const AudioSystem& audio = world.audio();
     const Listener l = listener(world, tracker);
     const double now = world.time().realTime;
+    SpatialListener ear;
+    ear.position = l.position;
+    ear.rotation = l.rotation;
+    if (spatializer && l.present) {
+        std::vector<const AudioSource*> heard;
+        for (const AudioSource* s : tracker.audioSources())
+            if (s->isActiveAndEnabled() && !s->gameObject().isTemplate() && s->spatialBlend > 0 &&
+                ((s->clip && s->isPlaying()) || !s->oneShots().empty()))
+                heard.push_back(s);
+        spatializer->update(world, ear, heard, realDt);
+        ear.velocity = spatializer->listenerVelocity();
+    }
     for (AudioSource* s : tracker.audioSources()) {
         if (!s->isActiveAndEnabled() || s->gameObject().isTemplate()) continue;
         const bool held = audio.listenerPaused && !s->ignoreListenerPause;
         float gain = s->volume * audio.listenerVolume;
         float pan = 0;
-        const float blend = std::clamp(s->spatialBlend, 0.0f, 1.0f);
-        if (blend > 0 && l.present) {
+        const float blend = l.present ? std::clamp(s->spatialBlend, 0.0f, 1.0f) : 0.0f;
+        const AudioSpatializer::Heard* found = spatializer && blend > 0 ? spatializer->heard(*s) : nullptr;
+        const SpatialSound::Muffling muffled = found ? found->muffling : SpatialSound::Muffling{};
+        const SpatialVoice voice = SpatialSound::place(
+            ear, s->transform().position(), found ? found->velocity : Vec3(0), blend, s->minDistance,
+            s->maxDistance, muffled, found ? found->room : RoomKind::Room, gain);
+        if (blend > 0) {
             Vec3 p = s->transform().position();
             float g3 = distanceGain(glm::length(p - l.position), s->minDistance, s->maxDistance);
-            gain *= 1 - blend + blend * g3;
+            gain *= (1 - blend + blend * g3) * (1 - blend + blend * muffled.gain);
             pan = AudioBridge::pan(l, p) * blend;
         }
         const std::uint64_t key = std::uint64_t(reinterpret_cast<std::uintptr_t>(s->lifeline().get()));
@@ -82,6 +101,7 @@ std::vector<MixEngine::Target> AudioBridge::targets(World& world, const SceneTra
             t.gain = gain;
             t.pan = pan;
             t.pitch = s->pitch;
+            t.voice = voice;
             out.push_back(t);
         }
         // One-shots are told apart by what they play and when they started, which stays put
@@ -102,6 +122,8 @@ std::vector<MixEngine::Target> AudioBridge::targets(World& world, const SceneTra
             t.gain = gain * o.volume;
             t.pan = pan;
             t.pitch = s->pitch;
+            t.voice = voice;
+            t.voice.gain *= o.volume;
             out.push_back(t);
         }
     }

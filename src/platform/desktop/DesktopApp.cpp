@@ -1,5 +1,6 @@
 #include "platform/desktop/DesktopApp.h"
 
+#include "platform/audio/AudioSpatializer.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Scene.h"
@@ -58,6 +59,7 @@ struct DesktopApp::Impl {
     std::unique_ptr<SdlInput> sdlInput;
     std::unique_ptr<AudioDevice> audio;
     std::unique_ptr<ClipBank> clips;
+    AudioSpatializer spatializer;
     std::unique_ptr<SceneTarget> picture;
     InputMapper input;
     ParticleField particles;
@@ -151,7 +153,7 @@ struct DesktopApp::Impl {
         particles.update(tracker->particles(), dt);
         captions.update(*world, realDt);
         prepareSounds();
-        if (clips) audio->mixer().update(AudioBridge::targets(*world, *tracker, *clips));
+        if (clips) audio->update(AudioBridge::targets(*world, *tracker, *clips, &spatializer, realDt));
     }
 
     void draw() {
@@ -280,7 +282,10 @@ std::string DesktopApp::open() {
     m.sdlInput = std::make_unique<SdlInput>();
     m.audio = std::make_unique<AudioDevice>();
     if (m.setup.sound) {
-        if (auto e = m.audio->open(); !e.empty()) m.warnings.push_back(e + "; the game plays silently");
+        if (auto e = m.audio->open(m.options.hrtf); !e.empty())
+            m.warnings.push_back(e + "; the game plays silently");
+        else if (!m.audio->spatial())
+            m.warnings.push_back(m.audio->spatialNote());
     }
     m.clips = std::make_unique<ClipBank>(m.world->assets().root());
     // Every catalogued clip is made in the background from now on.

@@ -205,6 +205,8 @@ DesktopOptions DesktopOptions::parse(std::string_view text, const std::string& f
             needBool(o.captions);
         } else if (name == "invertMouseY") {
             needBool(o.invertMouseY);
+        } else if (name == "hrtf") {
+            needBool(o.hrtf);
         } else if (name == "frameCap") {
             if (!parseInt(value, i) || (i != 0 && (i < 10 || i > 1000)))
                 fault("frameCap is frames per second (30, 60, ...) or 0 for no cap, got \"" + shown(value) +
@@ -227,7 +229,7 @@ DesktopOptions DesktopOptions::parse(std::string_view text, const std::string& f
         } else {
             fault("unknown option \"" + shown(name) +
                   "\" (options: width, height, fullscreen, vsync, frameCap, pauseWhenUnfocused, captions, "
-                  "mouseSensitivity, invertMouseY, brightness, key NAME, pad NAME, target ACTION)");
+                  "hrtf, mouseSensitivity, invertMouseY, brightness, key NAME, pad NAME, target ACTION)");
         }
     }
     if (faults > kMaxReportedFaults)
@@ -250,6 +252,7 @@ std::string DesktopOptions::defaultText() {
            "frameCap = 60             # 30, 60, or 0 for no cap\n"
            "pauseWhenUnfocused = on\n"
            "captions = off            # short captions for footsteps, doors, traps and voices\n"
+           "hrtf = on                 # sounds placed around the head, for headphones; off pans them\n"
            "mouseSensitivity = 1\n"
            "invertMouseY = off\n"
            "brightness = 0            # -10 to 10; once moved, the game's own brightness slider wins\n\n"

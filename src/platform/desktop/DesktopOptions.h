@@ -23,6 +23,7 @@ struct DesktopOptions {
     int frameCap = 60;              // frames per second at most: 30, 60, or 0 for no cap
     bool pauseWhenUnfocused = true; // the game holds still while another window has the focus
     bool captions = false;          // short captions for the sounds that matter
+    bool hrtf = true;               // sounds placed through a model of the head, for headphones
     float mouseSensitivity = 1;     // on top of the game's own look sensitivity
     bool invertMouseY = false;
     // The picture's brightness in the game's steps (-10 darkest, 10 brightest, 0 as the house is

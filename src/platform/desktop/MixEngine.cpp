@@ -76,6 +76,9 @@ void MixEngine::mix(float* out, int frames) {
         const float g0 = v.gain, p0 = v.pan;
         const float dg = (goal - g0) / float(frames), dp = (t.pan - p0) / float(frames);
         const bool wraps = t.loop || c.repeats;
+        // The highs a wall takes, above about a kilohertz.
+        const float hf = t.voice.positioned ? std::clamp(t.voice.gainHF, 0.0f, 1.0f) : 1.0f;
+        const float lowStep = 1 - std::exp(-2 * 3.14159265f * 1000.0f / float(rate_));
         for (int i = 0; i < frames; ++i) {
             if (v.cursor >= length) {
                 if (!wraps || length <= 0) break;
@@ -90,6 +93,12 @@ void MixEngine::mix(float* out, int frames) {
                 r = c.samples[a * 2 + 1] + (c.samples[b * 2 + 1] - c.samples[a * 2 + 1]) * frac;
             } else {
                 l = r = c.samples[a] + (c.samples[b] - c.samples[a]) * frac;
+            }
+            if (hf < 1) {
+                v.low[0] += lowStep * (l - v.low[0]);
+                v.low[1] += lowStep * (r - v.low[1]);
+                l = v.low[0] + hf * (l - v.low[0]);
+                r = v.low[1] + hf * (r - v.low[1]);
             }
             float gain = g0 + dg * float(i), pan = p0 + dp * float(i);
             // Equal power: a sound moving across keeps its loudness.

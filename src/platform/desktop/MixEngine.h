@@ -3,7 +3,9 @@
 // headless audio model says what plays and from where in its clip; once a frame the bridge
 // turns that into targets here, and the mixer follows them, keeping each voice's place between
 // frames and jumping only when the model's place and its own part by more than a little (a
-// restart, a seek). Volume and pan glide per buffer so changes never click.
+// restart, a seek). Volume and pan glide per buffer so changes never click. A voice behind a wall
+// keeps its lows and loses its highs by the voice's gainHF, as the spatial mixer's filter does.
+#include "platform/audio/SpatialSound.h"
 #include "platform/desktop/ClipSamples.h"
 
 #include <cstdint>
@@ -24,6 +26,9 @@ public:
         float gain = 1;
         float pan = 0; // -1 left .. 1 right
         float pitch = 1;
+        // The same sound as a device that places sounds itself takes it: gain and pan above
+        // are this mixer's own, distance and walls folded in.
+        SpatialVoice voice;
     };
     // Parts further apart than this are resynchronised to the model.
     static constexpr double kResyncSeconds = 0.15;
@@ -43,7 +48,8 @@ private:
         Target target;
         double cursor = 0; // in frames of the clip
         float gain = 0, pan = 0;
-        bool fading = false; // gone from the targets: fades out and is dropped
+        float low[2] = {0, 0}; // what a wall lets through: the voice's lows, followed sample by sample
+        bool fading = false;   // gone from the targets: fades out and is dropped
         bool started = false;
     };
     void merge();

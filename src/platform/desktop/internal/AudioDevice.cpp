@@ -4,11 +4,21 @@
 
 namespace wendra {
 
-namespace {
-void callback(void* user, Uint8* stream, int bytes) {
-    static_cast<MixEngine*>(user)->mix(reinterpret_cast<float*>(stream), bytes / int(2 * sizeof(float)));
+void AudioDevice::callback(void* user, Uint8* stream, int bytes) {
+    auto* d = static_cast<AudioDevice*>(user);
+    const int frames = bytes / int(2 * sizeof(float));
+    if (d->spatial_)
+        d->spatial_->mix(reinterpret_cast<float*>(stream), frames);
+    else
+        d->mixer_->mix(reinterpret_cast<float*>(stream), frames);
 }
-} // namespace
+
+void AudioDevice::update(std::vector<MixEngine::Target> targets) {
+    if (spatial_)
+        spatial_->update(targets);
+    else
+        mixer_->update(std::move(targets));
+}
 
 AudioDevice::~AudioDevice() {
     if (device_) {
@@ -17,7 +27,7 @@ AudioDevice::~AudioDevice() {
     }
 }
 
-std::string AudioDevice::open() {
+std::string AudioDevice::open(bool hrtf) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return std::string("no sound: ") + SDL_GetError();
     SDL_AudioSpec want{}, have{};
     want.freq = 48000;
@@ -25,7 +35,7 @@ std::string AudioDevice::open() {
     want.channels = 2;
     want.samples = 512; // about 10 ms: footsteps land with the feet
     want.callback = callback;
-    want.userdata = mixer_.get();
+    want.userdata = this;
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
     if (!device_) {
         std::string why = SDL_GetError();
@@ -37,12 +47,24 @@ std::string AudioDevice::open() {
         SDL_CloseAudioDevice(device_);
         mixer_ = std::make_unique<MixEngine>(have.freq);
         want.freq = have.freq;
-        want.userdata = mixer_.get();
         device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
         if (!device_) return std::string("no sound device could be opened: ") + SDL_GetError();
     }
     const char* d = SDL_GetCurrentAudioDriver();
     driver_ = d ? d : "";
+    // OpenAL renders into SDL's stream through its loopback device, so whatever SDL plays on (a
+    // sound card, the dummy or disk drivers of the tests) hears the sounds placed in 3-D. The
+    // device is still paused: no callback runs while the mixer is chosen.
+    std::string why;
+    spatial_ = SpatialMixer::open({have.freq, hrtf}, why);
+    if (spatial_) {
+        const SpatialMixer::Features& f = spatial_->features();
+        spatialNote_ =
+            "spatial sound through OpenAL: HRTF " + f.hrtfStatus + ", " +
+            (f.efx ? "muffling and room reverbs" : "no effects extension, so no muffling or reverbs");
+    } else {
+        spatialNote_ = why + "; sounds are panned in stereo";
+    }
     SDL_PauseAudioDevice(device_, 0);
     return {};
 }
