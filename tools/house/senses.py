@@ -37,9 +37,9 @@ CLIPS = {
     "threshold-board-creak": (0.6, "creak"),
     "planks-torn-off": (0.9, "slam"),
     # The second pursuer's hunt, the apparition's fight, the head's chase, the book's scene.
-    "pursuer-hunt-music": (60.0, "music"),
-    "apparition-fight-music": (50.0, "music"),
-    "head-hunt-music": (45.0, "music"),
+    "pursuer-hunt-music": (60.0, "chase"),
+    "apparition-fight-music": (50.0, "chase"),
+    "head-hunt-music": (45.0, "chase"),
     "book-scene-music": (20.0, "music"),
 }
 STEPS = {
