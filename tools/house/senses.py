@@ -61,7 +61,7 @@ PRISON_DOOR = (13.0, 9.0)
 # stands at its west side, the driver's.
 CAR_SIDE = (21.8, GROUND, 4.2)
 # The study's east wall, on the garage: the secret way through is to come there.
-OPENER_AT = (20.0 - 0.15, GROUND + 1.25, 5.5)
+OPENER_AT = (20.0 - 0.15 - 0.02, GROUND + 1.8, 6.4)
 
 STAIR_HEAD, STAIR_FOOT = ground.CELLAR_STAIR
 STAIR_Z = (ground.CELLAR_HOLE[2] + ground.CELLAR_HOLE[3]) / 2
@@ -86,12 +86,12 @@ def _on_floor(zone):
 def hearing(reg, objects, template):
     """The creaking boards upstairs become hearing zones, and each set gains the thresholds and
     steps of the floors below: the hall's arch on the way to every room downstairs and the
-    cellar stair's lowest steps in both, the dining room's and the back room's arches on
+    foot of the cellar stair in both, the dining room's and the back room's arches on
     Extreme."""
     w = reg["Wendra"]
     below = {
         "normal": [("CreakHall", 9.1, GROUND, 6.4, 1.8, 0.9, "threshold-board-creak"),
-                   ("CreakCellarStair", STAIR_FOOT - 0.9, BASEMENT, STAIR_Z, 1.0, 1.8, "stair-step-creak")],
+                   ("CreakCellarStair", STAIR_FOOT + 0.2, BASEMENT, STAIR_Z, 1.0, 1.8, "stair-step-creak")],
         "extreme": [("CreakDining", 10.0, GROUND, 9.6, 2.0, 0.9, "threshold-board-creak"),
                     ("CreakBackRoom", 13.95, GROUND, 9.6, 1.4, 0.9, "floorboard-creak-2")],
     }
