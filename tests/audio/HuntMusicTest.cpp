@@ -206,17 +206,18 @@ TEST_F(PursuerMusic, ItsHuntRisesOverTheHousesMusicAndFallsAway) {
 }
 
 TEST_F(PursuerMusic, TheScenesOwnTunesTakeItsPlace) {
+    // Called as the scene binds them, by name.
     struct Case {
-        void (FadeHuntMusic::*op)();
+        const char* op;
         const char* clip;
         bool loop;
-    } cases[] = {{&FadeHuntMusic::fightVorsanthe, "fight", true},
-                 {&FadeHuntMusic::NotfightVorsanthe, "pursuer", true},
-                 {&FadeHuntMusic::headHuntStarts, "head", true},
-                 {&FadeHuntMusic::bookMusicStarts, "book", false}};
+    } cases[] = {{"fightVorsanthe", "fight", true},
+                 {"NotfightVorsanthe", "pursuer", true},
+                 {"headHuntStarts", "head", true},
+                 {"bookMusicStarts", "book", false}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.clip);
-        (music->*c.op)();
+        SCOPED_TRACE(c.op);
+        ASSERT_TRUE(music->callOperation(c.op));
         EXPECT_EQ(source->clip->name, c.clip);
         EXPECT_EQ(source->loop, c.loop);
     }
