@@ -127,7 +127,8 @@ def on_her(reg, objects):
 
 def planks(reg):
     """Three loose planks across the prison room's door, on the cellar's side, and the volume
-    before them that she walks into on her way to the prison room."""
+    before them that she walks into on her way to the prison room. The planks' bodies keep out
+    of her navigation mesh, so she walks to them, and hold the player back until she has been."""
     x, z = PRISON_DOOR
     face = x + 0.16
     parts = []
@@ -137,8 +138,9 @@ def planks(reg):
                     extra={"Rigidbody": {"isKinematic": True, "mass": 4}})
         parts.append(plank)
         reg.path(f"planka{i + 1}", f"PrisonPlanks/{name}")
-    parts.append(obj("stopWendra", pos=(x + 1.0, BASEMENT + 1.45, z), layer=LAYER_RAY_IGNORED, comps={
-        "BoxCollider": {"isTrigger": True, "size": [1.2, 2.9, 1.8]},
+    # Against the planks: what she walks into it with is her reach, which goes a metre ahead of her.
+    parts.append(obj("stopWendra", pos=(x + 0.5, BASEMENT + 1.45, z), layer=LAYER_RAY_IGNORED, comps={
+        "BoxCollider": {"isTrigger": True, "size": [0.6, 2.9, 1.8]},
         "stopWendra": {"planka1": reg["planka1"], "planka2": reg["planka2"], "planka3": reg["planka3"],
                        "taBortPlanka": "planks-torn-off"}}))
     return group("PrisonPlanks", parts)
