@@ -30,6 +30,7 @@ import garden  # noqa: E402
 import ground  # noqa: E402
 import items  # noqa: E402
 import rig  # noqa: E402
+import senses  # noqa: E402
 import sounds  # noqa: E402
 import ui  # noqa: E402
 import upper  # noqa: E402
@@ -117,6 +118,7 @@ def scene(with_day=True):
     attach(objects, reg["PickUpRay"], {"PickUp": rig.pick_up_wiring(reg)})
     attach(objects, reg["DoorRay"], {"openDoors": rig.door_ray_wiring(reg)})
     attach(objects, reg["Spider"], {"spiderControll": attic.spider_wiring(reg)})
+    senses.build(reg, objects)
     if with_day:
         attach(objects, reg["tavelbitTrigger"], {"tavelbitTrigger": controller.picture_trigger(reg)})
         attach(objects, reg["Player"], {"playerCaught": rig.capture_wiring(reg)})
@@ -177,6 +179,7 @@ def check_names(doc):
                  "PlayerStartPos", "WendraStartPos", "PlayerInBed", "playerInBedCam", "Teddy", "TeddyPos",
                  "KnarrandeGolv", "KnarrandeGolvExtreme", "tavla", "bloodHanging", "rats", "prisonDoor", "Golv",
                  "StairColliderC"]
+    looked_up += senses.LOOKED_UP
     looked_up += [f"Nav{i}" for i in range(1, 17)] + [f"WendraStartPos{i}" for i in range(1, 5)]
     counts = {}
     inactive_roots = {"Templates"}
@@ -250,6 +253,7 @@ def navigation_walk():
 
 def outputs(with_day):
     anim = {"house.json": clips.house(), "player.json": clips.player(), "wendra.json": clips.wendra()}
+    senses.footfalls(anim["wendra.json"])
     every_clip = {}
     for entries in anim.values():
         for name in entries:
@@ -257,6 +261,10 @@ def outputs(with_day):
                 raise BuildError(f"animation clip {name} is written twice")
             every_clip[name] = True
     audio = sounds.catalogue()
+    for name, entry in senses.catalogue().items():
+        if name in audio:
+            raise BuildError(f"audio clip {name} is catalogued twice")
+        audio[name] = entry
     doc = scene(with_day)
     check_names(doc)
     check_clips(doc, every_clip, audio)

@@ -43,7 +43,7 @@ CLIPS = {
     "bed-getting-up-creak": (4.0, "creak"),
     "house-music": (120.0, "music"),
     "nightmare-music": (110.0, "music"),
-    "hunt-music": (60.0, "hunt"),
+    "hunt-music": (60.0, "chase"),
     "teddy-music-box": (30.0, "teddy"),
     "bed-capture-scream": (2.0, "scream"),
     "ice-break-crack": (1.0, "break"),

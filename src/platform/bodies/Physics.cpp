@@ -334,8 +334,10 @@ void PhysicsSystem::syncPoses() {
         if (v == c->knownPose) continue;
         c->knownPose = v;
         if (c->shape() == Collider::Shape::Mover) {
-            // Moving the player's object by hand is a teleport.
-            static_cast<CharacterMover*>(c)->mover->setPosition(c->transform().position());
+            // Moving the player's object by hand is a teleport, which lifts the capsule off the
+            // ground; turning it (the look turns the player every frame) is not.
+            auto& mover = *static_cast<CharacterMover*>(c)->mover;
+            if (mover.position() != c->transform().position()) mover.setPosition(c->transform().position());
         } else {
             backend_->setColliderPose(handle(c->slot), poseOf(c->transform()));
         }

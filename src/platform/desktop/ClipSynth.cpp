@@ -325,6 +325,78 @@ Samples voice(Rng& r, std::size_t n, float seconds, bool scream) {
     return s;
 }
 
+// A cackle: bursts of "ha", each a breath and then the voice on an open vowel, the first ones
+// high and quick, the later ones lower and further apart as the laugh runs out.
+Samples laugh(Rng& r, std::size_t n, float seconds) {
+    Samples s(n);
+    float base = r.range(250, 300); // above her speaking voice
+    BandPass f1(750, 5), f2(1250, 7), f3(2700, 9);
+    LowPass breath(4500), throat(2600);
+    std::vector<float> starts;
+    float gap = r.range(0.15f, 0.18f);
+    for (float at = 0.03f; at < seconds - 0.2f; at += gap)
+        starts.push_back(at), gap *= r.range(1.03f, 1.07f);
+    std::size_t k = 0;
+    float phase = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        float t = float(i) / kRateF;
+        while (k + 1 < starts.size() && t >= starts[k + 1])
+            ++k;
+        float u = starts.empty() ? -1 : t - starts[k];
+        float fall = 1.3f - 0.5f * std::min(t / seconds, 1.0f);
+        // Each "ha" starts a little sharp and sags as the breath goes.
+        float pitch = base * fall *
+                      (1 + 0.1f * std::exp(-std::max(u, 0.0f) / 0.05f) - 0.06f * std::max(u, 0.0f) / 0.1f);
+        phase += pitch * (1 + 0.01f * r.signedUnit()) / kRateF;
+        phase -= std::floor(phase);
+        float glottal = throat(2 * phase - 1);
+        float noise = breath(r.signedUnit());
+        // The breath of the "h", then the vowel held a moment and let go.
+        float h = env(u, 0.004f, 0.025f);
+        float voiced = u < 0.02f    ? 0.0f
+                       : u < 0.035f ? (u - 0.02f) / 0.015f
+                       : u < 0.09f  ? 1.0f
+                                    : std::exp(-(u - 0.09f) / 0.025f);
+        float src = glottal + noise * 0.25f;
+        s[i] = (f1(src) + f2(src) * 0.6f + f3(src) * 0.2f) * voiced + noise * h * 0.5f;
+    }
+    return s;
+}
+
+// A hunt: a low ostinato of eighths a semitone apart, leaping an octave at the end of each bar,
+// a thump on every beat like a pulse, and a cluster of strings trembling above. The beat is
+// about 140 a minute, fitted so that whole bars fill the stretch and it loops cleanly.
+Samples chase(Rng& r, std::size_t n, float loop) {
+    Samples s(n);
+    int bars = std::max(1, int(std::lround(loop / (4 * 0.43f))));
+    float beat = loop / float(bars * 4), eighth = beat / 2;
+    float root = r.range(52, 62);
+    std::array<float, 3> cluster{loopFreq(root * 4, loop), loopFreq(root * 4 * 1.0595f, loop),
+                                 loopFreq(root * 4 * 1.4142f, loop)};
+    float tremolo = loopFreq(7.5f, loop), swell = loopFreq(2.0f / loop, loop);
+    LowPass tone(900), scrape(2500);
+    for (std::size_t i = 0; i < n; ++i) {
+        float t = float(i) / kRateF;
+        int k = int(t / eighth);
+        float u = t - float(k) * eighth;
+        float f = (k % 8 == 7) ? root * 2 : (k % 2 ? root * 1.0595f : root);
+        float note = 0;
+        for (int h = 1; h <= 5; ++h)
+            note += std::sin(kTau * f * float(h) * u) / float(h);
+        note = tone(note * env(u, 0.004f, 0.1f));
+        float ub = t - float(int(t / beat)) * beat;
+        float thump = std::sin(kTau * 48 * ub) * env(ub, 0.003f, 0.07f);
+        float strings = 0;
+        for (float c : cluster)
+            strings += std::sin(kTau * c * t);
+        strings *= 0.6f + 0.4f * std::sin(kTau * tremolo * t);
+        float grit = scrape(r.signedUnit()) * (0.5f + 0.5f * std::sin(kTau * tremolo * t));
+        float rise = 0.6f + 0.4f * std::sin(kTau * swell * t);
+        s[i] = note * 1.6f + thump * 0.9f + (strings * 0.18f + grit * 0.05f) * rise;
+    }
+    return s;
+}
+
 Samples ambience(Rng& r, std::size_t n, float loop) {
     Samples s(n);
     LowPass wind(350);
@@ -440,9 +512,11 @@ SoundRecipe ClipSynth::recipeFor(std::string_view kind, std::string_view name) {
         if (has(w, {"door", "dorr", "dörr", "hatch", "lid"})) return SoundRecipe::Door;
         if (has(w, {"creak", "knarr", "board", "plank"})) return SoundRecipe::Creak;
         if (has(w, {"scream", "shriek", "skrik"})) return SoundRecipe::Scream;
+        if (has(w, {"laugh", "skratt", "cackle"})) return SoundRecipe::Laugh;
         if (has(w, {"voice", "speech", "wendra", "laugh", "mumble", "whisper", "talk"}))
             return SoundRecipe::Voice;
         if (has(w, {"sting", "scare", "shock", "jump"})) return SoundRecipe::Sting;
+        if (has(w, {"chase", "pursuit", "jakt"})) return SoundRecipe::Chase;
         if (has(w, {"music", "musik", "melody", "theme", "hunt", "teddy"})) return SoundRecipe::Music;
         if (has(w, {"drone", "hum", "tension", "dark"})) return SoundRecipe::Drone;
         if (has(w, {"cricket", "syrsa", "insect"})) return SoundRecipe::Crickets;
@@ -466,8 +540,8 @@ ClipSamples ClipSynth::make(const AudioClip& clip) {
 ClipSamples ClipSynth::make(SoundRecipe recipe, std::string_view name, float seconds) {
     seconds = std::clamp(std::isfinite(seconds) ? seconds : 1.0f, 0.02f, kMaxSeconds);
     bool repeating = recipe == SoundRecipe::Drone || recipe == SoundRecipe::Music ||
-                     recipe == SoundRecipe::Ambience || recipe == SoundRecipe::Crickets ||
-                     recipe == SoundRecipe::Heartbeat;
+                     recipe == SoundRecipe::Chase || recipe == SoundRecipe::Ambience ||
+                     recipe == SoundRecipe::Crickets || recipe == SoundRecipe::Heartbeat;
     float length = repeating ? std::min(seconds, kRepeatSeconds) : seconds;
     // Whole seconds for the loops, so their partials can land on whole cycles.
     if (repeating) length = std::max(1.0f, std::round(length));
@@ -501,11 +575,17 @@ ClipSamples ClipSynth::make(SoundRecipe recipe, std::string_view name, float sec
     case SoundRecipe::Music:
         s = drone(r, n, length, true), peak = 0.5f;
         break;
+    case SoundRecipe::Chase:
+        s = chase(r, n, length), peak = 0.55f;
+        break;
     case SoundRecipe::Trap:
         s = trap(r, n), peak = 0.9f;
         break;
     case SoundRecipe::Voice:
         s = voice(r, n, length, false), peak = 0.7f;
+        break;
+    case SoundRecipe::Laugh:
+        s = laugh(r, n, length), peak = 0.75f;
         break;
     case SoundRecipe::Scream:
         s = voice(r, n, length, true), peak = 0.85f;

@@ -1,6 +1,6 @@
 #pragma once
 // Sounds made when no recording is shipped: each kind of clip the scenes name (click, step,
-// creak, door, slam, sting, drone, music, trap, voice, ambience, ...) has a recipe of its own,
+// creak, door, slam, sting, drone, music, chase, trap, voice, laugh, ambience, ...) has a recipe of its own,
 // so a player can tell by ear a footstep from a door, a trap from Wendra's voice. The clip's
 // name seeds the small variations, so two step clips differ and the same clip never changes.
 #include "platform/desktop/ClipSamples.h"
@@ -21,8 +21,10 @@ enum class SoundRecipe {
     Sting,
     Drone,
     Music,
+    Chase,
     Trap,
     Voice,
+    Laugh,
     Scream,
     Ambience,
     Crickets,

@@ -176,6 +176,28 @@ TEST_F(Bodies, TheMoverSlidesAlongWallsClimbsStepsAndStandsOnlyWhereThereIsRoom)
     EXPECT_TRUE(mover.setHeight(2.76f));
 }
 
+// The look turns the player's object every frame, and a ray cast between fixed steps pushes the
+// poses into the physics: a turn must not count as the warp that a new place is, which would
+// lift the capsule off the floor and have the next step walk at the rate in the air.
+TEST_F(Bodies, TurningTheMoversObjectKeepsItOnTheFloorAndOnlyANewPlaceLiftsIt) {
+    floor();
+    GameObject& player = make("Player");
+    player.transform().setPosition({0, 0.1f, 0});
+    auto& mover = add<CharacterMover>(player);
+    mover.radius = 0.4f;
+    mover.height = 2.76f;
+    mover.center = {0, 1.38f, 0};
+    frames(2);
+    mover.move({0, -0.2f, 0});
+    ASSERT_TRUE(mover.isGrounded());
+    player.transform().setEulerAngles({0, 35, 0});
+    Physics::raycast(world, {0, 5, 5}, {0, -1, 0});
+    EXPECT_TRUE(mover.isGrounded()) << "turned where it stands";
+    player.transform().setPosition({1, 0.1f, 0});
+    frames(2);
+    EXPECT_FALSE(mover.isGrounded()) << "put somewhere by hand, it is in the air until it moves";
+}
+
 TEST_F(Bodies, IgnoringACollisionLetsABodyFallThrough) {
     GameObject& shelf = box("Shelf", {0, 1, 0}, {2, 0.1f, 2});
     GameObject& book = box("Book", {0, 2, 0}, {0.3f, 0.3f, 0.3f});
