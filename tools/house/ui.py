@@ -142,6 +142,13 @@ def messages(with_day):
                          "alignment": "middleCenter", "color": INK, "enabled": False, "bestFit": True,
                          "minFontSize": 16}}),
         ]),
+        # The second morning's warning; it takes itself away a few seconds after it shows.
+        obj("haveToLeaveText", active=False, comps={
+            "RectTransform": rect((0.5, 0.78), (1000, 70)),
+            "Image": {"sprite": "message-panel", "color": [0.05, 0.04, 0.04, 0.7]},
+            "Text": {"text": "You have to get out of this house.", "fontSize": 28, "alignment": "middleCenter",
+                     "color": INK, "bestFit": True, "minFontSize": 16},
+            "DestroyText": {}}),
         obj("WendraMessage", active=False, comps={
             "RectTransform": rect((0.5, 0.78), (1000, 70)),
             "Image": {"sprite": "message-panel", "color": [0.05, 0.04, 0.04, 0.7]},
@@ -234,6 +241,9 @@ def build(reg, with_day=True):
         # freeze clears its alpha when the scene starts, then fades it in and out.
         obj("FreezeScreen", comps={"RectTransform": full(),
                                    "Image": {"sprite": "frost", "color": [0.78, 0.88, 0.96, 1]}}),
+        # From the fourth morning on, the edges of the view are stained red.
+        obj("bloodscreenDay4", active=False, comps={
+            "RectTransform": full(), "Image": {"sprite": "blood-vignette", "color": [0.45, 0.02, 0.02, 0.35]}}),
         hints(),
         messages(with_day),
         # The opening starts on black and fades it away as the player gets up.
