@@ -201,6 +201,9 @@ def build(reg, with_day=True):
                                 "carControls": f"{c}/CarControls", "diffButtons": f"{c}/DiffButtons",
                                 "btn1": f"{c}/OptionButton"}})
     children = [
+        # From the fourth morning on, the whole view is tinged with blood, under the controls.
+        obj("bloodscreenDay4", active=False, comps={
+            "RectTransform": full(), "Image": {"sprite": "", "color": [0.5, 0.0, 0.0, 0.22]}}),
         # The right part of the screen, where a dragging finger looks about; it draws nothing.
         obj("LookArea", comps={"RectTransform": {"anchorMin": [0.4, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}}),
         stick(),
@@ -241,9 +244,6 @@ def build(reg, with_day=True):
         # freeze clears its alpha when the scene starts, then fades it in and out.
         obj("FreezeScreen", comps={"RectTransform": full(),
                                    "Image": {"sprite": "frost", "color": [0.78, 0.88, 0.96, 1]}}),
-        # From the fourth morning on, the edges of the view are stained red.
-        obj("bloodscreenDay4", active=False, comps={
-            "RectTransform": full(), "Image": {"sprite": "blood-vignette", "color": [0.45, 0.02, 0.02, 0.35]}}),
         hints(),
         messages(with_day),
         # The opening starts on black and fades it away as the player gets up.
