@@ -17,6 +17,9 @@
 #include "player/CameraFollowExample.h"
 #include "player/FPSControllerNEW.h"
 #include "player/PlayerFreeze.h"
+#include "player/coffinButton.h"
+#include "player/coffinButtonBackyard.h"
+#include "player/insideCarButton.h"
 
 namespace wendra {
 
@@ -136,6 +139,13 @@ Routine endDay::EndDay() {
     remoteButton->setActive(false);
 
     // The coffins' and the car's hide buttons, once the house has them.
+    if (coffinButton1)
+        if (coffinButton* hide = coffinButton1->getComponent<coffinButton>()) hide->PlayerHiding = false;
+    if (coffinButton2)
+        if (coffinButtonBackyard* hide = coffinButton2->getComponent<coffinButtonBackyard>())
+            hide->PlayerHiding = false;
+    if (carButton)
+        if (insideCarButton* hide = carButton->getComponent<insideCarButton>()) hide->PlayerHiding = false;
     for (Ref<GameObject>* hide : {&coffinButton1, &coffinButton2, &carButton})
         if (*hide) (*hide)->setActive(false);
     if (trapButton) trapButton->setActive(true);

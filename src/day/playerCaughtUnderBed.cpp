@@ -12,6 +12,9 @@
 #include "platform/core/World.h"
 #include "player/CameraFollowExample.h"
 #include "player/FPSControllerNEW.h"
+#include "player/bedButton.h"
+#include "player/bedButton2.h"
+#include "player/bedButton3.h"
 
 namespace wendra {
 
@@ -62,8 +65,20 @@ void playerCaughtUnderBed::resetBeds() {
         (*cameras[i])->transform().setLocalEulerAngles(looks[i]);
         (*holders[i])->setActive(false);
     }
-    for (Ref<GameObject>* button : {&bedButton1, &bedButton2, &bedButton3})
-        if ((*button)->activeSelf()) (*button)->setActive(false);
+    if (bedButton1->activeSelf()) {
+        if (bedButton* hide = bedButton1->getComponent<bedButton>()) hide->PlayerHiding = false;
+        bedButton1->setActive(false);
+    }
+    if (bedButton2->activeSelf()) {
+        if (wendra::bedButton2* hide = bedButton2->getComponent<wendra::bedButton2>())
+            hide->PlayerHiding = false;
+        bedButton2->setActive(false);
+    }
+    if (bedButton3->activeSelf()) {
+        if (wendra::bedButton3* hide = bedButton3->getComponent<wendra::bedButton3>())
+            hide->PlayerHiding = false;
+        bedButton3->setActive(false);
+    }
 }
 
 Routine playerCaughtUnderBed::EndDayUnderBed() {

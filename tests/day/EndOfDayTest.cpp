@@ -12,6 +12,7 @@
 #include "platform/core/World.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/ui/ScreenTexture.h"
+#include "player/bedButton2.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -177,6 +178,9 @@ TEST_F(InTheHouse, PulledOutFromUnderABedTheNextMorningBegins) {
         true;
     at("Player").setActive(false);
     at("House/Upper/Bedroom2/Bed2/underBed2").setActive(true);
+    GameObject& leave = at("Canvas/AllBedButtons/bedButton2");
+    leave.setActive(true);
+    leave.getComponent<bedButton2>()->PlayerHiding = true;
     auto& underBed = controller<playerCaughtUnderBed>();
     underBed.startRoutine(underBed.EndDayUnderBed());
     seconds(6.9);
@@ -186,6 +190,8 @@ TEST_F(InTheHouse, PulledOutFromUnderABedTheNextMorningBegins) {
     EXPECT_FALSE(brain.enabled());
     EXPECT_FALSE(brain.playerGetCaught || brain.playerHidingUnderBed || brain.hidingUnderBed2);
     EXPECT_FALSE(brain.wendraLookUnderBed);
+    EXPECT_FALSE(leave.activeSelf());
+    EXPECT_FALSE(leave.getComponent<bedButton2>()->PlayerHiding);
     // Unlike after the other captures, the stick is left half seen for the morning.
     EXPECT_FLOAT_EQ(at("Canvas/JoystickParent/Joystick").getComponent<ScreenTexture>()->color.a, 0.5f);
     EXPECT_EQ(controller<startNewDay>().daysCounter, 2);

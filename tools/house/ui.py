@@ -64,6 +64,9 @@ NAME_TEXTS = [
     ("freezeTrapText", "Freeze trap"),
 ]
 
+# The hide toggle of each bed's button, whose hiding comes with the hiding places.
+HIDE_TOGGLES = ["bedButton", "bedButton2", "bedButton3"]
+
 DAYS = [
     ("day1", "The first day"), ("day2", "The second day"), ("day3", "The third day"), ("day4", "The fourth day"),
     ("day5", "The fifth day"), ("day6", "The sixth day"), ("day5LastDay", "The last day"),
@@ -230,7 +233,8 @@ def build(reg, with_day=True):
         # The hide buttons, one a bed: the parent stays shown, each button shows while the player
         # stands by its bed.
         obj("AllBedButtons", comps={"RectTransform": rect((0.5, 0.17), (300, 100))}, children=[
-            button(f"bedButton{i}", (0.5, 0.5), (280, 90), "icon-hide-bed") for i in (1, 2, 3)]),
+            button(f"bedButton{i}", (0.5, 0.5), (280, 90), "icon-hide-bed", extra={HIDE_TOGGLES[i - 1]: {}})
+            for i in (1, 2, 3)]),
         obj("CarControls", active=False, comment="Shown while the player sits in the car.", comps={
             "RectTransform": rect((0.5, 0.15), (600, 120)), "Image": {"sprite": "car-pedals"}}),
         # The controls that come with what the player carries: fire, spray, the remote.
