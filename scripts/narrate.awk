@@ -12,6 +12,7 @@ function said(line) { sub(/^[^"]*"/, "", line); sub(/"$/, "", line); return line
 / oneshot capture-sting /        { print at($0) "Wendra has you."; next }
 / PlayerDie$/                    { print at($0) "You go down."; next }
 /blackScreenTexture\.alpha = 1$/ { print "           Black. The night passes; you are back in bed."; next }
+/ ad interstitial$/               { print at($0) "An advert between the days."; next }
 /animationHolder idle$/         { print at($0) "Wendra stands still."; next }
 /animationHolder Walk$/         { print at($0) "Wendra walks."; next }
 /animationHolder Look$/         { print at($0) "Wendra stops and looks about."; next }
