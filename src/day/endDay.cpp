@@ -88,8 +88,6 @@ Routine endDay::EndDay() {
         freeze->playerStuckTimer = false;
         freeze->timerCount = PlayerFreeze::kFreezeSeconds;
     }
-    // An armed fall must not kill the player put back in bed.
-    if (FPSControllerNEW* body = Player->getComponent<FPSControllerNEW>()) body->disarmFall();
     blackScreenTexture->crossFadeAlpha(1, kBlackFade);
     co_await waitSeconds(kBlackHeld);
 
@@ -119,6 +117,8 @@ Routine endDay::EndDay() {
     Player->setActive(false);
     Player->transform().setPosition(PlayerStartPos->position());
     Player->transform().setRotation(PlayerStartPos->rotation());
+    // A fall armed on the way down must not kill the player getting out of bed.
+    if (FPSControllerNEW* body = Player->getComponent<FPSControllerNEW>()) body->disarmFall();
     GameObject& her = Wendra->gameObject();
     her.setActive(false);
     her.transform().setPosition(WendraStartPos->position());
