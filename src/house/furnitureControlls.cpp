@@ -57,15 +57,14 @@ const std::array<furnitureControlls::Piece, 27>& furnitureControlls::pieces() {
 }
 
 Routine furnitureControlls::cleanUp() {
-    while (cleaning_)
+    // Checked again after every wait: of two clean-ups waiting, the first to go takes the turn.
+    while (!pass_.done())
         co_await nextFrame();
-    // Cleared however this pass ends, even when its object goes away half-way.
-    struct Pass {
-        bool& flag;
-        explicit Pass(bool& f) : flag(f) { flag = true; }
-        ~Pass() { flag = false; }
-    } pass(cleaning_);
+    pass_ = startRoutine(onePass());
+    co_await pass_;
+}
 
+Routine furnitureControlls::onePass() {
     for (const Piece& piece : pieces()) {
         const std::string copyName = std::string(piece.name) + "(Clone)";
         GameObject* loose = world().find(copyName);

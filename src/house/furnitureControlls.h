@@ -40,7 +40,8 @@ public:
     static const std::array<Piece, 27>& pieces();
 
 private:
-    bool cleaning_ = false;
+    Routine onePass();
+    RoutineHandle pass_; // the clean-up under way
 };
 
 } // namespace wendra
