@@ -67,9 +67,13 @@ public:
     Ref<GameObject> WendraEyeLock, WendraBlindSensor;
     Ref<GameObject> spraySoundHolder, sprayButton, remoteButton, remoteAndSprayButtonParent;
 
-    // These come with the end of the day's behaviour.
+    // Started by every death; a second one while the first runs ends at once.
     Routine EndDay();
+    // Clears away every trap that was set ("BearTrapActivated").
     void beartrapDestroy();
+
+    static constexpr double kSoundDown = 2, kBlackHeld = 2, kSnapBack = 3; // s between its steps
+    static constexpr float kBlackFade = 0.8f;                              // s the screen takes to go black
 };
 
 } // namespace wendra

@@ -10,6 +10,7 @@
 namespace wendra {
 
 class CameraFollowExample;
+class EnemyAIWendra;
 class FPSControllerNEW;
 class Footsteps;
 class PickUp;
@@ -21,6 +22,8 @@ class playerCaught : public Component {
     WENDRA_COMPONENT(playerCaught)
 public:
     void describe(Fields& f) override;
+    void start() override;
+    void update(float dt) override;
 
     // What caught the player; each stays set until its death sequence clears it.
     bool wendraTakePlayer = false;
@@ -52,11 +55,29 @@ public:
     // The hide buttons, hidden.
     Ref<GameObject> bedButton1, bedButton2, bedButton3, CoffinButton1, CoffinButton2, CarButton;
 
-    // The four deaths. These come with the capture's behaviour.
+    // The four deaths. Each ends by clearing the three capture flags and starting the end of
+    // the day; a sequence under way is not started again by the flag that started it.
     Routine faceWendra();
     Routine fallingDead();
     Routine playerExplode();
     Routine faceSpider();
+
+    static constexpr float kNarrowFOV = 30;      // degrees the view closes to while she holds the player
+    static constexpr float kNarrowingRate = 100; // degrees a second
+    static constexpr float kOpenFOV = 60;
+    static constexpr double kHeldBeforeDie = 0.8, kHeld = 0.2; // s
+
+private:
+    enum class Blood { Hit, Stuck, None };
+    EnemyAIWendra* brain() const;
+    void turnEyeTo(const Transform& what);
+    // What every death does first: the player stopped, the controls and the carried item taken.
+    void commonSteps(Blood blood, bool fall);
+    void playDie();
+    void handOver();
+    void startOnce(Routine sequence);
+    mutable bool brainMissingReported_ = false;
+    RoutineHandle sequence_; // the death under way, started once however long its flag stays set
 };
 
 } // namespace wendra

@@ -56,9 +56,14 @@ public:
     Ref<GameObject> bedCam1, bedCam2, bedCam3;
     Ref<GameObject> dropButton;
 
-    // These come with the under-bed capture's behaviour.
+    // Started by Wendra when she pulls the player out from under a bed.
     Routine EndDayUnderBed();
+    // Clears away every trap that was set ("BearTrapActivated").
     void beartrapDestroy();
+
+private:
+    // The under-bed views turned back and hidden, and the bed buttons hidden.
+    void resetBeds();
 };
 
 } // namespace wendra

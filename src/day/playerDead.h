@@ -7,6 +7,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
 
+#include <string_view>
+
 namespace wendra {
 
 class playerDead : public Component {
@@ -43,12 +45,25 @@ public:
     Ref<Transform> CarStartPos;     // where the car is put back for the third ending
     Ref<GameObject> GameOverScene4; // carries GameOverScene4
 
-    // The endings, started by the day transition. These come with the game over's behaviour.
+    // The endings, started by the day transition. Until their staging is built each is the same
+    // short stand-in: her ragdoll cleared away, its flag set, the music silenced, the screen
+    // gone black, the game-over text, and the menu.
     Routine startEndScene();
     Routine startEndScene2();
     Routine startEndScene3();
     void startEndScene4();
     Routine gameOverNoWendra();
+
+    static constexpr double kTextHeld = 4, kAfterTextFade = 3; // s
+    static constexpr float kTextFade = 2.2f;                   // s of the game-over picture's fade
+
+private:
+    Routine standIn(bool& running);
+    void silenceMusic();
+    void clearRagdoll();
+    // The close every ending shares: the text, its fade, and the way back to the menu.
+    Routine gameOverText_();
+    bool endScene4Running_ = false; // the fourth ending has no flag of its own for her hits to read
 };
 
 } // namespace wendra

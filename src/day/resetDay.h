@@ -22,7 +22,7 @@ public:
     // The display cabinets' doors: VRL, VRR, the hall's left and the hall's right.
     Ref<Animation> vitrinDoor1, vitrinDoor2, vitrinDoor3, vitrinDoor4;
 
-    // This comes with the day's reset behaviour.
+    // Plays every close clip of the table, open or not: a closed door's clip leaves it closed.
     void resetDays();
 };
 

@@ -4,7 +4,8 @@
 // the opening of day one: the player lies in bed behind a black screen, the title fades in and
 // out, the player gets up, the controls come back and Wendra wakes. Every frame it watches the
 // picture frame until the fourth piece is in and then tells the player an extra day is earned.
-// The title fades are shared with the later days' openings.
+// After each capture newDay counts the day on and plays the next day's opening, or, when the
+// days have run out, hands over to a game over.
 #include "app/saveSensitivityData.h"
 #include "audio/SoundEffectsPlayerInBed.h"
 #include "audio/backgroundSound.h"
@@ -14,13 +15,20 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
+#include "platform/system/Ads.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScreenTexture.h"
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
 namespace wendra {
+
+class EnemyEye;
+class Footsteps;
+class playerDead;
 
 class startNewDay : public Component {
     WENDRA_COMPONENT(startNewDay)
@@ -70,14 +78,37 @@ public:
     Ref<GameObject> WendraMessage; // Practice's notice that nobody hunts the player
     Ref<GameObject> bloodHanging, rats;
 
-    static constexpr double kBeforeTitle = 5;    // seconds of black screen before the title
-    static constexpr double kTitleHeld = 2;      // seconds the title stays up
-    static constexpr float kTitleOutSpeed = 1;   // fades per second of the title going out
-    static constexpr float kBlackScreenFade = 6; // seconds the black screen takes to clear
-    static constexpr double kGettingUp = 11;     // seconds in bed after the title
-    static constexpr float kStickAlpha = 0.5f;   // the stick and its ring at rest
-    static constexpr float kFarPlaneFog = 18;    // metres seen with the darker option
-    static constexpr float kFarPlaneClear = 35;  // metres seen otherwise, Extreme's fog included
+    // The later days' openings.
+    Ref<GameObject> day2Text, day3Text, day4Text, day5Text, day6Text, day5LastDayText;
+    Ref<GameObject> bloodscreenDay4, bloodOnBed; // from the fourth morning on
+    Ref<GameObject> doorRoom2;                   // locked from the third morning on
+    Ref<GameObject> haveToLeaveText;             // the second morning's warning
+    Ref<GameObject> allBedButtons;
+    Ref<EnemyEye> WendraEye;
+    Ref<Renderer> WendraEyeColor;     // her eyes, grey again each morning
+    Ref<GameObject> Teddy;            // the template a carried-off teddy is made anew from
+    Ref<Transform> TeddyPos;          // where the fresh teddy sits
+    bool vorsantheAppeard = false;    // the apparition has come: the teddy is left where it is
+    bool vorsantheMomAppeard = false; // kept for the scene; nothing here reads it
+    Ref<playerDead> gameController;   // the game overs
+    Ref<Footsteps> playerCam;         // the day's head bob and steps follow the day
+    // Kept for the scene; nothing reads them.
+    float fadeBlackSpeed = 0;
+    Ref<GameObject> bloodscreenImage, bloodscreen, doorRoom1, doorklocka1, doorklocka2,
+        adsPauseContinueButton, scriptC, playerHead, allTexts;
+
+    static constexpr double kBeforeTitle = 5;      // seconds of black screen before the title
+    static constexpr double kTitleHeld = 2;        // seconds the title stays up
+    static constexpr float kTitleOutSpeed = 1;     // fades per second of the title going out
+    static constexpr float kBlackScreenFade = 6;   // seconds the black screen takes to clear
+    static constexpr double kGettingUp = 11;       // seconds in bed after the title
+    static constexpr float kStickAlpha = 0.5f;     // the stick and its ring at rest
+    static constexpr float kFarPlaneFog = 18;      // metres seen with the darker option
+    static constexpr float kFarPlaneClear = 35;    // metres seen otherwise, Extreme's fog included
+    static constexpr float kLaterTitleInSpeed = 3; // fades per second of a later day's title coming up
+    static constexpr double kTeddySettles = 0.5;   // s before the fresh teddy takes the plain name
+    static constexpr float kSightAfterNight = 200; // square metres of her sight when play resumes
+    static constexpr float kBastuSteamSeconds = 15, kBastuDoorSeconds = 20;
 
     // The title and stick fades: from startLevel toward endLevel at fadeTextSpeed, as
     // day::fadeAlpha steps them. The duration is not used; the speed alone paces them.
@@ -90,6 +121,26 @@ public:
     Routine FadeText5LD(float startLevel, float endLevel, float duration);
     Routine FadeJoy(float startLevel, float endLevel, float duration);
 
+    // The night between two days: counts the day on, asks for the night's adverts, and plays the
+    // next morning's opening or hands over to a game over.
+    Routine newDay();
+
+    // What follows the end of day `day` (the day just counted to), by the day table.
+    enum class Next { Opening, GameOver, Nothing };
+    struct Night {
+        Next next = Next::Nothing;
+        std::optional<BannerPosition> banner;
+        bool lastDayTitle = false; // day 5's opening warns it is the last
+    };
+    static Night night(int day, int difficulty, bool allPictureBits);
+    // The game over that "DiffGOsceneData" names, and the value stored before it plays; nothing
+    // for a value outside the rotation.
+    struct GameOverTurn {
+        int ending; // 1 to 4
+        int next;
+    };
+    static std::optional<GameOverTurn> gameOverTurn(int stored);
+
 private:
     // The house's setup and day one's opening, started once when the scene starts.
     Routine dayOneOpening();
@@ -101,6 +152,10 @@ private:
     void applySensitivity();
     void placeItems();
     Routine fadeTitle(Ref<Image>& title, float startLevel, float endLevel);
+    Routine dayOpening(int day, bool lastDayTitle);
+    Routine teddyReset();
+    void gameOver();
+    bool allPictureBits() const { return tavelbit1 && tavelbit2 && tavelbit3 && tavelbit4; }
 };
 
 } // namespace wendra

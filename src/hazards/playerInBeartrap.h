@@ -11,6 +11,7 @@ class playerInBeartrap : public Component {
     WENDRA_COMPONENT(playerInBeartrap)
 public:
     void describe(Fields& f) override;
+    void update(float dt) override;
 
     // The overlays, and the objects that carry them, shown while they are up.
     Ref<Image> bloodScreen, bloodScreenHit, bloodScreenBiten;
@@ -18,10 +19,17 @@ public:
     // The overlay has been up long enough and is fading out.
     bool bloodON = false, bloodHitON = false, bloodBitenON = false;
 
-    // These come with the overlays' behaviour.
     void playerStuck();
     void playerHit();
     void playerBiten();
+
+    static constexpr double kHitDelay = 0.8; // s before her blow shows
+    static constexpr double kHeld = 3;       // s an overlay stays up before it fades
+    static constexpr float kFadeOut = 0.8f;  // s of its fade
+
+private:
+    Routine raise(Ref<GameObject>& overlay, bool& fading, double delay);
+    void fade(Ref<Image>& overlay, Ref<GameObject>& holder, bool& fading);
 };
 
 } // namespace wendra

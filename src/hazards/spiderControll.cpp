@@ -19,6 +19,29 @@ void spiderControll::describe(Fields& f) {
                            foodCollider, playerCollider, soundEffectHolder, inactivateSpiderTrigger,
                            spiderTrigger2, meatOnPlate, leavetrigger, spiderNestPosition,
                            spiderNotHuntPosition);
+    WENDRA_OPS(f, wendraCaughtPlayer, wendraCaughtPlayerReset, idle);
+}
+
+void spiderControll::idle() {
+    if (spider2AnimHolder) spider2AnimHolder->play("idle");
+}
+
+void spiderControll::wendraCaughtPlayer() {
+    if (spiderDead) return;
+    playerCaught = true;
+    idle();
+    spiderInNest = true;
+    SpiderBitePlayer = false;
+    soundSeePlayed = soundAttackPlayed = false;
+    if (spiderTrigger2) spiderTrigger2->setActive(false);
+    if (inactivateSpiderTrigger) inactivateSpiderTrigger->setActive(true);
+}
+
+void spiderControll::wendraCaughtPlayerReset() {
+    if (spiderStartPosition) spiderParent->transform().setPosition(spiderStartPosition->position());
+    playerCaught = false;
+    huntPlayer = false;
+    idle();
 }
 
 } // namespace wendra

@@ -54,16 +54,19 @@ public:
     // Where it walks home to: into the nest, and the resting spot before it.
     Ref<Transform> spiderNestPosition, spiderNotHuntPosition;
 
-    // What the triggers, the weapons and the capture call. These come with the spider's
-    // behaviour.
-    void running();
-    void attack();
-    void idle();
-    void playerDead();
-    void spiderIsDead();
+    // What the captures call: Wendra has the player, so the spider gives up and goes to its
+    // nest; and each morning it starts again from its resting pose.
     void wendraCaughtPlayer();
     void wendraCaughtPlayerReset();
+
+    // What the triggers and the weapons call. These come with the spider's own behaviour.
+    void running();
+    void attack();
+    void playerDead();
+    void spiderIsDead();
     Routine spiderToStartPos();
+
+    void idle(); // its "idle" clip, where it has its animator
 };
 
 } // namespace wendra

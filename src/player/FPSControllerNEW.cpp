@@ -33,8 +33,10 @@ void FPSControllerNEW::describe(Fields& f) {
     // No jump pad of its own in the house (the move stick doubles as it); the other two it finds on
     // its own object when it starts.
     WENDRA_OPTIONAL_FIELDS(f, rotateTouchPad, thisTransform, character);
+    // A body on its own, as the player's tests build it, has no capture to play its death.
+    WENDRA_OPTIONAL_FIELDS(f, Player);
     WENDRA_FIELDS(f, headBobAnimHolder, day2, day3, playerCrouch, PlayerIsGrounded, fallTimerStarted,
-                  timeInAir, soundHolder, FallsoundHolder, wendra, Player, checkGround);
+                  timeInAir, soundHolder, FallsoundHolder, wendra, checkGround);
     WENDRA_OPS(f, disarmFall);
 }
 
@@ -127,12 +129,12 @@ void FPSControllerNEW::landed() {
     FallsoundHolder->playerFallingNot();
     if (timeInAir > kDeadlyAirTime + kAirTimeSlack) {
         fallTimerStarted = false;
+        timeInAir = 0;
         soundHolder->playerLandSound();
         wendra->playerGetCaught = true;
         wendra->playerFallDeath = true;
-        // The capture's fall sequence takes the player from here; the log shows the death until
-        // it plays.
         world().log().add(world().time().time, "player fell to death");
+        if (Player) startRoutine(Player->fallingDead());
         forwardSpeed = backwardSpeed = sidestepSpeed = 0;
     }
     // Every landing ends the time in the air: short hops and stair edges must not add up to a

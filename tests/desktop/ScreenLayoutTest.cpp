@@ -194,6 +194,16 @@ std::vector<Screen> screens() {
         {"Loading", DeviceKind::Phone, loading, {}},
         {"Play", DeviceKind::Phone, house, {}},
         {"PlayWithEveryControl", DeviceKind::Phone, houseWithEveryControl, {}},
+        // The second morning's warning where the Practice message is the first morning's.
+        {"SecondMorning",
+         DeviceKind::Phone,
+         [](World& w) {
+             houseWithEveryControl(w);
+             show(w, "Canvas/Messages/WendraMessage", false);
+             show(w, "Canvas/Messages/haveToLeaveText");
+             w.runFrames(2, kFrame);
+         },
+         {}},
         {"PlayWithNeedHints", DeviceKind::Phone, houseWithEveryControl,
          eachHint(need, "Canvas/Hints/NeedTexts")},
         {"PlayWithNameHints", DeviceKind::Phone, houseWithEveryControl,

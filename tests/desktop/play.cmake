@@ -1,5 +1,5 @@
 # ./scripts/play where the window would show nothing (SDL_VIDEODRIVER=offscreen, set by the test):
-# asked to play, it runs the headless demo and ends instead of opening a window nobody sees that
+# asked to play, it plays the game headless and ends instead of opening a window nobody sees that
 # never closes; its arguments reach the game, which runs there when they make a run that ends by
 # itself (a screenshot) and reports a mistake in them. The game alone refuses play there too.
 # Every run has a time limit, so a window that never ends fails the test rather than holding it.
@@ -16,11 +16,12 @@ function(play expected_rc)
 endfunction()
 
 play(0)
-if(NOT err MATCHES "offscreen driver shows no window" OR NOT err MATCHES "Running the headless demo instead")
-  message(FATAL_ERROR "no word of the offscreen window and the demo:\n${err}")
+if(NOT err MATCHES "offscreen driver shows no window" OR NOT err MATCHES "Playing the game headless instead")
+  message(FATAL_ERROR "no word of the offscreen window and the headless game:\n${err}")
 endif()
-if(NOT out MATCHES "> start\n" OR NOT out MATCHES "> expect-scene Shed\n")
-  message(FATAL_ERROR "the demo did not run to its end:\n${out}")
+if(NOT out MATCHES "~ The first day ~\n" OR NOT out MATCHES "Wendra has you" OR NOT out MATCHES "~ The second day ~\n"
+   OR NOT out MATCHES "You can walk again")
+  message(FATAL_ERROR "the headless game did not play to the second morning:\n${out}")
 endif()
 
 file(REMOVE "${OUT}")

@@ -48,7 +48,6 @@ TEST_F(Wiring, AnObjectWithoutTheComponentItsFieldNeedsIsRefused) {
          "GameController: PlayerFreeze.Wendra: Canvas/BedButtons has no EnemyAIWendra"},
         {R"("WendraEye": "WendraParent/WendraEyes")",
          "GameController: PlayerFreeze.WendraEye: Canvas/BedButtons has no EnemyEye"},
-        {R"("Player": "Player")", "Player: FPSControllerNEW.Player: Canvas/BedButtons has no playerCaught"},
         {R"("CanJumpOut": {"player": "Player/Head/Main Camera/DoorRay")",
          "Wing/JumpOutZone: CanJumpOut.player: Canvas/BedButtons has no openDoors"},
     };

@@ -31,6 +31,7 @@ import ground  # noqa: E402
 import items  # noqa: E402
 import rig  # noqa: E402
 import senses  # noqa: E402
+import tidy  # noqa: E402
 import sounds  # noqa: E402
 import ui  # noqa: E402
 import upper  # noqa: E402
@@ -104,6 +105,7 @@ def scene(with_day=True):
     canvas = ui.build(reg, with_day)
     top = controller.build(reg, with_day)
     objects = top[:3] + people + [house, outside] + things + noise + top[3:] + [canvas]
+    tidy.place_new(objects, find)
     objects.append(window.build(reg, objects))
     objects.append(crawl.build(reg, objects))
     objects.append(ambience.build(reg, objects))
@@ -120,6 +122,7 @@ def scene(with_day=True):
     attach(objects, reg["Spider"], {"spiderControll": attic.spider_wiring(reg)})
     senses.build(reg, objects)
     if with_day:
+        attach(objects, "GameController", {"furnitureControlls": tidy.homes_and_templates(objects, find, walk)})
         attach(objects, reg["tavelbitTrigger"], {"tavelbitTrigger": controller.picture_trigger(reg)})
         attach(objects, reg["Player"], {"playerCaught": rig.capture_wiring(reg)})
         # The controller's deadly landing names the capture, so it is wired only where there is one.

@@ -141,6 +141,14 @@ def player():
                                         (0.6, (0, 0, 0))]),
             curve("", "localEulerAngles", [(0.0, (0, 0, 0)), (0.08, (-7, 3, 5)), (0.25, (3, -2, -2)), (0.6, (0, 0, 0))]),
         ]),
+        # Struck down: the view drops to the floor and rolls on to its side, and stays there until
+        # the end of the day snaps it back.
+        "PlayerDie": clip(1.0, [
+            curve("", "localPosition", [(0.0, (0, 0, 0)), (0.35, (0.05, -0.6, 0.05)), (0.7, (0.12, -1.9, 0.1)),
+                                        (1.0, (0.15, -2.1, 0.1))]),
+            curve("", "localEulerAngles", [(0.0, (0, 0, 0)), (0.35, (18, 4, 10)), (0.7, (35, 10, 60)),
+                                           (1.0, (30, 12, 80))]),
+        ], "clamp"),
         # Day one: waking slowly, sitting up, legs over the edge, standing beside the bed.
         "PlayerInBed": clip(11.0, get_up([
             (0.0, lying, (-72, 90, 0)), (1.5, lying, (-70, 82, 3)), (3.0, lying, (-62, 70, 0)),

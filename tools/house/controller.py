@@ -52,6 +52,22 @@ def day_wiring(reg):
         "bloodHanging": reg["bloodHanging"],
         "rats": reg["rats"],
     })
+    # The later mornings.
+    for field, _ in ui.DAYS[1:]:
+        w[f"{field}Text"] = f"Canvas/DayTitles/{field}Text"
+    w.update({
+        "bloodscreenDay4": "Canvas/bloodscreenDay4",
+        "bloodOnBed": reg["bloodOnBed"],
+        "doorRoom2": reg["doorRoom2"],
+        "haveToLeaveText": "Canvas/Messages/haveToLeaveText",
+        "allBedButtons": reg["ui.AllBedButtons"],
+        "WendraEye": reg["WendraEyes"],
+        "WendraEyeColor": reg["WendraEyeColor"],
+        "Teddy": "Templates/Teddy",
+        "TeddyPos": reg["TeddyPos"],
+        "gameController": "GameController",
+        "playerCam": reg["Main Camera"],
+    })
     return w
 
 
@@ -106,6 +122,7 @@ def resets(reg):
         "soundHolder2": reg["SoundHolder"],
         "teddyMusicHolder": reg["TeddyMusic"],
         "wendraHuntMusicHolder": reg["HuntMusic"],
+        "furnitureHolder": "GameController",
     }
     for i in (1, 2, 3):
         w[f"bedButton{i}"] = reg[f"ui.bedButton{i}"]

@@ -75,7 +75,8 @@ def player(reg):
     cam = obj("Main Camera", tag="MainCamera", comps={
         "Camera": {"fieldOfView": 62, "nearClipPlane": 0.05, "farClipPlane": 35, "backgroundColor": color(*NIGHT_SKY)},
         "AudioSource": {"spatialBlend": 0},
-        "Animation": {"clips": ["HeadBobAnimation", "HeadBobAnimation2", "HeadBobAnimation3", "playerHurt"],
+        "Animation": {"clips": ["HeadBobAnimation", "HeadBobAnimation2", "HeadBobAnimation3", "playerHurt",
+                                "PlayerDie"],
                       "playAutomatically": False},
         "Footsteps": {**STEPS, "headBob": cam_path},
         "CameraFollowExample": {"RotateJoystick": "Canvas/LookArea", "player": "Player",

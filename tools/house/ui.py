@@ -64,6 +64,9 @@ NAME_TEXTS = [
     ("freezeTrapText", "Freeze trap"),
 ]
 
+# The hide toggle of each bed's button, whose hiding comes with the hiding places.
+HIDE_TOGGLES = ["bedButton", "bedButton2", "bedButton3"]
+
 DAYS = [
     ("day1", "The first day"), ("day2", "The second day"), ("day3", "The third day"), ("day4", "The fourth day"),
     ("day5", "The fifth day"), ("day6", "The sixth day"), ("day5LastDay", "The last day"),
@@ -142,6 +145,13 @@ def messages(with_day):
                          "alignment": "middleCenter", "color": INK, "enabled": False, "bestFit": True,
                          "minFontSize": 16}}),
         ]),
+        # The second morning's warning; it takes itself away a few seconds after it shows.
+        obj("haveToLeaveText", active=False, comps={
+            "RectTransform": rect((0.5, 0.78), (1000, 70)),
+            "Image": {"sprite": "message-panel", "color": [0.05, 0.04, 0.04, 0.7]},
+            "Text": {"text": "You have to get out of this house.", "fontSize": 28, "alignment": "middleCenter",
+                     "color": INK, "bestFit": True, "minFontSize": 16},
+            "DestroyText": {}}),
         obj("WendraMessage", active=False, comps={
             "RectTransform": rect((0.5, 0.78), (1000, 70)),
             "Image": {"sprite": "message-panel", "color": [0.05, 0.04, 0.04, 0.7]},
@@ -194,6 +204,9 @@ def build(reg, with_day=True):
                                 "carControls": f"{c}/CarControls", "diffButtons": f"{c}/DiffButtons",
                                 "btn1": f"{c}/OptionButton"}})
     children = [
+        # From the fourth morning on, the whole view is tinged with blood, under the controls.
+        obj("bloodscreenDay4", active=False, comps={
+            "RectTransform": full(), "Image": {"sprite": "", "color": [0.5, 0.0, 0.0, 0.22]}}),
         # The right part of the screen, where a dragging finger looks about; it draws nothing.
         obj("LookArea", comps={"RectTransform": {"anchorMin": [0.4, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}}),
         stick(),
@@ -220,7 +233,8 @@ def build(reg, with_day=True):
         # The hide buttons, one a bed: the parent stays shown, each button shows while the player
         # stands by its bed.
         obj("AllBedButtons", comps={"RectTransform": rect((0.5, 0.17), (300, 100))}, children=[
-            button(f"bedButton{i}", (0.5, 0.5), (280, 90), "icon-hide-bed") for i in (1, 2, 3)]),
+            button(f"bedButton{i}", (0.5, 0.5), (280, 90), "icon-hide-bed", extra={HIDE_TOGGLES[i - 1]: {}})
+            for i in (1, 2, 3)]),
         obj("CarControls", active=False, comment="Shown while the player sits in the car.", comps={
             "RectTransform": rect((0.5, 0.15), (600, 120)), "Image": {"sprite": "car-pedals"}}),
         # The controls that come with what the player carries: fire, spray, the remote.

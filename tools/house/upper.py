@@ -124,6 +124,9 @@ def bedroom1(reg):
     parts = [
         instance("door3", "InnerDoor", (5.25, L, 7), (0, 180, 0)),
         bed(reg, p, 1, BED1),
+        # From the fourth morning on the sheets of the player's bed are stained.
+        box("bloodOnBed", (BED1[0][0] + 0.1, L + 0.62, BED1[0][2]), (0.9, 0.01, 1.3), "bloodPoolPaint",
+            (0.25, 0.01, 0.01), mesh="cylinder", collider=False, active=False),
         F.wardrobe("Wardrobe1", (2.3, L, 6.55), 180),
         stand,
         F.chair("ChairSR1", (4.6, L, 1.0), 0),
@@ -136,6 +139,7 @@ def bedroom1(reg):
     ]
     reg.path("door3", f"{p}/door3/Leaf")
     reg.path("door7", f"{p}/Wardrobe1/Garde1")
+    reg.path("bloodOnBed", f"{p}/bloodOnBed")
     reg.path("loda10", f"{p}/Nightstand/loda10/Loda")
     return group("Bedroom1", parts)
 
