@@ -2,6 +2,7 @@
 
 #include "audio/backgroundSound.h"
 #include "audio/fadeUpDownTeddyMusic.h"
+#include "audio/fadeUpDownWendraHunt.h"
 #include "day/playerCaught.h"
 #include "day/resetDay.h"
 #include "day/startNewDay.h"
@@ -80,6 +81,7 @@ Routine endDay::EndDay() {
         playerStopscript = camera->getComponent<CameraFollowExample>();
     }
     teddyMusicHolder->playerCaught = true;
+    wendraHuntMusicHolder->playerCaught = true;
     if (playerStopscript) playerStopscript->rotationx = 0;
     if (PlayerFreeze* freeze = gameController->getComponent<PlayerFreeze>()) {
         freeze->freezeON = false;

@@ -18,6 +18,7 @@ class CameraFollowExample;
 class PickUp;
 class backgroundSound;
 class fadeUpDownTeddyMusic;
+class fadeUpDownWendraHunt;
 class openDoors;
 class spiderControll;
 
@@ -60,7 +61,7 @@ public:
     // The prison cell, opened again for the next day.
     Ref<GameObject> prisonDoorTrigger, prisonDoor, prisonGaller, prisonGallerColliders;
     Ref<fadeUpDownTeddyMusic> teddyMusicHolder;
-    Ref<GameObject> wendraHuntMusicHolder; // carries fadeUpDownWendraHunt
+    Ref<fadeUpDownWendraHunt> wendraHuntMusicHolder;
     Ref<GameObject> brunnsvevButton;
     Ref<GameObject> bastuSteamHolder;
     Ref<spiderControll> Spider;

@@ -2,6 +2,7 @@
 
 #include "audio/backgroundSound.h"
 #include "audio/fadeUpDownTeddyMusic.h"
+#include "audio/fadeUpDownWendraHunt.h"
 #include "day/resetDay.h"
 #include "day/startNewDay.h"
 #include "enemy/EnemyAIWendra.h"
@@ -86,6 +87,7 @@ Routine playerCaughtUnderBed::EndDayUnderBed() {
     co_await waitSeconds(kBeforeBlack);
 
     teddyMusicHolder->playerCaught = true;
+    wendraHuntMusicHolder->playerCaught = true;
     blackScreenTexture->crossFadeAlpha(1, kBlackFade);
     co_await waitSeconds(kBlackHeld);
 

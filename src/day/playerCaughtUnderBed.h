@@ -17,6 +17,7 @@ class CameraFollowExample;
 class PickUp;
 class backgroundSound;
 class fadeUpDownTeddyMusic;
+class fadeUpDownWendraHunt;
 class openDoors;
 
 class playerCaughtUnderBed : public Component {
@@ -46,7 +47,7 @@ public:
     Ref<GameObject> dropButtonHolder, shootButtonHolder;
     Ref<backgroundSound> soundHolder2;
     Ref<fadeUpDownTeddyMusic> teddyMusicHolder;
-    Ref<GameObject> wendraHuntMusicHolder; // carries fadeUpDownWendraHunt
+    Ref<fadeUpDownWendraHunt> wendraHuntMusicHolder;
     Ref<GameObject> bastuSteamHolder;
     Ref<GameObject> spraySoundholder, remoteAndSprayButtonParent;
     Ref<GameObject> allBedButtons;
