@@ -31,6 +31,7 @@ import ground  # noqa: E402
 import items  # noqa: E402
 import rig  # noqa: E402
 import sounds  # noqa: E402
+import traps  # noqa: E402
 import ui  # noqa: E402
 import upper  # noqa: E402
 import window  # noqa: E402
@@ -102,7 +103,7 @@ def scene(with_day=True):
     noise = [sounds.sound_effects(reg, beds), *sounds.menu_holders(reg)]
     canvas = ui.build(reg, with_day)
     top = controller.build(reg, with_day)
-    objects = top[:3] + people + [house, outside] + things + noise + top[3:] + [canvas]
+    objects = top[:3] + people + [house, outside] + things + [traps.build(reg)] + noise + top[3:] + [canvas]
     objects.append(window.build(reg, objects))
     objects.append(crawl.build(reg, objects))
     objects.append(ambience.build(reg, objects))
@@ -179,7 +180,7 @@ def check_names(doc):
                  "StairColliderC"]
     looked_up += [f"Nav{i}" for i in range(1, 17)] + [f"WendraStartPos{i}" for i in range(1, 5)]
     counts = {}
-    inactive_roots = {"Templates"}
+    inactive_roots = {"Templates", "TrapTemplates"}
     for path, o in walk(doc["objects"]):
         if path.split("/")[0] in inactive_roots:
             continue
