@@ -175,45 +175,43 @@ void EnemyAIWendra::fixedUpdate(float dt) {
     const SettingsStore& settings = world().settings();
     const bool practice = settings.getInt(keys::DiffData) == game::Practice;
 
-    // 1. Her eyes, red while the player carries the teddy. Practice has no Wendra to show them.
+    // Practice keeps her eyes as they are.
     if (!practice) eyeColour(dt);
-    // 2. Where she is against her target and the player.
     if (!stunned()) measure();
-    // 3. A capture (or a deadly fall) under way leaves her alone but for her stuns' endings.
+    // A capture (or a deadly fall) under way: the rest of her step is the capture's to run, all
+    // but the sauna's, the pepper's and the stuns' endings at its end.
     if (playerGetCaught) {
         if (playerFallDeath) {
             navComponent->speed = 0;
             crossFade("idle");
         }
-        // 17. (see below)
+        // [sauna, blindness, pepper's end: see the end of the step]
         return;
     }
-    // 4. A target gone (a noise marker cleared away) sends her back to her first waypoint.
+    // A target gone (a noise marker cleared away) sends her back to her first waypoint.
     if (!stunned() && !target) target = nav1;
-    // 5.
     stuckTimer(dt);
-    // 6. Stun dispatch: where the arrow, the gun, the car and the freeze trap knock her down and
-    // the sauna kills her, each answered once. It comes with her stuns; until then a stun flag set
-    // here holds her where she stands and nothing answers it.
-    // 7. to 12.
+    // [stuns] Where the arrow, the gun, the car and the freeze trap knock her down and the sauna
+    // kills her, each answered once. That comes with her stuns: nothing answers a stun here yet,
+    // so a stun flag holds her where she stands.
     walkOrStand();
     destinationAndArrival();
     waiting(dt);
     sighting(practice);
     loseSight(dt);
     search(dt, practice);
-    // 13. Doors in her way, found by her door ray, opened, rattled or given up by their kind; never
-    // in practice. They come with her doors; until then a door is only in her way.
+    // [doors] Doors in her way, met by her door ray and opened, rattled or given up by their kind,
+    // never in practice. That comes with her doors: for now a door is only in her way.
     groundRay();
-    // 14.
     attack();
-    // 15. Hiding places and hearing: where she walks to a player she saw hide and looks in, and
-    // where a noise becomes her target. They come with her hiding-place checks and her hearing;
-    // until then a hidden player is only out of her sight and a noise only sets its flags.
+    // [hiding places, hearing] Where she goes to a hiding place she saw the player use and looks
+    // in, keeps a chase on a player who is not hiding, and makes the newest noise her target.
+    // That comes with her hiding-place checks and her hearing: for now a hidden player is only
+    // out of her sight, and a noise only sets its flags.
     if (!playerGetCaught && !stunned()) WendraDecisions();
-    // 16.
     nearness(dt);
-    // 17. Sauna, pepper blindness and the end of the pepper's clip: they come with her stuns.
+    // [sauna, blindness, pepper's end] The sauna's count, the pepper's blindness and the end of
+    // its clip. That comes with her stuns.
 }
 
 void EnemyAIWendra::eyeColour(float dt) {
