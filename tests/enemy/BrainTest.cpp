@@ -331,6 +331,21 @@ TEST_F(Brain, ADeadlyFallStopsHerWhereSheIs) {
     EXPECT_EQ(brain().safeTimer, stuck);
 }
 
+TEST_F(Brain, TurningToAPlayerSheFollowsUpCloseDoesNotStopHerWalk) {
+    loadRoom();
+    blindfold();
+    placeHer({0, 0, -10}, 90);
+    placePlayer({0, 0, -6.6f});
+    brain().playerHaveTeddy = true; // after the player unseen, so she turns to them and never strikes
+    steps(2);
+    ASSERT_TRUE(brain().wendraIsFollow);
+    ASSERT_LT(brain().distance, 4);
+    const Vec3 from = her().position();
+    stepSeconds(0.6);
+    EXPECT_GT(glm::dot(her().forward(), Vec3(0, 0, 1)), 0.9f) << "turned to the player";
+    EXPECT_GT(her().position().z - from.z, 0.3f) << "and still walking up to them";
+}
+
 TEST_F(Brain, SheNeverLeansAndHerRotationStaysARotation) {
     loadRoom();
     blindfold();
