@@ -207,7 +207,7 @@ public:
     Routine Playercaught(); // hands a capture over to the player's capture
     void followPlayer();    // starts a chase at the difficulty's speed
     void newNav();          // off to the waypoint of the last draw, clearing up the old noises
-    Routine cleaning();     // fallen furniture put back a while after she has passed
+    Routine cleaning();     // the wait before what fell is put back; the putting back comes later
 
 private:
     Ref<Transform> navOfDraw(float draw) const;
