@@ -9,15 +9,18 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 
+#include <string>
 #include <vector>
 
 namespace wendra {
 
+class Animation;
 class NavAgent;
 class NavObstacle;
 class Renderer;
 class WendraGoneText;
 class fadeUpDownTeddyMusic;
+class playerCaught;
 class playerCrawl;
 class soundEffects;
 class soundEffectsBeds;
@@ -26,6 +29,10 @@ class EnemyAIWendra : public Component {
     WENDRA_COMPONENT(EnemyAIWendra)
 public:
     void describe(Fields& f) override;
+    void start() override;
+    void fixedUpdate(float dt) override;
+    void onTriggerStay(Collider& other) override;
+    void onTriggerExit(Collider& other) override;
 
     // Her body and her eye.
     Ref<Transform> myTransform; // her own: the one she turns, never tipping it forward or back
@@ -178,23 +185,59 @@ public:
     Ref<GameObject> ObjectHolder;       // what the player holds outside the car, shown again
     Ref<GameObject> wendraCloseTrigger; // the sensor that ends her blindness when she touches the player
 
-    // ---- Her behaviour, which comes with her patrol, her stuns and her hiding-place checks:
-    // declared here so that the parts of the game that call her name them through this header.
-    // Each takes no argument; the routines are started by whoever calls them.
+    // Any of the arrow, the gun, the sauna's kill, the car, the pepper's clip or the freeze holds
+    // her; pepper alone only blinds her and leaves her on her feet.
+    bool stunned() const {
+        return hitByArrow || hitByGun || bastuKilled || hitByCar || hitByPepperStart || freeze;
+    }
+
+    // ---- What she does, each without an argument; the routines are started by whoever calls
+    // them. The stuns, the sauna's, the pepper's and the hiding places' answers come with those
+    // parts of her and are only declared so far.
     void wendraHitByPepper();
     void pepperAnimDone();
     Routine wendraHitByArrow();
     void wendraHitByCar();
     void wendraHitByGun();
     Routine wendraFreeze();
-    Routine dropBearTrap();
-    void WendraDecisions();
-    void facePlayer();
+    Routine dropBearTrap(); // a trap left where she searched, ten seconds after
+    void WendraDecisions(); // faces a player she follows up close, forgets one who got away
+    void facePlayer();      // turns toward her target at her turning rate
     void facePlayerBed();
-    Routine Playercaught();
-    void followPlayer();
-    void newNav();
-    Routine cleaning();
+    Routine Playercaught(); // hands a capture over to the player's capture
+    void followPlayer();    // starts a chase at the difficulty's speed
+    void newNav();          // off to the waypoint of the last draw, clearing up the old noises
+    Routine cleaning();     // the wait before what fell is put back; the putting back comes later
+
+private:
+    Ref<Transform> navOfDraw(float draw) const;
+    void drawWaypoint();
+    bool moving() const;
+    void crossFade(const std::string& clip);
+    void setWalkClipSpeed(float speed);
+    // Turns her in place. Her agent takes any change of her transform for a teleport, which
+    // stops her and plans her path again; a turn moves her nowhere, so it is kept from that.
+    void turnTo(Quat rotation);
+    void turnTowards(Vec3 point, float maxRadians);
+    void reportMissing(std::string_view field, const std::string& what);
+
+    // Her step, stage by stage, in the order it runs.
+    void eyeColour(float dt);
+    void measure();
+    void stuckTimer(float dt);
+    void walkOrStand();
+    void destinationAndArrival();
+    void waiting(float dt);
+    void sighting(bool practice);
+    void loseSight(float dt);
+    void search(float dt, bool practice);
+    void groundRay();
+    void attack();
+    void nearness(float dt);
+
+    // Found once when she starts, so that no step of hers looks anything up.
+    Ref<Animation> clips_;      // on animationHolder
+    Ref<playerCaught> capture_; // on the player
 };
 
 } // namespace wendra

@@ -15,6 +15,8 @@ class EnemyEye : public Component {
     WENDRA_COMPONENT(EnemyEye)
 public:
     void describe(Fields& f) override;
+    void start() override;
+    void update(float dt) override;
 
     // Layers her sight line may meet. It starts as layer 10 alone and is turned inside out when she
     // starts, so that everything but her own layer can stand in the way.

@@ -40,6 +40,8 @@ protected:
         settings->setInt("musikOnOff", 1); // the beds and the night, without the music over them
         world.setSettings(settings);
         world.scenes().loadSceneNow("Scene");
+        // Wendra is kept out of the walk: awake, she comes for the player and ends it with her blow.
+        world.findByPath("WendraParent")->setActive(false);
         clips.prepare(world.assets().audioClips());
         clips.waitIdle();
     }

@@ -33,6 +33,7 @@ import rig  # noqa: E402
 import senses  # noqa: E402
 import tidy  # noqa: E402
 import sounds  # noqa: E402
+import traps  # noqa: E402
 import ui  # noqa: E402
 import upper  # noqa: E402
 import window  # noqa: E402
@@ -104,7 +105,7 @@ def scene(with_day=True):
     noise = [sounds.sound_effects(reg, beds), *sounds.menu_holders(reg)]
     canvas = ui.build(reg, with_day)
     top = controller.build(reg, with_day)
-    objects = top[:3] + people + [house, outside] + things + noise + top[3:] + [canvas]
+    objects = top[:3] + people + [house, outside] + things + [traps.build(reg)] + noise + top[3:] + [canvas]
     tidy.place_new(objects, find)
     objects.append(window.build(reg, objects))
     objects.append(crawl.build(reg, objects))
@@ -185,7 +186,7 @@ def check_names(doc):
     looked_up += senses.LOOKED_UP
     looked_up += [f"Nav{i}" for i in range(1, 17)] + [f"WendraStartPos{i}" for i in range(1, 5)]
     counts = {}
-    inactive_roots = {"Templates"}
+    inactive_roots = {"Templates", "TrapTemplates"}
     for path, o in walk(doc["objects"]):
         if path.split("/")[0] in inactive_roots:
             continue

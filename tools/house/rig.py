@@ -331,6 +331,10 @@ def brain(reg):
         "optionButton": reg["ui.OptionButton"],
         "coffinLock": reg["coffinLock"],
         "coffinLockBY": reg["coffinLockBY"],
+        # Told when she takes the player on the open floor.
+        "Spider": reg["Spider"],
+        "bearTrap": reg["bearTrap"],
+        "bearTrapOrganic": reg["bearTrapOrganic"],
         "bearTrapSP": reg["bearTrapSP"],
     }
     for i in range(1, 4):
