@@ -16,6 +16,8 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/bodies/Collider.h"
 #include "platform/bodies/Rigidbody.h"
+#include "platform/render/Camera.h"
+#include "player/playerCrawl.h"
 #include "support/WorldFixture.h"
 
 #include <set>
@@ -41,12 +43,23 @@ protected:
         brain = &add<EnemyAIWendra>(her);
         brain->setEnabled(false);
         GameObject& eyes = make("WendraEyes", &her);
+        eyes.transform().setLocalPosition({0, 1.6f, 0});
+        add<Camera>(eyes);
         eye = &add<EnemyEye>(eyes);
         GameObject& p = make("Player");
         p.setTag("Player");
         p.transform().setPosition({0, 0, 20});
         body(p, {0.8f, 2.0f, 0.8f});
         player = &p;
+        // Her sight, wired as the house wires it, so that the sensors that wake it find it whole.
+        eye->myTransform = &eyes.transform();
+        eye->target = &p.transform();
+        eye->wendra = brain;
+        // The crouch button only answers whether the player crouches: its own start is not needed.
+        eye->playerCrouch = &add<playerCrawl>(make("CrouchButton"));
+        eye->playerCrouch->setEnabled(false);
+        // Her sight is not what these sensors are about: it is off until a sensor wakes it.
+        eye->setEnabled(false);
         frames(1);
     }
     // A kinematic body with a box, so that moving it sweeps it through the volumes.
