@@ -261,9 +261,11 @@ BONES = {
     "Hips/Spine/ArmR/ForearmR/HandR": ((0, -0.54, 0), (0, 0, 0)),
 }
 HEAD_PATH = "Hips/Spine/Neck/Head"
-# Where her eyes are on her object (she stands at its origin, facing +z), for her sight to look
-# from: worked out from the bones above.
-EYES_AT = (0, 2.44, 0.62)
+# Where her sight looks from on her object (she stands at its origin, facing +z): level with her
+# eyes as the bones above put them, but over her middle rather than out at her face, which leans
+# past the half metre her navigation keeps from the walls; so her sight never starts inside a
+# wall or a door she has stopped at.
+EYES_AT = (0, 2.44, 0.3)
 
 # Her surfaces as (texture name, colour, glow), skin and leather with no texture, which would
 # tint them by its name: the glow is how strongly a part shines in its own
