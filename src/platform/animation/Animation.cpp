@@ -153,6 +153,9 @@ bool Animation::crossFade(const std::string& name, float fade) {
         return false;
     }
     AnimationState* target = stateFor(c);
+    // Asked again while it fades in (the game asks on every step it wants the clip): the fade
+    // goes on as it was set, and ends when it was due.
+    if (target->playing_ && target->fadeTarget_ == 1 && target->fadeRate_ > 0) return true;
     // Every clip reaches its end weight at the same moment, so the weights keep the sum they had
     // all through the fade: a fade begun in the middle of another then moves the pose at an even
     // pace from where it is, instead of losing the half-faded clips early and leaving the new one

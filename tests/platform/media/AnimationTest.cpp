@@ -314,6 +314,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, AnimationBlendCases,
                                                {{35, "Stand"}, {44, "Walk"}},
                                                "Walk"}));
 
+TEST_F(AnimationBlend, ACrossFadeAskedForOnEveryStepEndsWhenItWasDue) {
+    Rig r = rig("Asked");
+    r.anim->play("Walk");
+    frames(20);
+    for (int frame = 1; frame <= 18; ++frame) {
+        r.anim->crossFade("Stand", 0.3f);
+        frames(1);
+    }
+    EXPECT_FALSE(r.anim->isPlaying("Walk")) << "faded out in 0.3 s however often the fade is asked for";
+    EXPECT_FLOAT_EQ(r.anim->state("Stand")->weight, 1);
+}
+
 TEST_F(AnimationPlayback, HiddenObjectsNeitherPlayNorKeepPlaying) {
     anim.play("Sway");
     door.setActive(false);
