@@ -374,7 +374,9 @@ def head():
 def figure():
     return obj("WendraBody", children=[
         bone("Hips", [
-            part("Skirt", (0, -0.45, 0), (0.58, 0.5, 0.48), DRESS, "cylinder"),
+            # The skirt widens in three tiers down to a hem clear of her shoes.
+            part("Skirt", (0, -0.25, 0), (0.54, 0.3, 0.45), DRESS, "cylinder"),
+            part("SkirtLow", (0, -0.65, 0), (0.62, 0.22, 0.53), DRESS, "cylinder"),
             part("Hem", (0, -0.96, 0), (0.68, 0.2, 0.6), DRESS, "cylinder"),
             part("Apron", (0, -0.42, 0.3), (0.46, 0.95, 0.025), APRON, rot=(-7, 0, 0)),
             leg("L"), leg("R"),
