@@ -214,6 +214,42 @@ TEST_P(HouseLight, EveryRoomShowsItsWayAtTheDefaultLevelAndTheTorchAtEveryLevel)
     }
 }
 
+TEST_P(HouseLight, WendraStandsOutOfTheDarkHallByHerOwnGlow) {
+    // Down the hall from its foot, where the player first meets her, to one side of where the
+    // torch points and with the torch put out: her own pale face and glowing eyes show her. A lamp
+    // of hers would not: seven metres off, the lights nearer the eye take every place an object
+    // has for them at this level.
+    open(GetParam().width, GetParam().height);
+    script(
+        "enable @EnemyAIWendra off\nplace Player 7.8 1.46 0.8\nset Player.Transform.eulerAngles (0, 5, 0)\n"
+        "place WendraParent 10.3 0 7.6\nface WendraParent Player\nplay WendraParent/animationHolder idle\n"
+        "frames 2\n");
+    GameObject* wendra = app->world().findByPath("WendraParent");
+    ASSERT_TRUE(wendra);
+    torch(false);
+    PixelImage with = picture(1);
+    wendra->setActive(false);
+    PixelImage without = picture(1);
+    wendra->setActive(true);
+    torch(true);
+    EXPECT_EQ(writePng(shots() / "wendra-in-the-hall.png", with), "");
+    const double pixels = double(with.width) * with.height;
+    int brighter = 0, glowing = 0;
+    for (int y = 0; y < with.height; ++y)
+        for (int x = 0; x < with.width; ++x) {
+            const std::uint8_t *a = with.at(x, y), *b = without.at(x, y);
+            const double la = (a[0] + a[1] + a[2]) / 3.0, lb = (b[0] + b[1] + b[2]) / 3.0;
+            brighter += la > lb + 40 ? 1 : 0;
+            glowing += la > 235 && la > lb + 100 ? 1 : 0;
+        }
+    std::printf("wendra at %dx%d: %d pixels lighter, %d glowing\n", with.width, with.height, brighter,
+                glowing);
+    // Her face, hands and apron, lighter than the hall behind them by a sixth of the scale, and
+    // her eyes near white.
+    EXPECT_GT(brighter, pixels * 1e-3) << "her face and hands are lost in the dark";
+    EXPECT_GT(glowing, pixels * 2e-5) << "her eyes do not glow";
+}
+
 INSTANTIATE_TEST_SUITE_P(Desktop, HouseLight, ::testing::Values(Size{1280, 720}, Size{800, 450}),
                          [](const ::testing::TestParamInfo<Size>& i) {
                              return "At" + std::to_string(i.param.width) + "x" +

@@ -236,6 +236,26 @@ TEST_F(Window, WhatARendererBecomesBetweenFramesIsWhatTheNextShows) {
     EXPECT_GT(green.g, green.r + 60) << "a renderer in the place of a removed one";
 }
 
+TEST_F(Window, ASelfIlluminatedSurfaceGlowsInTheColourTheGameTurnsItTo) {
+    // Eyes in a house with no light on them: they show, brighter than their colour, and redden
+    // when the game sets the colour while they are on screen.
+    open();
+    objects(R"json({"objects": [
+      {"name": "Eye", "tag": "MainCamera", "components": {"Camera": {"fieldOfView": 60}}},
+      {"name": "Glow", "position": [-0.6, 0, 4], "components": {"Renderer": {"materials": [
+        "shader=Self-Illumin/Diffuse; color=(0.588, 0.588, 0.588, 1); _EmissionColor=(2, 2, 2, 1)"]}}},
+      {"name": "Plain", "position": [0.6, 0, 4], "components": {"Renderer": {"color": [0.588, 0.588, 0.588, 1]}}}]})json");
+    world().render().ambientLight = {0, 0, 0, 1};
+    const Rect glowAt{540, 340, 30, 40}, plainAt{710, 340, 30, 40};
+    PixelImage grey = shot();
+    EXPECT_LT(region(grey, plainAt).brightness(), 5) << "unlit, the same grey is lost in the dark";
+    EXPECT_GT(region(grey, glowAt).brightness(), 0.588 * 255) << "glowing past its own colour";
+    world().findByPath("Glow")->getComponent<Renderer>()->setColor({0.2264f, 0, 0, 1});
+    Region red = region(shot(), glowAt);
+    EXPECT_GT(red.r, 0.2264 * 255 * 1.5);
+    EXPECT_LT(red.g + red.b, 10);
+}
+
 TEST_F(Window, FogSwallowsTheDistanceAndGlassLetsThroughWhatIsBehind) {
     open();
     objects(kBox);

@@ -3,11 +3,14 @@
 - house.json: doors, drawers, cupboards, the garage door, the prison door, the shotgun in hand;
 - player.json: the head bob of walking (one per mood of the days), the hurt jolt, and the three
   ways of getting out of bed at the start of a day;
-- wendra.json: Wendra's idle, walk, look, hit, look under a bed, and her three stuns.
+- wendra.json: Wendra's idle, walk, look, hit, look under a bed, and her three stuns, each a
+  pose of her whole body (every bone of rig.BONES keyed).
 
 A clip's curves move its object's own transform ("") or a child's by path, with keys as
 [seconds, [x, y, z]], linear between keys. Every door turns on its hinge, which is the animated
 object's own origin, so opening is a turn of its local angles."""
+
+import math
 
 import garage
 import rig
@@ -172,64 +175,150 @@ def player():
     return out
 
 
-ARM_L = (0, 0, -6)
-ARM_R = (0, 0, 6)
+
+def wave(length, amp, phase=0.0, cycles=1, base=0.0, n=16):
+    """Keys of a sine over a looping clip, `n` of them whatever the cycles (so waves of one clip
+    share their times), close enough that the straight stretches between them read as a swing;
+    the last key equals the first."""
+    return [(length * k / n, base + amp * math.sin(2 * math.pi * (cycles * k / n + phase))) for k in range(n + 1)]
 
 
-def arm(side, keys):
-    base = ARM_L if side == "L" else ARM_R
-    return curve(f"WendraBody/Arm{side}", "localEulerAngles",
-                 [(t, (base[0] + x, base[1] + y, base[2] + z)) for t, (x, y, z) in keys])
+def axes(x=None, y=None, z=None):
+    """Keys of up to three waves, one an axis, sampled at the same times: [(t, (x, y, z))]."""
+    given = [k for k in (x, y, z) if k is not None]
+    times = [t for t, _ in given[0]]
+    def at(keys, i):
+        return keys[i][1] if keys is not None else 0.0
+    return [(t, (at(x, i), at(y, i), at(z, i))) for i, t in enumerate(times)]
+
+
+def pose(length, turns, moves=None, wrap=None, comment=None):
+    """A clip of Wendra's whole body: `turns` maps a bone (its path under WendraBody, see
+    rig.BONES) to keys of its turn away from rest, `moves` the hips to keys of their shift. Every
+    bone is keyed, at rest where the clip leaves it, so a cross-fade ends on the clip's own pose
+    whatever the clip before it moved."""
+    curves = []
+    for path, (_, rest) in rig.BONES.items():
+        keys = turns.get(path, [(0, (0, 0, 0)), (length, (0, 0, 0))])
+        curves.append(curve(f"WendraBody/{path}", "localEulerAngles",
+                            [(t, (rest[0] + x, rest[1] + y, rest[2] + z)) for t, (x, y, z) in keys]))
+    hips = rig.BONES["Hips"][0]
+    keys = (moves or {}).get("Hips", [(0, (0, 0, 0)), (length, (0, 0, 0))])
+    curves.append(curve("WendraBody/Hips", "localPosition",
+                        [(t, (hips[0] + x, hips[1] + y, hips[2] + z)) for t, (x, y, z) in keys]))
+    return clip(length, curves, wrap, comment)
+
+
+def both(side_keys):
+    """The same keys for the left and right of a pair, turns about y and z mirrored."""
+    out = {}
+    for path, keys in side_keys.items():
+        out[path.replace("{s}", "L")] = keys
+        out[path.replace("{s}", "R")] = [(t, (x, -y, -z)) for t, (x, y, z) in keys]
+    return out
+
+
+SPINE, NECK, HEAD = "Hips/Spine", "Hips/Spine/Neck", rig.HEAD_PATH
+ARM, FOREARM = "Hips/Spine/Arm{s}", "Hips/Spine/Arm{s}/Forearm{s}"
+THIGH, SHIN = "Hips/Thigh{s}", "Hips/Thigh{s}/Shin{s}"
+
+
+def held(length, *stops):
+    """Keys that go from rest through the stops [(time, turn)] and hold the last."""
+    return [(0, (0, 0, 0))] + list(stops) + ([(length, stops[-1][1])] if stops[-1][0] < length else [])
+
+
+def walk(length=1.2):
+    """The left foot comes down at the start, the right halfway: a slow, heavy stride, the long arms
+    swinging against the legs, the hips dropping onto each foot and turning with it."""
+    L = length
+    def leg(phase):
+        # The thigh swings forward (negative) and back; the knee bends as the foot passes under.
+        thigh = wave(L, 22, phase + 0.25)
+        shin = [(t, 8 + 26 * max(0.0, math.sin(2 * math.pi * (t / L + phase - 0.5)))) for t, _ in thigh]
+        return axes(x=[(t, -v) for t, v in thigh]), axes(x=shin)
+    tl, sl = leg(0.0)
+    tr, sr = leg(0.5)
+    turns = {
+        "Hips/ThighL": tl, "Hips/ThighL/ShinL": sl, "Hips/ThighR": tr, "Hips/ThighR/ShinR": sr,
+        "Hips": axes(x=wave(L, 0, 0), y=wave(L, 5, 0.25), z=wave(L, 2.5, 0)),
+        SPINE: axes(x=wave(L, 1.5, 0, 2, base=5), y=wave(L, -4, 0.25)),
+        HEAD: axes(x=wave(L, 2.5, 0.25, 2), y=wave(L, 3, 0.25)),
+        "Hips/Spine/ArmL": axes(x=wave(L, 18, 0.25)),
+        "Hips/Spine/ArmR": axes(x=wave(L, -18, 0.25)),
+        "Hips/Spine/ArmL/ForearmL": axes(x=wave(L, 8, 0.25, base=-8)),
+        "Hips/Spine/ArmR/ForearmR": axes(x=wave(L, -8, 0.25, base=-8)),
+    }
+    bob = [(t, (0, -0.045 * (1 - math.cos(4 * math.pi * t / L)) / 2, 0)) for t, _ in wave(L, 0, 0, 2)]
+    return pose(L, turns, {"Hips": bob}, "loop")
 
 
 def wendra():
-    b, head = "WendraBody", "WendraBody/Head"
+    idle_head = [(0, (0, 0, 0)), (0.9, (4, 14, 2)), (1.6, (4, 14, 2)), (2.3, (2, -8, -1)), (3.0, (0, 0, 0))]
     return {
-        "idle": clip(3.0, [
-            curve(b, "localPosition", [(0, (0, 0, 0)), (1.5, (0, -0.012, 0)), (3.0, (0, 0, 0))]),
-            curve(head, "localEulerAngles", [(0, (0, 0, 0)), (1.2, (5, 8, 2)), (2.2, (3, -4, 0)), (3.0, (0, 0, 0))]),
-            arm("L", [(0, (0, 0, 0)), (1.5, (3, 0, 0)), (3.0, (0, 0, 0))]),
-            arm("R", [(0, (0, 0, 0)), (1.5, (3, 0, 0)), (3.0, (0, 0, 0))]),
-        ], "loop"),
-        "Walk": clip(1.2, [
-            curve(b, "localPosition", [(0, (0, 0, 0)), (0.3, (0, -0.03, 0)), (0.6, (0, 0, 0)), (0.9, (0, -0.03, 0)),
-                                       (1.2, (0, 0, 0))]),
-            curve(b, "localEulerAngles", [(0, (5, 0, 2)), (0.6, (5, 0, -2)), (1.2, (5, 0, 2))]),
-            arm("L", [(0, (-22, 0, 0)), (0.6, (20, 0, 0)), (1.2, (-22, 0, 0))]),
-            arm("R", [(0, (20, 0, 0)), (0.6, (-22, 0, 0)), (1.2, (20, 0, 0))]),
-            curve(head, "localEulerAngles", [(0, (6, 0, -2)), (0.6, (6, 0, 2)), (1.2, (6, 0, -2))]),
-        ], "loop"),
-        "Look": clip(2.4, [
-            curve(head, "localEulerAngles", [(0, (0, 0, 0)), (0.6, (4, -55, 0)), (0.9, (4, -55, 0)), (1.6, (4, 55, 0)),
-                                             (1.9, (4, 55, 0)), (2.4, (0, 0, 0))]),
-        ]),
-        "Hit": clip(1.0, [
-            arm("R", [(0, (0, 0, 0)), (0.35, (-150, 0, 10)), (0.6, (25, 0, 0)), (1.0, (0, 0, 0))]),
-            arm("L", [(0, (0, 0, 0)), (0.35, (-40, 0, 0)), (1.0, (0, 0, 0))]),
-            curve(b, "localEulerAngles", [(0, (0, 0, 0)), (0.45, (16, 0, 0)), (1.0, (0, 0, 0))]),
-        ]),
-        "lookBed": clip(3.0, [
-            curve(b, "localEulerAngles", [(0, (0, 0, 0)), (0.8, (62, 0, 0)), (2.3, (62, 0, 0)), (3.0, (0, 0, 0))]),
-            curve(b, "localPosition", [(0, (0, 0, 0)), (0.8, (0, -0.3, 0.1)), (2.3, (0, -0.3, 0.1)), (3.0, (0, 0, 0))]),
-            curve(head, "localEulerAngles", [(0, (0, 0, 0)), (0.8, (-25, 0, 0)), (1.5, (-25, 20, 0)),
-                                             (2.3, (-25, -15, 0)), (3.0, (0, 0, 0))]),
-        ]),
-        "pepperHit": clip(2.0, [
-            arm("L", [(0, (0, 0, 0)), (0.25, (-140, 0, 30)), (1.7, (-140, 0, 30)), (2.0, (0, 0, 0))]),
-            arm("R", [(0, (0, 0, 0)), (0.25, (-140, 0, -30)), (1.7, (-140, 0, -30)), (2.0, (0, 0, 0))]),
-            curve(head, "localEulerAngles", [(0, (0, 0, 0)), (0.4, (15, -20, 0)), (0.8, (15, 20, 0)),
-                                             (1.2, (15, -20, 0)), (1.6, (15, 20, 0)), (2.0, (0, 0, 0))]),
-        ]),
-        "arrowHit": clip(1.6, [
-            curve(b, "localEulerAngles", [(0, (0, 0, 0)), (0.4, (-20, 0, 5)), (1.6, (-85, 0, 8))]),
-            curve(b, "localPosition", [(0, (0, 0, 0)), (0.4, (0, 0, -0.1)), (1.6, (0, 0.2, -0.7))]),
-            arm("L", [(0, (0, 0, 0)), (0.4, (-60, 0, -40)), (1.6, (-90, 0, -70))]),
-            arm("R", [(0, (0, 0, 0)), (0.4, (-60, 0, 40)), (1.6, (-90, 0, 70))]),
-        ], comment="Ends fallen on her back; her stunned body takes over from there."),
-        "freezeTrap": clip(1.0, [
-            arm("L", [(0, (0, 0, 0)), (0.3, (-75, 0, -10)), (1.0, (-78, 0, -10))]),
-            arm("R", [(0, (0, 0, 0)), (0.3, (-75, 0, 10)), (1.0, (-78, 0, 10))]),
-            curve(b, "localEulerAngles", [(0, (0, 0, 0)), (0.3, (6, 0, 0)), (1.0, (6, 0, 0))]),
-            curve(head, "localEulerAngles", [(0, (0, 0, 0)), (0.3, (-8, 0, 0)), (1.0, (-8, 0, 0))]),
-        ], comment="Caught mid-reach; the pose holds while she is frozen."),
+        # Standing, breathing slow and deep, the head turning to a sound and back.
+        "idle": pose(3.0, {
+            SPINE: [(0, (0, 0, 0)), (1.5, (3, 0, 0)), (3.0, (0, 0, 0))],
+            HEAD: idle_head,
+            **both({ARM: [(0, (0, 0, 0)), (1.5, (4, 0, 1)), (3.0, (0, 0, 0))],
+                    FOREARM: [(0, (0, 0, 0)), (1.5, (-4, 0, 0)), (3.0, (0, 0, 0))]}),
+        }, {"Hips": [(0, (0, 0, 0)), (1.5, (0, -0.015, 0)), (3.0, (0, 0, 0))]}, "loop"),
+        "Walk": walk(),
+        # Stopped, peering left and right along the corridor with her head thrust out, one hand
+        # lifted as if to hush.
+        "Look": pose(2.4, {
+            HEAD: [(0, (0, 0, 0)), (0.6, (4, -60, 0)), (0.9, (4, -60, 0)), (1.6, (4, 60, 0)), (1.9, (4, 60, 0)),
+                   (2.4, (0, 0, 0))],
+            SPINE: [(0, (0, 0, 0)), (0.6, (4, -14, 0)), (0.9, (4, -14, 0)), (1.6, (4, 14, 0)), (1.9, (4, 14, 0)),
+                    (2.4, (0, 0, 0))],
+            NECK: [(0, (0, 0, 0)), (0.5, (8, 0, 0)), (1.9, (8, 0, 0)), (2.4, (0, 0, 0))],
+            "Hips/Spine/ArmR": [(0, (0, 0, 0)), (0.5, (-40, 0, 10)), (1.9, (-40, 0, 10)), (2.4, (0, 0, 0))],
+            "Hips/Spine/ArmR/ForearmR": [(0, (0, 0, 0)), (0.5, (-45, 0, 0)), (1.9, (-45, 0, 0)), (2.4, (0, 0, 0))],
+        }),
+        # The blow: the right arm goes up behind her head and comes down on the player as she
+        # lunges, the left reaching to hold.
+        "Hit": pose(1.0, {
+            "Hips/Spine/ArmR": [(0, (0, 0, 0)), (0.35, (-168, 0, 14)), (0.55, (-20, 0, 2)), (1.0, (0, 0, 0))],
+            "Hips/Spine/ArmR/ForearmR": [(0, (0, 0, 0)), (0.35, (-50, 0, 0)), (0.55, (-6, 0, 0)), (1.0, (0, 0, 0))],
+            "Hips/Spine/ArmL": [(0, (0, 0, 0)), (0.35, (-60, 0, -6)), (0.7, (-55, 0, -6)), (1.0, (0, 0, 0))],
+            SPINE: [(0, (0, 0, 0)), (0.35, (-10, 0, 0)), (0.55, (20, 0, 0)), (1.0, (0, 0, 0))],
+            HEAD: [(0, (0, 0, 0)), (0.35, (-6, 0, 0)), (0.55, (12, 0, 0)), (1.0, (0, 0, 0))],
+        }),
+        # Down on bent knees and bent double to look under a bed, hands on its edge, the head
+        # turning along the dark under it.
+        "lookBed": pose(3.0, {
+            SPINE: held(3.0, (0.8, (48, 0, 0)), (2.3, (48, 0, 0)), (3.0, (0, 0, 0))),
+            HEAD: [(0, (0, 0, 0)), (0.8, (-30, 0, 0)), (1.5, (-30, 22, 0)), (2.3, (-30, -18, 0)), (3.0, (0, 0, 0))],
+            **both({THIGH: [(0, (0, 0, 0)), (0.8, (-46, 0, -4)), (2.3, (-46, 0, -4)), (3.0, (0, 0, 0))],
+                    SHIN: [(0, (0, 0, 0)), (0.8, (82, 0, 0)), (2.3, (82, 0, 0)), (3.0, (0, 0, 0))],
+                    ARM: [(0, (0, 0, 0)), (0.8, (-34, 0, 4)), (2.3, (-34, 0, 4)), (3.0, (0, 0, 0))]}),
+        }, {"Hips": [(0, (0, 0, 0)), (0.8, (0, -0.33, -0.05)), (2.3, (0, -0.33, -0.05)), (3.0, (0, 0, 0))]}),
+        # Sprayed: both hands to her face, bent over, the head shaking.
+        "pepperHit": pose(2.0, {
+            **both({ARM: [(0, (0, 0, 0)), (0.25, (-112, 22, 18)), (1.7, (-112, 22, 18)), (2.0, (0, 0, 0))],
+                    FOREARM: [(0, (0, 0, 0)), (0.25, (-96, 0, 0)), (1.7, (-96, 0, 0)), (2.0, (0, 0, 0))]}),
+            SPINE: [(0, (0, 0, 0)), (0.3, (12, 0, 0)), (1.7, (12, 0, 0)), (2.0, (0, 0, 0))],
+            HEAD: [(0, (0, 0, 0)), (0.4, (15, -22, 0)), (0.8, (15, 22, 0)), (1.2, (15, -22, 0)), (1.6, (15, 22, 0)),
+                   (2.0, (0, 0, 0))],
+        }),
+        # Shot with an arrow: a stagger back and a fall onto her back, arms flung out.
+        "arrowHit": pose(1.6, {
+            "Hips": [(0, (0, 0, 0)), (0.4, (-10, 0, 3)), (1.6, (-84, 0, 6))],
+            SPINE: [(0, (0, 0, 0)), (0.4, (-12, 0, 0)), (1.6, (-20, 0, 0))],
+            HEAD: [(0, (0, 0, 0)), (0.4, (-10, 0, 0)), (1.6, (28, 24, 0))],
+            **both({ARM: [(0, (0, 0, 0)), (0.4, (-60, 0, -40)), (1.6, (-96, 0, -70))],
+                    THIGH: [(0, (0, 0, 0)), (0.4, (-12, 0, 0)), (1.6, (-6, 0, -6))],
+                    SHIN: [(0, (0, 0, 0)), (0.4, (12, 0, 0)), (1.6, (10, 0, 0))]}),
+        }, {"Hips": [(0, (0, 0, 0)), (0.4, (0, -0.05, -0.15)), (1.6, (0, -1.12, -0.62))]},
+            comment="Ends fallen on her back; her stunned body takes over from there."),
+        # Caught by the cold mid-stride and mid-reach; the pose holds while she is frozen.
+        "freezeTrap": pose(1.0, {
+            **both({ARM: [(0, (0, 0, 0)), (0.3, (-72, 0, -8)), (1.0, (-76, 0, -8))],
+                    FOREARM: [(0, (0, 0, 0)), (0.3, (-12, 0, 0)), (1.0, (-12, 0, 0))]}),
+            "Hips/ThighL": [(0, (0, 0, 0)), (0.3, (-20, 0, 0)), (1.0, (-20, 0, 0))],
+            "Hips/ThighL/ShinL": [(0, (0, 0, 0)), (0.3, (16, 0, 0)), (1.0, (16, 0, 0))],
+            "Hips/ThighR": [(0, (0, 0, 0)), (0.3, (14, 0, 0)), (1.0, (14, 0, 0))],
+            SPINE: [(0, (0, 0, 0)), (0.3, (6, 0, 0)), (1.0, (6, 0, 0))],
+            HEAD: [(0, (0, 0, 0)), (0.3, (-10, 0, 0)), (1.0, (-10, 0, 0))],
+        }, comment="Caught mid-reach; the pose holds while she is frozen."),
     }

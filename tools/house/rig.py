@@ -4,6 +4,8 @@ figure, eye and ray origins, the places both are put back to at the end of a day
 sixteen waypoints of her patrol; and the wiring of her brain, her eye and her return, which
 build.py attaches once the rest of the house is there to wire them to."""
 
+import math
+
 import items
 import ui
 from kit import BASEMENT, GROUND, LAYER_RAY_IGNORED, LAYER_WENDRA, NIGHT_SKY, UPPER, box, color, obj, renderer
@@ -238,41 +240,163 @@ def player_in_bed(reg):
     ])
 
 
-def limb(name, pos, length, col, tex, rot=None):
-    """An arm hung from its shoulder: the sleeve and the hand below the pivot."""
-    return obj(name, pos=pos, rot=rot, children=[
-        box("Sleeve", (0, -length / 2, 0), (0.11, length / 2, 0.11), tex, col, mesh="capsule", collider=False),
-        box("Hand", (0, -length - 0.02, 0.01), (0.08, 0.1, 0.07), "oldSkin", (0.55, 0.48, 0.43), mesh="sphere",
-            collider=False),
+# Wendra's figure: a hunched old woman a head taller than the player, built of the primitives the
+# house is made of, on bones the clips move. Each bone is an object under WendraBody, by its path
+# there: where it sits on its parent and how it is turned at rest (degrees). The back is bent well
+# forward and the neck further, the head turned back up to look ahead of her, so the face leads
+# the body; the arms hang from the stoop down to her knees.
+BONES = {
+    "Hips": ((0, 1.38, 0), (0, 0, 0)),
+    "Hips/ThighL": ((-0.14, -0.02, 0), (0, 0, 0)),
+    "Hips/ThighL/ShinL": ((0, -0.64, 0), (0, 0, 0)),
+    "Hips/ThighR": ((0.14, -0.02, 0), (0, 0, 0)),
+    "Hips/ThighR/ShinR": ((0, -0.64, 0), (0, 0, 0)),
+    "Hips/Spine": ((0, 0.12, 0), (22, 0, 0)),
+    "Hips/Spine/Neck": ((0, 0.8, 0.08), (16, 0, 0)),
+    "Hips/Spine/Neck/Head": ((0, 0.16, 0.02), (-38, 0, 0)),
+    "Hips/Spine/ArmL": ((-0.31, 0.66, 0), (-14, 0, -7)),
+    "Hips/Spine/ArmL/ForearmL": ((0, -0.56, 0), (-16, 0, 0)),
+    "Hips/Spine/ArmL/ForearmL/HandL": ((0, -0.54, 0), (0, 0, 0)),
+    "Hips/Spine/ArmR": ((0.31, 0.66, 0), (-14, 0, 7)),
+    "Hips/Spine/ArmR/ForearmR": ((0, -0.56, 0), (-16, 0, 0)),
+    "Hips/Spine/ArmR/ForearmR/HandR": ((0, -0.54, 0), (0, 0, 0)),
+}
+HEAD_PATH = "Hips/Spine/Neck/Head"
+# Where her sight looks from on her object (she stands at its origin, facing +z): level with her
+# eyes as the bones above put them, but over her middle rather than out at her face, which leans
+# past the half metre her navigation keeps from the walls; so her sight never starts inside a
+# wall or a door she has stopped at.
+EYES_AT = (0, 2.44, 0.3)
+
+# Her surfaces as (texture name, colour, glow), skin and leather with no texture, which would
+# tint them by its name: the glow is how strongly a part shines in its own
+# colour where no light reaches. The dress is dark, but not so dark that the torch finds nothing;
+# what is pale on her (face, hands, hair, apron) is what shows her in the dark, the face and
+# hands a little of their own, as a sickly skin catches the least light there is.
+DRESS = ("blackWoolDressFabric", (0.2, 0.16, 0.16), None)
+SHAWL = ("greyShawlFabric", (0.36, 0.34, 0.33), None)
+APRON = ("stainedApronFabric", (0.6, 0.56, 0.47), None)
+SKIN = (None, (0.44, 0.41, 0.38), 0.6)
+BROW = (None, (0.36, 0.32, 0.3), None)
+SOCKET = (None, (0.05, 0.035, 0.035), None)
+LIPS = (None, (0.12, 0.06, 0.06), None)
+HAIR = ("greyHairFabric", (0.64, 0.63, 0.61), 0.3)
+STOCKING = ("darkStockingFabric", (0.12, 0.11, 0.11), None)
+SHOE = (None, (0.07, 0.06, 0.06), None)
+# Her eyes glow in whatever colour the game gives them (grey, red while the teddy enrages her),
+# brighter than that colour: they are the first thing seen of her down a dark corridor.
+EYE_GLOW = 2.4
+
+
+def part(name, pos, size, look, mesh="cube", rot=None, children=None):
+    """A piece of her figure: seen, never touched (her own capsule is what the world meets)."""
+    from paints import texture
+    tex, col, glow = look
+    if glow:
+        m = f"shader=Self-Illumin/Diffuse; color={tuple(color(*col))}; " + \
+            (f"texture={texture(tex)}; " if tex else "") + f"_EmissionColor={tuple(color(glow, glow, glow))}"
+        r = {"materials": [m]}
+        if mesh != "cube":
+            r["mesh"] = mesh
+    else:
+        r = renderer(tex, col, mesh)
+    return obj(name, pos=pos, rot=rot, scale=size, comps={"Renderer": r}, children=children)
+
+
+def bone(path, children):
+    pos, rot = BONES[path]
+    return obj(path.split("/")[-1], pos=pos, rot=rot, children=children)
+
+
+def leg(side):
+    s = -1 if side == "L" else 1
+    return bone(f"Hips/Thigh{side}", [
+        part("Thigh", (0, -0.32, 0), (0.21, 0.34, 0.21), STOCKING, "capsule"),
+        bone(f"Hips/Thigh{side}/Shin{side}", [
+            part("Shin", (0, -0.34, 0), (0.15, 0.34, 0.15), STOCKING, "capsule"),
+            part("Shoe", (s * 0.01, -0.67, 0.06), (0.15, 0.1, 0.32), SHOE),
+        ]),
+    ])
+
+
+def arm(side):
+    s = -1 if side == "L" else 1
+    fingers = [part(f"Finger{i}", (s * (-0.033 + 0.022 * i), -0.25, 0.005), (0.021, 0.19, 0.024), SKIN,
+                    rot=(8 + 3 * i, 0, 0)) for i in range(4)]
+    return bone(f"Hips/Spine/Arm{side}", [
+        part("Sleeve", (0, -0.28, 0), (0.16, 0.3, 0.16), DRESS, "capsule"),
+        bone(f"Hips/Spine/Arm{side}/Forearm{side}", [
+            part("Sleeve", (0, -0.26, 0), (0.13, 0.28, 0.13), DRESS, "capsule"),
+            bone(f"Hips/Spine/Arm{side}/Forearm{side}/Hand{side}", [
+                part("Palm", (0, -0.08, 0), (0.1, 0.17, 0.06), SKIN, "sphere"),
+                *fingers,
+                part("Thumb", (0, -0.1, 0.045), (0.022, 0.12, 0.026), SKIN, rot=(-20, 0, 0)),
+            ]),
+        ]),
+    ])
+
+
+def strands():
+    """Lank grey hair hanging from under the cap, round the back and sides of the head to the
+    shoulders: strands at uneven lengths, a little apart."""
+    out = []
+    for i in range(11):
+        a = math.radians(55 + 25 * i)  # round the head from one cheek to the other, behind
+        x, z = 0.155 * math.sin(a), 0.15 * math.cos(a) - 0.03
+        length = 0.3 + 0.06 * ((i * 7) % 3)
+        out.append(part(f"Hair{i}", (x, 0.12 - length / 2, z), (0.045, length, 0.03), HAIR,
+                        rot=(-8 * math.cos(a), math.degrees(a), 5 * math.sin(a))))
+    return out
+
+
+def head():
+    return bone(HEAD_PATH, [
+        part("Face", (0, 0.1, 0.02), (0.3, 0.38, 0.32), SKIN, "sphere"),
+        part("Chin", (0, -0.04, 0.07), (0.17, 0.14, 0.16), SKIN, "sphere"),
+        part("Nose", (0, 0.075, 0.19), (0.05, 0.12, 0.07), SKIN, "sphere", rot=(-15, 0, 0)),
+        part("Brow", (0, 0.165, 0.155), (0.23, 0.035, 0.06), BROW),
+        part("Mouth", (0, 0.0, 0.158), (0.1, 0.016, 0.02), LIPS),
+        # One band across both eyes, the bridge of the nose before its middle: the game colours
+        # her eyes through one renderer.
+        obj("WendraEyeColor", pos=(0, 0.128, 0.19), scale=(0.17, 0.044, 0.03), comps={
+            "Renderer": {"mesh": "sphere", "materials": [
+                f"shader=Self-Illumin/Diffuse; color=(0.588, 0.588, 0.588, 1); "
+                f"_EmissionColor={tuple(color(EYE_GLOW, EYE_GLOW, EYE_GLOW))}"]}}),
+        part("Bridge", (0, 0.128, 0.2), (0.035, 0.05, 0.03), SKIN),
+        # Sunk in dark sockets, so they show even where the torch whitens her face.
+        part("SocketL", (-0.056, 0.128, 0.172), (0.11, 0.075, 0.04), SOCKET, "sphere"),
+        part("SocketR", (0.056, 0.128, 0.172), (0.11, 0.075, 0.04), SOCKET, "sphere"),
+        part("HairCap", (0, 0.17, -0.03), (0.33, 0.34, 0.35), HAIR, "sphere"),
+        part("Bun", (0, 0.2, -0.19), (0.16, 0.15, 0.14), HAIR, "sphere"),
+        *strands(),
+    ])
+
+
+def figure():
+    return obj("WendraBody", children=[
+        bone("Hips", [
+            # The skirt widens in three tiers down to a hem clear of her shoes.
+            part("Skirt", (0, -0.25, 0), (0.54, 0.3, 0.45), DRESS, "cylinder"),
+            part("SkirtLow", (0, -0.65, 0), (0.62, 0.22, 0.53), DRESS, "cylinder"),
+            part("Hem", (0, -0.96, 0), (0.68, 0.2, 0.6), DRESS, "cylinder"),
+            part("Apron", (0, -0.42, 0.3), (0.46, 0.95, 0.025), APRON, rot=(-7, 0, 0)),
+            leg("L"), leg("R"),
+            bone("Hips/Spine", [
+                part("Torso", (0, 0.36, 0), (0.52, 0.4, 0.36), DRESS, "capsule"),
+                part("Bib", (0, 0.3, 0.17), (0.36, 0.4, 0.025), APRON),
+                part("Hump", (0, 0.6, -0.1), (0.58, 0.42, 0.45), SHAWL, "sphere"),
+                bone("Hips/Spine/Neck", [part("Throat", (0, 0.07, 0), (0.13, 0.1, 0.13), SKIN, "capsule"), head()]),
+                arm("L"), arm("R"),
+            ]),
+        ]),
     ])
 
 
 def wendra(reg):
-    dress = ("blackWoolDressFabric", (0.09, 0.08, 0.085))
-    shawl = ("greyShawlFabric", (0.2, 0.18, 0.17))
-    skin = ("oldSkin", (0.55, 0.48, 0.43))
-    hair = ("greyHairFabric", (0.42, 0.41, 0.4))
-    body = obj("WendraBody", children=[
-        box("Skirt", (0, 0.5, 0), (0.56, 0.5, 0.5), *dress, mesh="capsule", collider=False),
-        box("Torso", (0, 1.12, 0.0), (0.42, 0.34, 0.3), *dress, mesh="capsule", collider=False),
-        box("Apron", (0, 0.8, 0.16), (0.36, 0.6, 0.04), "stainedApronFabric", (0.3, 0.27, 0.22), collider=False),
-        box("Shawl", (0, 1.3, -0.01), (0.5, 0.14, 0.36), *shawl, collider=False),
-        obj("Head", pos=(0, 1.5, 0.03), children=[
-            box("Face", (0, 0.06, 0), (0.2, 0.25, 0.21), *skin, mesh="sphere", collider=False),
-            box("HairCap", (0, 0.1, -0.02), (0.22, 0.2, 0.22), *hair, mesh="sphere", collider=False),
-            box("Bun", (0, 0.14, -0.1), (0.13, 0.12, 0.12), *hair, mesh="sphere", collider=False),
-            box("Nose", (0, 0.05, 0.105), (0.035, 0.06, 0.04), *skin, mesh="sphere", collider=False),
-            # Her eyes glow a little; the day's start resets their colour.
-            obj("WendraEyeColor", pos=(0, 0.085, 0.095), scale=(0.12, 0.022, 0.02), comps={
-                "Renderer": renderer(None, (0.588, 0.588, 0.588), "sphere", "Unlit/Color")}),
-        ]),
-        limb("ArmL", (-0.25, 1.3, 0), 0.62, dress[1], dress[0], rot=(0, 0, -6)),
-        limb("ArmR", (0.25, 1.3, 0), 0.62, dress[1], dress[0], rot=(0, 0, 6)),
-    ])
     reg.path("Wendra", "WendraParent")
     reg.path("animationHolder", "WendraParent/animationHolder")
     reg.path("WendraEyes", "WendraParent/WendraEyes")
-    reg.path("WendraEyeColor", "WendraParent/animationHolder/WendraBody/Head/WendraEyeColor")
+    reg.path("WendraEyeColor", f"WendraParent/animationHolder/WendraBody/{HEAD_PATH}/WendraEyeColor")
     reg.path("WendraBody", "WendraParent/animationHolder/WendraBody")
     reg.path("wendraDoorRay", "WendraParent/doorRay")
     reg.path("wendraCheckGround", "WendraParent/checkGround")
@@ -280,7 +404,8 @@ def wendra(reg):
     return obj("WendraParent", tag="wendra", layer=LAYER_WENDRA, pos=WENDRA_START, comps={
         "NavAgent": {"speed": 1.2, "acceleration": 8, "angularSpeed": 240, "stoppingDistance": 0.5},
         "Rigidbody": {"isKinematic": True, "useGravity": False},
-        "CapsuleCollider": {"center": [0, 0.85, 0], "radius": 0.3, "height": 1.7},
+        # Her body as the world meets it: what the weapons hit and the player bumps into.
+        "CapsuleCollider": {"center": [0, 1.35, 0.1], "radius": 0.35, "height": 2.7},
         # Her reach: the volume in which the player is close enough to be taken.
         "BoxCollider": {"isTrigger": True, "center": [0, 1.0, 0.2], "size": [1.4, 2.0, 1.6]},
         "AudioSource": {"spatialBlend": 1, "minDistance": 1.5, "maxDistance": 25},
@@ -289,9 +414,9 @@ def wendra(reg):
             "Animation": {"clip": "idle", "clips": ["idle", "Walk", "Look", "Hit", "lookBed", "pepperHit", "arrowHit",
                                                      "freezeTrap"], "playAutomatically": True},
             "AudioSource": {"spatialBlend": 1, "minDistance": 1, "maxDistance": 18},
-        }, children=[body]),
+        }, children=[figure()]),
         # The eye sees through a camera's frustum; it never draws (the lowest depth of all).
-        obj("WendraEyes", pos=(0, 1.6, 0.16), comps={
+        obj("WendraEyes", pos=EYES_AT, comps={
             "Camera": {"fieldOfView": 70, "nearClipPlane": 0.1, "farClipPlane": 30, "depth": -10}}),
         obj("doorRay", pos=(0, 1.0, 0.3)),
         obj("checkGround", pos=(0, 0.3, 0)),

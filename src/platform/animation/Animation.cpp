@@ -153,14 +153,25 @@ bool Animation::crossFade(const std::string& name, float fade) {
         return false;
     }
     AnimationState* target = stateFor(c);
+    // Asked again while it fades in (the game asks on every step it wants the clip): the fade
+    // goes on as it was set, and ends when it was due.
+    if (target->playing_ && target->fadeTarget_ == 1 && target->fadeRate_ > 0) return true;
+    // Every clip reaches its end weight at the same moment, so the weights keep the sum they had
+    // all through the fade: a fade begun in the middle of another then moves the pose at an even
+    // pace from where it is, instead of losing the half-faded clips early and leaving the new one
+    // alone at part of its weight.
     for (auto& s : states_)
         if (s.get() != target && s->playing_) {
+            if (!(s->weight > 0)) {
+                halt(*s);
+                continue;
+            }
             s->fadeTarget_ = 0;
-            s->fadeRate_ = 1 / fade;
+            s->fadeRate_ = s->weight / fade;
         }
     if (!target->playing_) start(*target, 0);
     target->fadeTarget_ = 1;
-    target->fadeRate_ = 1 / fade;
+    target->fadeRate_ = (1 - target->weight) / fade;
     return true;
 }
 
@@ -289,6 +300,9 @@ void Animation::applyPose(const std::vector<AnimationState*>& sampled) {
         Transform* target;
         Property property;
         Vec3 sum{0};
+        // Turns are blended as rotations: the averages of angles are only right while they lie
+        // close together, and a raised arm and a hanging one do not.
+        Quat turn{0, 0, 0, 0};
         float weight = 0;
     };
     std::vector<Blend> blends;
@@ -310,37 +324,34 @@ void Animation::applyPose(const std::vector<AnimationState*>& sampled) {
                 blends.push_back({target, curve.property});
                 it = blends.end() - 1;
             }
-            it->sum += curve.sample(t) * w;
+            if (curve.property == Property::LocalEulerAngles) {
+                Quat q = math::euler(curve.sample(t));
+                // The same rotation either way round; summed, the nearer of the two.
+                if (glm::dot(it->turn, q) < 0) q = -q;
+                it->turn += q * w;
+            } else {
+                it->sum += curve.sample(t) * w;
+            }
             it->weight += w;
         }
     }
     for (auto& b : blends) {
-        Vec3 target = b.sum / b.weight;
-        Vec3 current = b.property == Property::LocalPosition      ? b.target->localPosition()
-                       : b.property == Property::LocalEulerAngles ? b.target->localEulerAngles()
-                                                                  : b.target->localScale();
-        Vec3 value = target;
-        // Less than a full weight in all (a clip fading in from nothing) blends with the pose
-        // the object has, so it eases in instead of jumping.
-        if (b.weight < 1) {
-            for (int i = 0; i < 3; ++i) {
-                float delta = b.property == Property::LocalEulerAngles
-                                  ? math::deltaAngle(current[i], target[i])
-                                  : target[i] - current[i];
-                value[i] = current[i] + delta * b.weight;
-            }
+        if (b.property == Property::LocalEulerAngles) {
+            Quat target = math::normalized(b.turn);
+            // Less than a full weight in all (a clip fading in from nothing) blends with the pose
+            // the object has, so it eases in instead of jumping.
+            if (b.weight < 1) target = math::slerp(b.target->localRotation(), target, b.weight);
+            b.target->setLocalRotation(target);
+            continue;
         }
-        switch (b.property) {
-        case Property::LocalPosition:
+        Vec3 value = b.sum / b.weight;
+        Vec3 current =
+            b.property == Property::LocalPosition ? b.target->localPosition() : b.target->localScale();
+        if (b.weight < 1) value = current + (value - current) * b.weight;
+        if (b.property == Property::LocalPosition)
             b.target->setLocalPosition(value);
-            break;
-        case Property::LocalEulerAngles:
-            b.target->setLocalEulerAngles(value);
-            break;
-        case Property::LocalScale:
+        else
             b.target->setLocalScale(value);
-            break;
-        }
     }
 }
 

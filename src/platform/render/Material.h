@@ -7,6 +7,9 @@
 //   "shader=Mobile/Transparent/Vertex Color; color=(1, 1, 1, 0.5); texture=wall; offset=(0, 0.5);
 //    scale=(1, 1); queue=3000; _EmissionColor=(1, 0, 0, 1)"
 // Every part may be left out; a part named with a leading "_" is a colour property by name.
+// "_EmissionColor" is light of the surface's own; with a shader named "Self-Illumin/..." the
+// surface glows in its main colour instead, the emission colour saying how strongly (channels
+// above 1 glow brighter than the colour).
 #include "platform/core/Fields.h"
 #include "platform/core/Math.h"
 

@@ -218,6 +218,114 @@ TEST_F(AnimationPlayback, CrossFadingInFromStillnessEasesFromThePoseThere) {
     EXPECT_NEAR(yaw(), 20, 1e-3);
 }
 
+// A figure's arm: a walk that swings it, a blow that raises it high overhead and brings it down,
+// and a stance that holds it bent. Two copies: one cross-fades in mid-walk, the other is
+// switched at the same frame, which is the pose the blend must end on.
+AnimationClip limbClip(std::string name, float length, WrapMode wrap,
+                       std::vector<std::pair<float, Vec3>> shoulder,
+                       std::vector<std::pair<float, Vec3>> elbow) {
+    AnimationClip c;
+    c.name = std::move(name);
+    c.length = length;
+    c.wrap = wrap;
+    for (auto& [path, keys] : {std::pair{"Shoulder", shoulder}, std::pair{"Shoulder/Elbow", elbow}}) {
+        AnimationCurve curve;
+        curve.path = path;
+        curve.property = AnimationCurve::Property::LocalEulerAngles;
+        for (auto& [t, v] : keys)
+            curve.keys.push_back({t, v});
+        c.curves.push_back(curve);
+    }
+    return c;
+}
+
+class AnimationBlend : public testing::MediaFixture {
+protected:
+    struct Rig {
+        GameObject* root;
+        Animation* anim;
+        Transform& elbow() { return *root->transform().find("Shoulder/Elbow"); }
+    };
+    Rig rig(const char* name) {
+        GameObject& root = make(name);
+        GameObject& shoulder = make("Shoulder", &root);
+        make("Elbow", &shoulder);
+        Animation& a = add<Animation>(root);
+        a.playAutomatically = false;
+        a.addClip(std::make_shared<AnimationClip>(limbClip(
+            "Walk", 1.2f, WrapMode::Loop, {{0, {-22, 0, -6}}, {0.6f, {20, 0, -6}}, {1.2f, {-22, 0, -6}}},
+            {{0, {-10, 0, 0}}, {0.6f, {-40, 0, 0}}, {1.2f, {-10, 0, 0}}})));
+        a.addClip(std::make_shared<AnimationClip>(
+            limbClip("Strike", 2, WrapMode::ClampForever,
+                     {{0, {0, 0, -6}}, {0.6f, {-150, 0, 10}}, {1.2f, {25, 0, -6}}, {2, {-150, 20, 10}}},
+                     {{0, {-10, 0, 0}}, {0.6f, {-100, 15, 0}}, {2, {-100, 15, 0}}})));
+        a.addClip(std::make_shared<AnimationClip>(limbClip("Stand", 3, WrapMode::Loop,
+                                                           {{0, {-170, 40, 160}}, {3, {-170, 40, 160}}},
+                                                           {{0, {-5, 0, 0}}, {3, {-5, 0, 0}}})));
+        return {&root, &a};
+    }
+};
+
+struct BlendCase {
+    const char* what;
+    std::vector<std::pair<int, const char*>> fades; // frame after the walk's start, clip faded to
+    const char* ends;                               // the clip the twin is switched to
+};
+
+void PrintTo(const BlendCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class AnimationBlendCases : public AnimationBlend, public ::testing::WithParamInterface<BlendCase> {};
+
+TEST_P(AnimationBlendCases, ACrossFadeInMidWalkMovesTheLimbSmoothlyAndEndsOnTheNewPose) {
+    const BlendCase& c = GetParam();
+    Rig faded = rig("Faded"), switched = rig("Switched");
+    faded.anim->play("Walk");
+    switched.anim->play("Walk");
+    frames(1);
+    Quat last = faded.elbow().rotation();
+    float worst = 0;
+    for (int frame = 2; frame <= 120; ++frame) {
+        for (auto& [at, clip] : c.fades)
+            if (at == frame) {
+                faded.anim->crossFade(clip, 0.3f);
+                if (std::string(clip) == c.ends) switched.anim->play(clip);
+            }
+        frames(1);
+        Quat now = faded.elbow().rotation();
+        worst = std::max(worst, math::angleBetween(last, now));
+        last = now;
+    }
+    // The blow itself turns the forearm up to about 6 degrees a frame, the fade as much again.
+    EXPECT_LT(worst, 14) << c.what << ": the elbow jumped in one frame";
+    EXPECT_LT(math::angleBetween(faded.elbow().rotation(), switched.elbow().rotation()), 0.05f)
+        << c.what << ": the blend ends on the new clip's pose";
+    EXPECT_FALSE(faded.anim->isPlaying("Walk") && std::string(c.ends) != "Walk") << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AnimationBlendCases,
+                         ::testing::Values(BlendCase{"from the walk to the blow", {{20, "Strike"}}, "Strike"},
+                                           BlendCase{"to the blow, then halfway to a stance far from both",
+                                                     {{20, "Strike"}, {29, "Stand"}},
+                                                     "Stand"},
+                                           BlendCase{
+                                               "to the stance and back to the walk before it is reached",
+                                               {{35, "Stand"}, {44, "Walk"}},
+                                               "Walk"}));
+
+TEST_F(AnimationBlend, ACrossFadeAskedForOnEveryStepEndsWhenItWasDue) {
+    Rig r = rig("Asked");
+    r.anim->play("Walk");
+    frames(20);
+    for (int frame = 1; frame <= 18; ++frame) {
+        r.anim->crossFade("Stand", 0.3f);
+        frames(1);
+    }
+    EXPECT_FALSE(r.anim->isPlaying("Walk")) << "faded out in 0.3 s however often the fade is asked for";
+    EXPECT_FLOAT_EQ(r.anim->state("Stand")->weight, 1);
+}
+
 TEST_F(AnimationPlayback, HiddenObjectsNeitherPlayNorKeepPlaying) {
     anim.play("Sway");
     door.setActive(false);

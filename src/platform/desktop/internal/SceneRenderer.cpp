@@ -315,11 +315,15 @@ void SceneRenderer::Seen::update(Renderer& r, float meshRadius) {
     additive = shader.find("additive") != std::string::npos;
     transparent = additive || material.renderQueue >= 2500 || material.color.a < 0.999f ||
                   shader.find("transparent") != std::string::npos || shader.find("fade") != std::string::npos;
-    const bool selfLit = shader.find("self-illum") != std::string::npos;
-    lit = shader.find("unlit") == std::string::npos && !selfLit;
-    Color e = material.hasColor("_EmissionColor") ? material.getColor("_EmissionColor") : Color{0, 0, 0, 1};
-    if (selfLit) e = material.color;
+    lit = shader.find("unlit") == std::string::npos;
+    const bool hasEmission = material.hasColor("_EmissionColor");
+    Color e = hasEmission ? material.getColor("_EmissionColor") : Color{0, 0, 0, 1};
     emission = Vec3(e.r, e.g, e.b);
+    // A self-illuminated surface glows in its own colour, whatever the game turns it to (eyes
+    // that redden): the emission colour, when it has one, is how strongly, channel by channel.
+    if (shader.find("self-illum") != std::string::npos)
+        emission =
+            Vec3(material.color.r, material.color.g, material.color.b) * (hasEmission ? emission : Vec3(1));
 }
 
 SceneRenderer::~SceneRenderer() {
