@@ -220,10 +220,10 @@ TEST_P(HouseLight, WendraStandsOutOfTheDarkHallByHerOwnGlow) {
     // of hers would not: seven metres off, the lights nearer the eye take every place an object
     // has for them at this level.
     open(GetParam().width, GetParam().height);
-    script(
-        "enable @EnemyAIWendra off\nenable WendraParent.NavAgent off\nplace Player 7.8 1.46 0.8\nset Player.Transform.eulerAngles (0, 5, 0)\n"
-        "place WendraParent 10.3 0 7.6\nface WendraParent Player\nplay WendraParent/animationHolder idle\n"
-        "frames 2\n");
+    script("enable @EnemyAIWendra off\nenable WendraParent.NavAgent off\nplace Player 7.8 1.46 0.8\nset "
+           "Player.Transform.eulerAngles (0, 5, 0)\n"
+           "place WendraParent 10.3 0 7.6\nface WendraParent Player\nplay WendraParent/animationHolder idle\n"
+           "frames 2\n");
     GameObject* wendra = app->world().findByPath("WendraParent");
     ASSERT_TRUE(wendra);
     torch(false);
