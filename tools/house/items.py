@@ -156,7 +156,10 @@ def shape(name, tag, look, scale=1.0, physical=True, layer=None, active=None):
             comps["SphereCollider"] = {}
         else:
             comps["BoxCollider"] = {"size": [round(p, 4) for p in pad]}
-        comps["Rigidbody"] = {"mass": 0.5, "angularDrag": 0.5}
+        # Swept as they fall: most items are thinner than a floor slab, and one dropped from the
+        # hand reaches a speed at which a step would carry it past the slab's middle, from where it
+        # would be pushed out below.
+        comps["Rigidbody"] = {"mass": 0.5, "angularDrag": 0.5, "continuous": True}
     kids = details(tag, size, physical)
     return obj(name, tag=tag if physical else None, scale=size, comps=comps, children=kids, layer=layer,
                active=active)
