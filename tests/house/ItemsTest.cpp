@@ -8,6 +8,7 @@
 #include "house/PickUp.h"
 #include "platform/animation/Animation.h"
 #include "platform/bodies/Rigidbody.h"
+#include "platform/core/Fields.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/World.h"
@@ -157,6 +158,93 @@ const std::vector<Dropped> kDropOrder = {
     {&Inv::havebirdSeed, "newbirdSeed"},
     {&Inv::havefreezeTrap, "newfreezeTrap"},
 };
+
+// What a reference field of a component holds, by the field's name as the scene wires it.
+GameObject* wiredTo(Component& c, std::string_view field) {
+    Fields f;
+    c.describe(f);
+    for (const FieldSlot& slot : f.fields())
+        if (slot.name == field) {
+            Value v = slot.type->get(slot.ptr);
+            return v.is<RefValue>() ? v.as<RefValue>().object : nullptr;
+        }
+    throw std::runtime_error(std::string(c.typeName()) + " has no field " + std::string(field));
+}
+
+// Every item the hand knows lies somewhere in the house, tagged, and has a template of the same
+// tag to be made again from; all but the dart have one hand copy, hidden, that the hand and the
+// inventory both name.
+TEST_F(Carrying, EveryItemLiesInTheHouseWithItsHandCopyAndTemplate) {
+    const std::vector<std::pair<std::string, std::string>> items = {
+        {"avbitare", "avbitare"},
+        {"hammer", "hammare"},
+        {"vas", "vas"},
+        {"vas2", "vas2"},
+        {"safekey", "safeKey"},
+        {"exitkey", "exitKey"},
+        {"hanglockkey", "hanglockKey"},
+        {"dpadlockCode", "padlockCode"},
+        {"armborst", "armborst"},
+        {"arrow", ""},
+        {"weaponkey", "weaponKey"},
+        {"screwdriver", "screwdriver"},
+        {"plankawalk", "planka"},
+        {"battery", "battery"},
+        {"tb1", "tb1"},
+        {"tb2", "tb2"},
+        {"tb3", "tb3"},
+        {"tb4", "tb4"},
+        {"playhousekey", "playhouseKey"},
+        {"melon", "melon"},
+        {"teddy", "teddy"},
+        {"kugg1", "kugg1"},
+        {"kugg2", "kugg2"},
+        {"message", "message"},
+        {"brunnsvevpickup", "brunnsvev"},
+        {"shotgun", "oldShotgun"},
+        {"ammo", "ammo"},
+        {"shotgunp1", "gunDel1"},
+        {"shotgunp2", "gunDel2"},
+        {"shotgunp3", "gunDel3"},
+        {"carkey", "carKey"},
+        {"topplock", "topplock"},
+        {"carbattery", "carbattery"},
+        {"gascan", "gascan"},
+        {"wrench", "wrench"},
+        {"sparkplug", "sparkplug"},
+        {"meat", "meat"},
+        {"specialkey", "specialkey"},
+        {"book", "book"},
+        {"pepperspray", "pepperspray"},
+        {"remotecontrol", "remote"},
+        {"birdseed", "birdSeed"},
+        {"freezetrap", "freezeTrap"},
+    };
+    GameObject& templates = at("Templates");
+    auto under = [](GameObject& o, GameObject& root) {
+        for (Transform* t = &o.transform(); t; t = t->parent())
+            if (&t->gameObject() == &root) return true;
+        return false;
+    };
+    for (auto& [tag, handField] : items) {
+        int inHouse = 0, asTemplate = 0;
+        for (GameObject* o : world.allObjects()) {
+            if (o->tag() != tag) continue;
+            ++(under(*o, templates) ? asTemplate : inHouse);
+        }
+        EXPECT_GE(inHouse, 1) << tag << " lies nowhere in the house";
+        // The shell is never dropped: it stays in the gun.
+        EXPECT_EQ(asTemplate, tag == "ammo" ? 0 : 1) << tag << "'s templates";
+        if (handField.empty()) continue;
+        GameObject* held = wiredTo(hand(), handField);
+        ASSERT_NE(held, nullptr) << tag;
+        EXPECT_EQ(held, wiredTo(carried(), handField))
+            << tag << ": one hand copy for the hand and the inventory";
+        EXPECT_TRUE(under(*held, at("Player/CameraShakeAnim/Main Camera/Hand")))
+            << tag << " is held in the hand";
+        EXPECT_FALSE(held->activeSelf()) << tag << "'s hand copy is hidden until it is carried";
+    }
+}
 
 TEST_F(Carrying, ADropPutsDownOnlyTheFirstCarriedItemInTheDropOrder) {
     InventoryController& inv = carried();
