@@ -2,6 +2,7 @@
 
 #include "enemy/EnemyAIWendra.h"
 #include "hazards/checkTheCar.h"
+#include "platform/bodies/Physics.h"
 #include "platform/core/Registry.h"
 #include "platform/core/World.h"
 
@@ -143,9 +144,21 @@ void hideIfThere(Ref<GameObject>& o) {
 
 } // namespace
 
-void InventoryController::dropAt(Ref<Transform>& itemTemplate, GameObject& point) {
+Vec3 InventoryController::placeToDrop(GameObject& point) {
     Transform& at = point.transform();
-    world().instantiate(itemTemplate->gameObject(), at.position(), at.rotation());
+    Transform* holder = at.parent();
+    if (!holder) return at.position();
+    // The drop point is out in front of the player; facing a wall from close by, it is inside the
+    // wall or beyond it, and what is dropped there comes down on the wall's far side.
+    const Vec3 from = holder->position(), to = at.position();
+    const std::uint32_t others = kAllLayers & ~(1u << holder->gameObject().layer());
+    auto hit = Physics::linecast(world(), from, to, others);
+    if (!hit) return to;
+    return hit->point - glm::normalize(to - from) * kWallMargin;
+}
+
+void InventoryController::dropAt(Ref<Transform>& itemTemplate, GameObject& point) {
+    world().instantiate(itemTemplate->gameObject(), placeToDrop(point), point.transform().rotation());
 }
 
 void InventoryController::CheckInventory() {

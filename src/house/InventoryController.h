@@ -198,6 +198,11 @@ public:
     // The plank laid over the hole. This comes with the hole in the floor.
     void placePlankaHole();
 
+    // Where a thing put down at a drop point goes: the point, or short of a wall between the
+    // player and it.
+    Vec3 placeToDrop(GameObject& point);
+    static constexpr float kWallMargin = 0.15f; // m kept from the wall's face
+
     // The car's state on the game controller, which holds whether the car key is carried.
     checkTheCar& car();
 

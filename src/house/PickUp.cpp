@@ -299,7 +299,7 @@ void PickUp::takeArrow(GameObject& thing) {
     }
     // A second dart changes places with the one in the crossbow, which is put down.
     if (carried.haveArrow)
-        world().instantiate(carried.newArrow->gameObject(), dropPoint->transform().position(),
+        world().instantiate(newArrow->gameObject(), carried.placeToDrop(*dropPoint),
                             dropPoint->transform().rotation());
     const bool loadedAlready = carried.haveArrow;
     carried.haveArrow = true;

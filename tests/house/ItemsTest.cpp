@@ -304,6 +304,27 @@ TEST_F(Carrying, TheHandCopyIsShownWhileCarriedAndTakingAnotherPutsTheFirstDown)
     EXPECT_LT(glm::length(hammers[0]->transform().position() - drop), 0.05f) << "put down at the drop point";
 }
 
+// Facing a wall from close by, the drop point is inside it or beyond: what is put down stays on
+// the player's side and comes down in the kitchen.
+TEST_F(Carrying, AThingPutDownAgainstAWallStaysOnThePlayersSide) {
+    constexpr float kNorthWall = 14; // the kitchen's outer wall
+    take("newvas");
+    ASSERT_TRUE(carried().havevas);
+    GameObject& player = at("Player");
+    player.transform().setPosition({3.5f, 1.4f, 13.45f});
+    player.transform().setEulerAngles({0, 0, 0});
+    frames(5);
+    ASSERT_GT(at("Player/dropPoint").transform().position().z, kNorthWall) << "the drop point is outside";
+    tapDrop();
+    world.runSeconds(2, kFrame);
+    auto vases = named("newvas(Clone)");
+    ASSERT_EQ(vases.size(), 1u);
+    const Vec3 p = vases[0]->transform().position();
+    EXPECT_LT(p.z, kNorthWall - 0.05f) << "in the kitchen";
+    EXPECT_GT(p.y, 0.0f);
+    EXPECT_LT(p.y, 1.2f) << "come down from the hand, onto the floor or what stands by the wall";
+}
+
 // The weapons and the things that change more than the hand when they are taken or put down.
 TEST_F(Carrying, TheSpecialItems) {
     struct Case {
