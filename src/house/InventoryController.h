@@ -11,10 +11,13 @@
 namespace wendra {
 
 class EnemyAIWendra;
+class checkTheCar;
+
 class InventoryController : public Component {
     WENDRA_COMPONENT(InventoryController)
 public:
     void describe(Fields& f) override;
+    void update(float dt) override;
 
     Ref<EnemyAIWendra> Wendra;      // her brain
     Ref<GameObject> gameController; // the object this is on
@@ -182,13 +185,30 @@ public:
     bool textTimerOnOff = false; // the texts are up and counting
     float textTimer = 0;         // s they have been up
 
-    // Dropping, hiding the texts and the plank over the hole. These come with the inventory's
-    // behaviour.
+    // How long a pick-up, a drop or the plank's hint leaves the texts up.
+    static constexpr float kTextSeconds = 3.0f;
+
+    // Puts the carried item down at the drop point as a fresh copy of its template, the one
+    // first in the drop order if a fault left two carried, and starts the texts' count.
     void CheckInventory();
-    void NoText();
-    void NoObjectText();
+    void NoText();       // hides every need text
+    void NoObjectText(); // hides the hand button, the ring and every name text
     void PlanktextTimer();
+
+    // The plank laid over the hole. This comes with the hole in the floor.
     void placePlankaHole();
+
+    // Where a thing put down at a drop point goes: the point, or short of a wall between the
+    // player and it.
+    Vec3 placeToDrop(GameObject& point);
+    static constexpr float kWallMargin = 0.15f; // m kept from the wall's face
+
+    // The car's state on the game controller, which holds whether the car key is carried.
+    checkTheCar& car();
+
+private:
+    void dropAt(Ref<Transform>& itemTemplate, GameObject& point);
+    Ref<checkTheCar> car_;
 };
 
 } // namespace wendra

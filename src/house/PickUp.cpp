@@ -1,10 +1,20 @@
 #include "house/PickUp.h"
 
+#include "audio/OwnSource.h"
 #include "audio/soundEffects.h"
 #include "enemy/EnemyAIWendra.h"
+#include "hazards/checkTheCar.h"
 #include "hazards/spiderControll.h"
+#include "hazards/sprayPepper.h"
+#include "house/InventoryController.h"
 #include "house/openDoors.h"
+#include "platform/bodies/Physics.h"
 #include "platform/core/Registry.h"
+#include "platform/core/World.h"
+
+#include <array>
+#include <cstdint>
+#include <string_view>
 
 namespace wendra {
 
@@ -64,6 +74,274 @@ void PickUp::describe(Fields& f) {
                            gallerColliders, batteryOnPlace, batterySpak, playhouseDoor, giljoCutArea,
                            melonInPlace, giljotin, playHouseLucka, kugg1inPlace, kugg2inPlace,
                            brunnsvevInPlace, brunnsvevsHolder, extremeLockOn, extremeLockOff, crow);
+    WENDRA_OPS(f, audio);
+}
+
+// What the hand takes by the tag of what it looks at: the name shown meanwhile, the flag that
+// says it is carried, the copy shown in the hand and the sound of taking it. The dart and the
+// shell go into the weapons rather than the hand, and are taken apart from these.
+struct PickUp::Item {
+    std::string_view tag;
+    Ref<GameObject> PickUp::*nameText; // null: nothing names it
+    bool InventoryController::*carried;
+    Ref<GameObject> PickUp::*hand;
+    AudioClipRef PickUp::*sound;
+};
+
+namespace {
+
+using Inv = InventoryController;
+using P = PickUp;
+
+constexpr std::array<PickUp::Item, 43> kItems{{
+    {"avbitare", &P::AvbitarTongText, &Inv::haveAvbitare, &P::avbitare, &P::plockaUppObject},
+    {"hammer", &P::hammerText, &Inv::haveHammare, &P::hammare, &P::plockaUppObject},
+    {"vas", nullptr, &Inv::havevas, &P::vas, &P::plockaUppObject},
+    {"vas2", nullptr, &Inv::havevas2, &P::vas2, &P::plockaUppObject},
+    {"safekey", &P::safeKeyText, &Inv::havesafeKey, &P::safeKey, &P::plockaUppNyckel},
+    {"exitkey", &P::HusnyckelText, &Inv::haveexitKey, &P::exitKey, &P::plockaUppNyckel},
+    {"hanglockkey", &P::hangLockKeyText, &Inv::havehanglockKey, &P::hanglockKey, &P::plockaUppNyckel},
+    {"dpadlockCode", &P::padlockCodeText, &Inv::havepadlockCode, &P::padlockCode, &P::plockaUppObject},
+    {"armborst", &P::CrossbowText, &Inv::havearmborst, &P::armborst, &P::plockaUppCrossbow},
+    {"weaponkey", &P::weaponKeyText, &Inv::haveweaponKey, &P::weaponKey, &P::plockaUppObject},
+    {"screwdriver", &P::screwdriverText, &Inv::havescrewdriver, &P::screwdriver, &P::plockaUppObject},
+    {"plankawalk", &P::plankText, &Inv::haveplanka, &P::planka, &P::plockaUppObject},
+    {"battery", &P::batteryText, &Inv::havebattery, &P::battery, &P::plockaUppObject},
+    {"tb1", &P::tavelbitText, &Inv::havetb1, &P::tb1, &P::plockaUppObject},
+    {"tb2", &P::tavelbitText, &Inv::havetb2, &P::tb2, &P::plockaUppObject},
+    {"tb3", &P::tavelbitText, &Inv::havetb3, &P::tb3, &P::plockaUppObject},
+    {"tb4", &P::tavelbitText, &Inv::havetb4, &P::tb4, &P::plockaUppObject},
+    {"playhousekey", &P::playhouseKeyText, &Inv::haveplayhouseKey, &P::playhouseKey, &P::plockaUppNyckel},
+    {"melon", &P::melonText, &Inv::havemelon, &P::melon, &P::plockaUppObject},
+    {"teddy", &P::teddyText, &Inv::haveteddy, &P::teddy, &P::pickUpTeddy},
+    {"kugg1", &P::cogwheelText, &Inv::havekugg1, &P::kugg1, &P::plockaUppObject},
+    {"kugg2", &P::cogwheelText, &Inv::havekugg2, &P::kugg2, &P::plockaUppObject},
+    {"message", nullptr, &Inv::havemessage, &P::message, &P::plockaUppObject},
+    {"brunnsvevpickup", &P::winchhandleText, &Inv::havebrunnsvev, &P::brunnsvev, &P::plockaUppObject},
+    {"shotgun", &P::ShotgunText, &Inv::haveoldShotgun, &P::oldShotgun, &P::plockaUppObject},
+    {"shotgunp1", &P::PartOfShotgunText, &Inv::havegunDel1, &P::gunDel1, &P::plockaUppObject},
+    {"shotgunp2", &P::PartOfShotgunText, &Inv::havegunDel2, &P::gunDel2, &P::plockaUppObject},
+    {"shotgunp3", &P::PartOfShotgunText, &Inv::havegunDel3, &P::gunDel3, &P::plockaUppObject},
+    {"carkey", &P::carKeyText, &Inv::havecarKey, &P::carKey, &P::plockaUppObject},
+    {"topplock", &P::EnginePartText, &Inv::havetopplock, &P::topplock, &P::plockaUppObject},
+    {"carbattery", &P::CarBatteryText, &Inv::havecarbattery, &P::carbattery, &P::plockaUppObject},
+    {"gascan", &P::GasolineCanText, &Inv::havegascan, &P::gascan, &P::pickUpGascan},
+    {"wrench", &P::WrenchText, &Inv::havewrench, &P::wrench, &P::plockaUppObject},
+    {"sparkplug", &P::SparkPlugText, &Inv::havesparkplug, &P::sparkplug, &P::plockaUppObject},
+    {"meat", &P::MeatText, &Inv::havemeat, &P::meat, &P::plockaUppObject},
+    {"specialkey", &P::specialKeyText, &Inv::havespecialkey, &P::specialkey, &P::plockaUppObject},
+    {"book", &P::bookText, &Inv::havebook, &P::book, &P::plockaUppObject},
+    {"pepperspray", &P::peppersprayText, &Inv::havepepperspray, &P::pepperspray, &P::plockaUppObject},
+    {"remotecontrol", &P::RemoteControlText, &Inv::haveremote, &P::remote, &P::plockaUppObject},
+    {"birdseed", &P::BirdSeedText, &Inv::havebirdSeed, &P::birdSeed, &P::plockaUppObject},
+    {"freezetrap", &P::freezeTrapText, &Inv::havefreezeTrap, &P::freezeTrap, &P::plockaUppObject},
+    // Taken into the weapons: these rows only name them.
+    {"arrow", &P::TranquilizerDartText, nullptr, nullptr, nullptr},
+    {"ammo", &P::AmmoText, nullptr, nullptr, nullptr},
+}};
+
+void show(Ref<GameObject>& o, bool on = true) {
+    o->setActive(on);
+}
+// The weapons' aims and the spray's cloud are not in every house yet.
+void showIfThere(Ref<GameObject>& o, bool on = true) {
+    if (o) o->setActive(on);
+}
+
+} // namespace
+
+void PickUp::start() {
+    // The scene names the layers the ray passes through; the ray meets all the others.
+    layerMask = ~layerMask;
+    source_ = audio::ownSource(*this);
+}
+
+InventoryController& PickUp::inventory() {
+    if (!inventory_) {
+        inventory_ = gameController->getComponent<InventoryController>();
+        if (!inventory_)
+            inventory_.setSite(world().internSite(objectPath(&gameObject()) +
+                                                  ".PickUp.gameController (carries no InventoryController)"));
+    }
+    return *inventory_;
+}
+
+void PickUp::update(float dt) {
+    if (playerTaken)
+        show(pickUpButton, false);
+    else
+        look();
+    // A tap is for what is in view as it is handled: one that found nothing to act on is spent,
+    // not kept for whatever the player looks at next.
+    pickUp = false;
+
+    if (textTimerOnOff) {
+        textTimer += dt;
+        if (textTimer > kTextSeconds) {
+            textTimer = 0;
+            textTimerOnOff = false;
+            inventory().NoText();
+        }
+    }
+}
+
+void PickUp::look() {
+    Transform& eye = SeeRay->transform();
+    auto hit = Physics::raycast(world(), eye.position(), eye.forward(), kReach, std::uint32_t(layerMask));
+    if (!hit) {
+        show(pickUpButton, false);
+        show(mittenRing, false);
+        inventory().NoObjectText();
+        return;
+    }
+    GameObject& thing = *hit->gameObject;
+    for (const Item& item : kItems)
+        if (thing.compareTag(item.tag)) {
+            if (item.tag == "arrow")
+                takeArrow(thing);
+            else if (item.tag == "ammo")
+                takeShell(thing);
+            else
+                take(thing, item);
+            return;
+        }
+    // The locks and machines the hand works are looked for here, after the items.
+    inventory().NoObjectText();
+}
+
+void PickUp::lookingAt(Ref<GameObject>* nameText) {
+    show(pickUpButton);
+    show(mittenRing);
+    if (nameText) show(*nameText);
+}
+
+void PickUp::playOnce(AudioClipRef& clip) {
+    source_->playOneShot(clip);
+}
+
+void PickUp::refuse(Ref<GameObject>& needText) {
+    inventory().NoText();
+    textTimer = 0;
+    show(needText);
+    textTimerOnOff = true;
+}
+
+void PickUp::take(GameObject& thing, const Item& item) {
+    Ref<GameObject>* name = item.nameText ? &(this->*item.nameText) : nullptr;
+    lookingAt(name);
+    if (!pickUp) return;
+    pickUp = false;
+    InventoryController& carried = inventory();
+    carried.CheckInventory();
+    carried.*item.carried = true;
+    world().destroy(thing);
+    show(this->*item.hand);
+
+    const bool InventoryController::*flag = item.carried;
+    if (flag == &Inv::havearmborst) {
+        // A crossbow picked up is empty: its dart, if it had one, was dropped beside it.
+        show(arrowButton, false);
+        show(arrowArmborst, false);
+        show(Armborstladdad, false);
+        show(ArmborstOladdad);
+    } else if (flag == &Inv::havemelon) {
+        textTimer = 0;
+        if (!haveSeenMelonText) {
+            haveSeenMelonText = true;
+            show(somethingInsideMelonText);
+            textTimerOnOff = true;
+        }
+    } else if (flag == &Inv::haveteddy) {
+        Wendra->playerHaveTeddy = true;
+    } else if (flag == &Inv::haveoldShotgun) {
+        // The shell stays in the gun while it lies about.
+        if (oldShotgunLoaded) {
+            show(ammo);
+            oldShotgunAnim->play("Load");
+            show(shootButton);
+            showIfThere(shootRay);
+            soundHolder->loadedPickup();
+        } else {
+            oldShotgunAnim->play("OpenEmpty");
+            show(shootButton, false);
+            showIfThere(shootRay, false);
+            show(ammo, false);
+            soundHolder->emptyShotgun();
+        }
+    } else if (flag == &Inv::havecarKey) {
+        carried.car().playerHaveCarKey = true;
+    } else if (flag == &Inv::havepepperspray) {
+        Ref<sprayPepper> spray(sprayButton->getComponent<sprayPepper>());
+        if (!spray)
+            spray.setSite(world().internSite(objectPath(&gameObject()) +
+                                             ".PickUp.sprayButton (carries no sprayPepper)"));
+        spray->sprayTime = false;
+        showIfThere(sprayParticle, false);
+        show(sprayButton);
+    } else if (flag == &Inv::haveremote) {
+        show(useRemoteButton);
+    }
+
+    show(dropObjectButton);
+    show(mittenRing, false);
+    if (name) show(*name, false);
+    playOnce(this->*item.sound);
+}
+
+void PickUp::takeArrow(GameObject& thing) {
+    lookingAt(&TranquilizerDartText);
+    if (!pickUp) return;
+    pickUp = false;
+    InventoryController& carried = inventory();
+    if (!carried.havearmborst) {
+        refuse(NeedCrossbowText);
+        return;
+    }
+    // A second dart changes places with the one in the crossbow, which is put down.
+    if (carried.haveArrow)
+        world().instantiate(newArrow->gameObject(), carried.placeToDrop(*dropPoint),
+                            dropPoint->transform().rotation());
+    const bool loadedAlready = carried.haveArrow;
+    carried.haveArrow = true;
+    world().destroy(thing);
+    show(arrowButton);
+    showIfThere(shootArrowRay);
+    show(arrowArmborst);
+    show(Armborstladdad);
+    show(ArmborstOladdad, false);
+    show(mittenRing, false);
+    carried.armborstArrowOK = true;
+    show(TranquilizerDartText, false);
+    playOnce(plockaUppObject);
+    if (!loadedAlready) soundHolder->CrossbowLoad();
+}
+
+void PickUp::takeShell(GameObject& thing) {
+    lookingAt(&AmmoText);
+    if (!pickUp) return;
+    pickUp = false;
+    if (!inventory().haveoldShotgun) {
+        refuse(NeedShotgunText);
+        return;
+    }
+    if (oldShotgunLoaded) {
+        refuse(ShotgunLoadedText);
+        return;
+    }
+    oldShotgunLoaded = true;
+    world().destroy(thing);
+    show(shootButton);
+    showIfThere(shootRay);
+    show(ammo);
+    oldShotgunAnim->play("Load");
+    show(mittenRing, false);
+    show(AmmoText, false);
+    playOnce(plockaUppObject);
+    soundHolder->loadShotgun();
+}
+
+void PickUp::audio() {
+    playSound = false;
 }
 
 } // namespace wendra

@@ -10,7 +10,9 @@
 
 namespace wendra {
 
+class AudioSource;
 class EnemyAIWendra;
+class InventoryController;
 class openDoors;
 class soundEffects;
 class spiderControll;
@@ -19,6 +21,11 @@ class PickUp : public Component {
     WENDRA_COMPONENT(PickUp)
 public:
     void describe(Fields& f) override;
+    void start() override;
+    void update(float dt) override;
+
+    static constexpr float kReach = 5.0f;       // m the hand reaches along the view
+    static constexpr float kTextSeconds = 3.0f; // a need text is up this long
 
     Ref<GameObject> gameController; // carries InventoryController, startNewDay, CheckExitDoor and checkTheCar
     Ref<EnemyAIWendra> Wendra;      // her brain
@@ -192,9 +199,25 @@ public:
     Ref<GameObject> extremeLockOn, extremeLockOff; // the exit door's motor lock, on and off
     Ref<GameObject> crow;                          // carries CrowControl
 
-    // Called once a frame in which the ray met a lock or a machine has been handled. This comes
-    // with the hand's behaviour.
+    // Called once a frame in which the ray met a lock or a machine has been handled, so that
+    // the next tap works it again.
     void audio();
+
+    struct Item;
+
+private:
+    void look();
+    void take(GameObject& thing, const Item& item);
+    void takeArrow(GameObject& thing);
+    void takeShell(GameObject& thing);
+    void lookingAt(Ref<GameObject>* nameText);
+    // Hides the other need texts and shows this one for its three seconds.
+    void refuse(Ref<GameObject>& needText);
+    void playOnce(AudioClipRef& clip);
+    InventoryController& inventory();
+
+    Ref<InventoryController> inventory_;
+    Ref<AudioSource> source_;
 };
 
 } // namespace wendra

@@ -89,3 +89,32 @@ TEST_F(Captions, SwitchedOffTheyCatchUpSilently) {
 
 } // namespace
 } // namespace wendra
+
+namespace wendra {
+namespace {
+
+// The house's item sounds by their clips: each says what the hand did, whatever its kind.
+TEST(CaptionWords, TheHandsItemSoundsSayWhatItTookOrLoaded) {
+    struct Case {
+        const char* kind;
+        const char* clip;
+        const char* words;
+    } cases[] = {{"click", "pickup-object", "Something is picked up"},
+                 {"click", "pickup-key", "A key is picked up"},
+                 {"click", "pickup-crossbow", "The crossbow is picked up"},
+                 {"teddy", "pickup-teddy", "The teddy is picked up"},
+                 {"splash", "pickup-petrol-can", "Petrol sloshes in the can"},
+                 {"click", "crossbow-load-click", "The crossbow is loaded"},
+                 {"click", "shotgun-load-click", "The shotgun is loaded"},
+                 {"click", "shotgun-loaded-click", "The shotgun is loaded"},
+                 {"click", "shotgun-empty-click", "The shotgun is empty"},
+                 {"shot", "shotgun-shot", "A gunshot"}};
+    for (const Case& c : cases) {
+        auto words = CaptionFeed::describe(c.kind, c.clip);
+        ASSERT_TRUE(words.has_value()) << c.clip;
+        EXPECT_EQ(*words, c.words) << c.clip;
+    }
+}
+
+} // namespace
+} // namespace wendra

@@ -224,6 +224,8 @@ def build(reg, with_day=True):
         "PlayerFreeze": freeze_wiring(reg),
         "wendraRestart": rig.restart(reg),
         "InventoryController": inventory_wiring(reg),
+        # The car's state: of it the hand only ever writes whether the car key is carried.
+        "checkTheCar": {"wendra": reg["Wendra"], "needCarKeyText": reg["ui.NeedcarKeyText"]},
         "playerInBeartrap": {},
     }
     if with_day:

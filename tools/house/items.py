@@ -117,7 +117,8 @@ FIXED = [
     ("brunnsvevpickup", "boiler.bench"), ("shotgun", "study.desk"), ("ammo", "cellar.shelf"),
     ("ammo", "garage.bench"), ("shotgunp1", "prison.table"), ("shotgunp2", "store.table"),
     ("shotgunp3", "landing.chest"), ("topplock", "garage.bench"), ("carbattery", "cellar.bench"),
-    ("sparkplug", "garage.shelf"), ("meat", "kitchen.worktop"), ("book", "living.shelf"),
+    ("sparkplug", "garage.shelf"), ("meat", "kitchen.worktop"), ("specialkey", "bedroom3.chest"),
+    ("book", "living.shelf"),
     ("pepperspray", "bedroom2.dresser"), ("remotecontrol", "living.cabinet"), ("birdseed", "garden.woodpile"),
     ("freezetrap", "backroom.shelf"),
 ]
@@ -156,7 +157,10 @@ def shape(name, tag, look, scale=1.0, physical=True, layer=None, active=None):
             comps["SphereCollider"] = {}
         else:
             comps["BoxCollider"] = {"size": [round(p, 4) for p in pad]}
-        comps["Rigidbody"] = {"mass": 0.5, "angularDrag": 0.5}
+        # Swept as they fall: most items are thinner than a floor slab, and one dropped from the
+        # hand reaches a speed at which a step would carry it past the slab's middle, from where it
+        # would be pushed out below.
+        comps["Rigidbody"] = {"mass": 0.5, "angularDrag": 0.5, "continuous": True}
     kids = details(tag, size, physical)
     return obj(name, tag=tag if physical else None, scale=size, comps=comps, children=kids, layer=layer,
                active=active)
@@ -224,6 +228,13 @@ class Layout:
         return o
 
 
+def hand_scale(size):
+    """Held half a metre from the eye, a thing looks as big as the room behind it: long things
+    (a hammer, the gun) keep most of their size, bulky ones (the melon, the teddy) are drawn
+    smaller, so that none fills the lower corner of the view."""
+    return round(min(0.8, 0.16 / sorted(size)[1]), 3)
+
+
 def hand_copies():
     """The hand copies under the player's hand holder, all hidden. The crossbow's copy carries its
     three looks (unloaded, loaded, the arrow on it); the shotgun's carries the shell in the gun and
@@ -232,7 +243,7 @@ def hand_copies():
     for tag, hand, _template, look in ITEMS:
         if hand is None:
             continue  # the dart is carried as the loaded look of the crossbow
-        scale = 0.45 if tag == "plankawalk" else 0.8
+        scale = 0.45 if tag == "plankawalk" else hand_scale(look[1])
         h = shape(hand, tag, look, scale=scale, physical=False, active=False)
         h.pop("tag", None)
         if tag == "plankawalk":

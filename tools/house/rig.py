@@ -87,7 +87,8 @@ def player(reg):
     }, children=[
         obj("Flashlight", pos=TORCH_AT, rot=TORCH_AIM, comps={"Light": dict(TORCH_LIGHT)}),
         # The origins of the view rays: a little in front of the eye, looking where it looks.
-        obj("PickUpRay", pos=(0, 0, 0.12)),
+        # The hand's sounds of taking things are heard flat, as the player's own.
+        obj("PickUpRay", pos=(0, 0, 0.12), comps={"AudioSource": {"spatialBlend": 0}}),
         obj("DoorRay", pos=(0, 0, 0.12)),
         obj("Hand", pos=(0.24, -0.24, 0.48), rot=(0, -8, 0), children=items.hand_copies()),
     ])
@@ -137,6 +138,12 @@ def player(reg):
 RAY_MASK = 1 << LAYER_RAY_IGNORED
 
 
+# What taking a thing sounds like: most things, a key, the crossbow, the teddy, the petrol can.
+PICK_UP_SOUNDS = {"plockaUppObject": "pickup-object", "plockaUppNyckel": "pickup-key",
+                  "plockaUppCrossbow": "pickup-crossbow", "pickUpTeddy": "pickup-teddy",
+                  "pickUpGascan": "pickup-petrol-can"}
+
+
 def pick_up_wiring(reg):
     """PickUp, on the hand's ray holder before the eye: what the hand button picks up and works."""
     hand = reg["Hand"]
@@ -156,6 +163,7 @@ def pick_up_wiring(reg):
         "dropPoint": reg["dropPoint"],
         "soundHolder": reg["SoundEffects"],
         "SpraysoundHolder": reg["SpraySound"],
+        **PICK_UP_SOUNDS,
         **items.faces(reg),
         "oldShotgunAnim": f"{hand}/oldShotgun",
         "arrowArmborst": f"{hand}/armborst/arrowArmborst",

@@ -223,9 +223,11 @@ def build(reg, with_day=True):
                     "button": f"{c}/CrouchButtonParent/PlayerHukarSigButton",
                     "btn1": f"{c}/CrouchButtonParent/PlayerHukarSigButton"}}),
         ]),
-        button("pickUpButton", (0.84, 0.3), (120, 120), "icon-hand"),
+        button("pickUpButton", (0.84, 0.3), (120, 120), "icon-hand", extra={
+            "SeeObjects": {"handHolder": reg["PickUpRay"], "btn1": f"{c}/pickUpButton"}}),
         button("openDoorButton", (0.72, 0.3), (120, 120), "icon-door"),
-        button("dropObjectButton", (0.84, 0.52), (100, 100), "icon-drop-down"),
+        button("dropObjectButton", (0.84, 0.52), (100, 100), "icon-drop-down", extra={
+            "dropObjects": {"gameController": "GameController", "btn1": f"{c}/dropObjectButton"}}),
         obj("mittenRing", active=False, comps={"RectTransform": rect((0.5, 0.5), (46, 46)),
                                                "Image": {"sprite": "aim-ring", "color": [0.9, 0.86, 0.78, 0.7]}}),
         obj("mittPrick", active=False, comps={"RectTransform": rect((0.5, 0.5), (8, 8)),
@@ -241,7 +243,8 @@ def build(reg, with_day=True):
         obj("DiffButtons", comps={"RectTransform": rect((0.72, 0.56), (110, 220))}, children=[
             button("shootButton", (0.5, 0.75), (100, 100), "icon-shoot-circle"),
             button("arrowButton", (0.5, 0.75), (100, 100), "icon-shoot-arrow"),
-            button("sprayButton", (0.5, 0.25), (100, 100), "icon-spray-circle"),
+            button("sprayButton", (0.5, 0.25), (100, 100), "icon-spray-circle", extra={
+                "sprayPepper": {"soundHolder": reg["SpraySound"], "btn1": f"{c}/DiffButtons/sprayButton"}}),
             button("useRemoteButton", (0.5, 0.25), (100, 100), "icon-remote-circle"),
         ]),
         # Frost over the view while a freeze trap holds the player. It is drawn opaque and the

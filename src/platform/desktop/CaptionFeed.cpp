@@ -35,6 +35,19 @@ constexpr float kOwnStepsDistance = 1.5f;
 
 std::optional<std::string> CaptionFeed::describe(std::string_view kind, std::string_view clipName) {
     std::string k = lower(kind), n = lower(clipName);
+    // What the hand takes and loads is told by the clip's name: its kind only says how it is
+    // made (a click, a splash), not what happened.
+    if (has(n, {"pickup", "pick-up"})) {
+        if (has(n, {"key"})) return "A key is picked up";
+        if (has(n, {"crossbow"})) return "The crossbow is picked up";
+        if (has(n, {"teddy"})) return "The teddy is picked up";
+        if (has(n, {"petrol", "gas"})) return "Petrol sloshes in the can";
+        return "Something is picked up";
+    }
+    if (has(n, {"shotgun", "crossbow"}) && has(n, {"load", "empty"})) {
+        const char* gun = has(n, {"shotgun"}) ? "The shotgun" : "The crossbow";
+        return std::string(gun) + (has(n, {"empty"}) ? " is empty" : " is loaded");
+    }
     std::string what = k.empty() ? n : k;
     if (has(what, {"step", "footfall", "walk"})) return "Footsteps";
     if (has(what, {"trap", "snap"})) return "A trap snaps shut";

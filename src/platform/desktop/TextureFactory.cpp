@@ -321,6 +321,24 @@ PixelImage shape(TextureStyle style, int size, const Noise& n) {
             a = head || stem ? 1.0f : 0.0f;
             break;
         }
+        case TextureStyle::Hand: {
+            // Within r of the segment from (x0, y0) to (x1, y1): a finger, the thumb.
+            auto capsule = [&](float x0, float y0, float x1, float y1, float rr) {
+                float dx = x1 - x0, dy = y1 - y0;
+                float t = std::clamp(((x - x0) * dx + (y - y0) * dy) / (dx * dx + dy * dy), 0.0f, 1.0f);
+                float ex = x - (x0 + t * dx), ey = y - (y0 + t * dy);
+                return std::sqrt(ex * ex + ey * ey) < rr;
+            };
+            bool palm = x > -0.46f && x < 0.42f && y > -0.62f && y < 0.12f;
+            bool heel = capsule(-0.3f, -0.62f, 0.26f, -0.62f, 0.16f);
+            bool fingers = capsule(-0.35f, 0.05f, -0.35f, 0.55f, 0.105f) ||
+                           capsule(-0.12f, 0.05f, -0.12f, 0.78f, 0.105f) ||
+                           capsule(0.11f, 0.05f, 0.11f, 0.74f, 0.105f) ||
+                           capsule(0.32f, 0.05f, 0.32f, 0.52f, 0.1f);
+            bool thumb = capsule(0.36f, -0.32f, 0.74f, 0.12f, 0.12f);
+            a = palm || heel || fingers || thumb ? 1.0f : 0.0f;
+            break;
+        }
         case TextureStyle::Frame: {
             float m = std::max(std::fabs(x), std::fabs(y));
             a = (1 - smoothstep(0.96f - edge * 2, 0.96f, m)) * smoothstep(0.80f - edge * 2, 0.80f, m);
@@ -473,6 +491,7 @@ TextureStyle TextureFactory::shapeFor(std::string_view name) {
     if (has(s, {"pause"})) return TextureStyle::Bars;
     if (has(s, {"crouch", "down"})) return TextureStyle::ArrowDown;
     if (has(s, {"arrow", "leave", "exit", "up"})) return TextureStyle::Arrow;
+    if (has(s, {"icon"}) && has(s, {"hand"})) return TextureStyle::Hand;
     if (has(s, {"circle", "knob", "joystick", "stick", "dot", "prick", "orb", "thumb", "icon"}))
         return TextureStyle::Circle;
     if (has(s, {"checkbox", "frame", "border", "outline"})) return TextureStyle::Frame;
@@ -496,6 +515,7 @@ bool TextureFactory::isInterfaceShape(TextureStyle style) {
     case TextureStyle::Frame:
     case TextureStyle::Arrow:
     case TextureStyle::ArrowDown:
+    case TextureStyle::Hand:
     case TextureStyle::Cog:
     case TextureStyle::Bars:
     case TextureStyle::Blood:
@@ -567,6 +587,7 @@ PixelImage TextureFactory::make(std::string_view name, int size) {
     case TextureStyle::Frame:
     case TextureStyle::Arrow:
     case TextureStyle::ArrowDown:
+    case TextureStyle::Hand:
     case TextureStyle::Cog:
     case TextureStyle::Bars:
     case TextureStyle::Blood:

@@ -37,6 +37,7 @@ enum class TextureStyle {
     Frame, // a square outline: check boxes, picture frames
     Arrow,
     ArrowDown,
+    Hand, // an open hand, fingers up: the hand button's
     Cog,
     Bars, // pause
     Blood,

@@ -318,6 +318,23 @@ TEST(Bodies, ReleasedBodyFallsOntoTheFloorReportsTheContactOnceAndFreezesWhenCau
     EXPECT_FLOAT_EQ(world.velocity(box).y, 0.0f);
 }
 
+// A thin thing dropped from about a hand's height onto a floor slab thinner than a step of its
+// fall: where a step ends past the slab's middle, the solver would push it out below.
+TEST(Bodies, AContinuousThinBodyLandsOnAThinSlabFromAnyHeight) {
+    for (int cm = 150; cm <= 260; cm += 5) {
+        PhysicsWorld world;
+        addBox(world, {0, -0.05f, 0}, {5, 0.05f, 5}, 1); // a 0.1 m slab, its top at 0
+        BodyDesc body;
+        body.mass = 0.5f;
+        body.continuous = true;
+        const BodyHandle note = world.addBody(body, at({0, float(cm) / 100, 0}));
+        world.addCollider(note, ColliderDesc::box({0.08f, 0.03f, 0.055f}));
+        stepFor(world, 2);
+        EXPECT_NEAR(world.bodyPose(note).position.y, 0.03f, 0.01f) << "dropped from " << cm << " cm";
+        EXPECT_NEAR(world.velocity(note).y, 0.0f, 0.05f) << "dropped from " << cm << " cm";
+    }
+}
+
 TEST(Bodies, HingedBoardHangsUntilTheJointGoes) {
     PhysicsWorld world;
     addFloor(world);

@@ -238,8 +238,11 @@ void WorldState::step(float dt) {
         if (!body->alive) continue;
         body->linearBeforeStep = body->rigid->getLinearVelocity();
         body->angularBeforeStep = body->rigid->getAngularVelocity();
+        body->originBeforeStep = body->rigid->getWorldTransform().getOrigin();
     }
     world_->stepSimulation(dt, 1, dt);
+    for (auto& body : bodies_)
+        if (body->alive && body->continuous && body->solid && !body->kinematic) sweepBack(*body);
     // Bullet refreshes bounds before it integrates; queries and trigger tests right after the step
     // need the bounds where the bodies are now.
     world_->updateAabbs();
@@ -247,6 +250,65 @@ void WorldState::step(float dt) {
         if (body->alive) syncBodyTriggers(*body);
     gatherContacts();
     gatherTriggerPairs();
+}
+
+namespace {
+
+// What a continuous body's sweep may stop at: anything solid but itself, met head on.
+struct SweepPastOthers : btCollisionWorld::ClosestConvexResultCallback {
+    SweepPastOthers(const btCollisionObject* me, const btVector3& from, const btVector3& to)
+        : ClosestConvexResultCallback(from, to), me_(me), motion_(to - from) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const auto* other = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (other == me_ || !other->hasContactResponse()) return false;
+        return ClosestConvexResultCallback::needsCollision(proxy);
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorld) override {
+        if (r.m_hitCollisionObject == me_ || !r.m_hitCollisionObject->hasContactResponse()) return 1;
+        const btVector3 n = normalInWorld
+                                ? r.m_hitNormalLocal
+                                : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        if (n.dot(motion_) >= 0) return 1; // leaving it, or sliding along it
+        return ClosestConvexResultCallback::addSingleResult(r, normalInWorld);
+    }
+
+private:
+    const btCollisionObject* me_;
+    btVector3 motion_;
+};
+
+} // namespace
+
+// Bullet sweeps only bodies of one convex shape, and every body here is a compound, so a
+// continuous body is swept here: a sphere inside it from where the step began to where it ended.
+// Met something on the way, it is put back where the sphere touched and loses the speed that
+// carried it into it, so a thin thing falling fast lands on a thin floor instead of being pushed
+// out below it by a step that ended past the floor's middle.
+void WorldState::sweepBack(BodyRec& b) {
+    btRigidBody& body = *b.rigid;
+    const btVector3 from = b.originBeforeStep;
+    btTransform end = body.getWorldTransform();
+    const btVector3 to = end.getOrigin();
+    const btScalar threshold = body.getCcdMotionThreshold();
+    if ((to - from).length2() <= threshold * threshold) return;
+    btSphereShape probe(body.getCcdSweptSphereRadius());
+    SweepPastOthers hit(&body, from, to);
+    if (btBroadphaseProxy* proxy = body.getBroadphaseHandle()) {
+        hit.m_collisionFilterGroup = proxy->m_collisionFilterGroup;
+        hit.m_collisionFilterMask = proxy->m_collisionFilterMask;
+    }
+    btTransform start = end;
+    start.setOrigin(from);
+    world_->convexSweepTest(&probe, start, end, hit);
+    if (!hit.hasHit() || hit.m_closestHitFraction >= 1) return;
+    end.setOrigin(from.lerp(to, hit.m_closestHitFraction));
+    body.setWorldTransform(end);
+    body.setInterpolationWorldTransform(end);
+    const btVector3 n = hit.m_hitNormalWorld;
+    btVector3 v = body.getLinearVelocity();
+    if (const btScalar into = v.dot(n); into < 0) v -= n * into;
+    body.setLinearVelocity(v);
+    body.setInterpolationLinearVelocity(v);
 }
 
 // ---------------------------------------------------------------------------------------------

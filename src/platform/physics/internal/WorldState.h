@@ -77,6 +77,7 @@ struct BodyRec {
     std::vector<std::uint32_t> joints;
     btVector3 linearBeforeStep{0, 0, 0};
     btVector3 angularBeforeStep{0, 0, 0};
+    btVector3 originBeforeStep{0, 0, 0};
 };
 
 struct JointRec {
@@ -184,6 +185,7 @@ public:
     btVector3 moverVelocity(std::uint32_t slot) const;
 
 private:
+    void sweepBack(BodyRec& b);
     std::uint32_t allocCollider();
     void freeCollider(std::uint32_t slot);
     std::unique_ptr<btCollisionObject> makeObject(ColliderRec& rec);
