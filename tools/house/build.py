@@ -25,6 +25,7 @@ import basement  # noqa: E402
 import clips  # noqa: E402
 import controller  # noqa: E402
 import crawl  # noqa: E402
+import doors  # noqa: E402
 import garage  # noqa: E402
 import garden  # noqa: E402
 import ground  # noqa: E402
@@ -107,6 +108,10 @@ def scene(with_day=True):
     objects.append(crawl.build(reg, objects))
     objects.append(ambience.build(reg, objects))
     find(objects, reg["Main Camera"]).setdefault("children", []).append(sounds.player_sounds())
+    try:
+        doors.fit(objects, reg, walk, prefab_children)
+    except doors.DoorError as e:
+        raise BuildError(str(e))
     paints.nightmare_floors(objects, walk)
     wendra = find(objects, "WendraParent")
     wendra["children"].append(sounds.wendra_voice())

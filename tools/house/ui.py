@@ -211,7 +211,8 @@ def build(reg, with_day=True):
                     "btn1": f"{c}/CrouchButtonParent/PlayerHukarSigButton"}}),
         ]),
         button("pickUpButton", (0.84, 0.3), (120, 120), "icon-hand"),
-        button("openDoorButton", (0.72, 0.3), (120, 120), "icon-door"),
+        button("openDoorButton", (0.72, 0.3), (120, 120), "icon-door", extra={"pressOpenDoor": {
+            "doorScriptHolder": reg["DoorRay"], "btn1": f"{c}/openDoorButton"}}),
         button("dropObjectButton", (0.84, 0.52), (100, 100), "icon-drop-down"),
         obj("mittenRing", active=False, comps={"RectTransform": rect((0.5, 0.5), (46, 46)),
                                                "Image": {"sprite": "aim-ring", "color": [0.9, 0.86, 0.78, 0.7]}}),

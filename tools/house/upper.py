@@ -120,7 +120,7 @@ def bed(reg, room, index, place):
 
 def bedroom1(reg):
     p = f"{BASE}/Bedroom1"
-    stand, _ = F.nightstand(reg, "Nightstand", (0.5, L, 4.35), 90, "loda10", 1, spot="bedroom1.nightstand")
+    stand, _ = F.nightstand(reg, "Nightstand", (0.5, L, 4.35), 90, "loda10", 2, spot="bedroom1.nightstand")
     parts = [
         instance("door3", "InnerDoor", (5.25, L, 7), (0, 180, 0)),
         bed(reg, p, 1, BED1),
@@ -142,7 +142,7 @@ def bedroom1(reg):
 
 def bedroom2(reg):
     p = f"{BASE}/Bedroom2"
-    stand, _ = F.nightstand(reg, "Nightstand", (0.5, L, 13.25), 90, "loda11", 2, spot="bedroom2.nightstand")
+    stand, _ = F.nightstand(reg, "Nightstand", (0.5, L, 13.25), 90, "loda11", 1, spot="bedroom2.nightstand")
     parts = [
         instance("doorRoom2", "InnerDoor", (5.25, L, 9), (0, 0, 0)),
         bed(reg, p, 2, BED2),
@@ -199,7 +199,7 @@ def bedroom3(reg):
 
 def landing(reg):
     p = f"{BASE}/Landing"
-    chest, _ = F.chest(reg, "LandingChest", (7.42, L, 3.5), 90, [("loda8", 2), ("loda9", 1)], w=0.9, d=0.5,
+    chest, _ = F.chest(reg, "LandingChest", (7.42, L, 3.5), 90, [("loda8", 2), ("loda9", 2)], w=0.9, d=0.5,
                        spot="landing.chest")
     parts = [
         chest,
