@@ -107,6 +107,7 @@ def scene(with_day=True):
     objects.append(window.build(reg, objects))
     objects.append(crawl.build(reg, objects))
     objects.append(ambience.build(reg, objects))
+    objects.append(doors.sliding_door(reg, kit.OUTDOOR))
     find(objects, reg["Main Camera"]).setdefault("children", []).append(sounds.player_sounds())
     try:
         doors.fit(objects, reg, walk, prefab_children)
@@ -122,6 +123,9 @@ def scene(with_day=True):
     attach(objects, reg["PickUpRay"], {"PickUp": rig.pick_up_wiring(reg)})
     attach(objects, reg["DoorRay"], {"openDoors": rig.door_ray_wiring(reg)})
     attach(objects, reg["Spider"], {"spiderControll": attic.spider_wiring(reg)})
+    # The cell's camera keeps the player's hand from the planks; the trap outside it names her eyes.
+    find(objects, reg["prison.camSee"])["components"]["cameraSeeTrigger"]["player"] = reg["PickUpRay"]
+    find(objects, reg["prison.trap"])["components"]["wendraClosePrisondoor"]["wendraEyes"] = reg["WendraEyes"]
     if with_day:
         attach(objects, reg["tavelbitTrigger"], {"tavelbitTrigger": controller.picture_trigger(reg)})
         attach(objects, reg["Player"], {"playerCaught": rig.capture_wiring(reg)})

@@ -121,3 +121,82 @@ def fit(objects, reg, walk, prefab_children):
     if faults:
         raise DoorError("\n".join(faults))
     return members
+
+
+# ---------------------------------------------------------------- pieces of their own
+
+# The walk-in wardrobe with two wings in bedroom 3, against the south wall, its front toward +z:
+# wide and tall enough for the standing player, who steps in between the open wings.
+WARDROBE_AT = (18.8, 0.0, 0.15)  # x and z of the middle of its back; y is the floor, added below
+WARDROBE_W, WARDROBE_D, WARDROBE_H = 1.6, 1.2, 3.1
+WING_OPEN = 100  # degrees each wing stands open, outward
+
+
+def wardrobe_clips():
+    from clips import clip, swing
+    out = {}
+    for wing, angle in (("V", -WING_OPEN), ("H", WING_OPEN)):
+        out[f"{wing}garderobDoorOpen"] = clip(0.6, [swing(0.6, angle)])
+        # Pulled shut from inside, faster than it opens.
+        out[f"{wing}garderobDoorClose"] = clip(0.45, [swing(0.45, angle, False)])
+    return out
+
+
+def two_wing_wardrobe(reg, level, base):
+    from kit import box, group, obj, trigger
+    x, _, z = WARDROBE_AT
+    w, d, h = WARDROBE_W, WARDROBE_D, WARDROBE_H
+    wood, col = "darkOakWood", (0.27, 0.18, 0.12)
+    p = f"{base}/Garderob"
+    wings = []
+    for name, hinge, sign, angle in (("DoorV", -w / 2, 1, -WING_OPEN), ("DoorH", w / 2, -1, WING_OPEN)):
+        wings.append(obj(name, pos=(hinge, 0, d), rot=(0, angle, 0), comps={
+            "BoxCollider": {"center": [sign * w / 4, h / 2, 0], "size": [w / 2 - 0.02, h - 0.1, 0.04]},
+            "Rigidbody": {"isKinematic": True, "useGravity": False},
+            "Animation": {"clips": [f"{name[-1]}garderobDoorOpen", f"{name[-1]}garderobDoorClose"],
+                          "playAutomatically": False},
+            "AudioSource": {"spatialBlend": 1, "minDistance": 1, "maxDistance": 12}}, children=[
+            box("Panel", (sign * w / 4, h / 2, 0), (w / 2 - 0.02, h - 0.1, 0.04), wood, (0.33, 0.23, 0.15),
+                collider=False),
+            box("Knob", (sign * (w / 2 - 0.08), h * 0.45, 0.04), (0.04, 0.04, 0.04), "brassMetal",
+                (0.55, 0.45, 0.22), collider=False, mesh="sphere"),
+        ]))
+    from ui import CANVAS
+    door_button = f"{CANVAS}/openDoorButton"  # the interface is built after the house
+    wings[0]["components"]["IfgarderobDoorOpens"] = {
+        "gardeDoorH": f"{p}/DoorH", "doorButton": door_button, "doorV": f"{p}/DoorV", "doorH": f"{p}/DoorH",
+        "player": "Player", "gardeDoorsOpen": "wardrobe-door-creak"}
+    wings[1]["components"]["IfHgarderobDoorOpens"] = {
+        "gardeDoorV": f"{p}/DoorV", "doorButton": door_button, "doorV": f"{p}/DoorV", "doorH": f"{p}/DoorH",
+        "player": "Player"}
+    parts = [
+        box("Back", (0, h / 2, 0.025), (w, h, 0.05), wood, col),
+        box("SideL", (-w / 2 + 0.025, h / 2, d / 2), (0.05, h, d), wood, col),
+        box("SideR", (w / 2 - 0.025, h / 2, d / 2), (0.05, h, d), wood, col),
+        box("Top", (0, h + 0.025, d / 2), (w, 0.05, d), wood, col),
+        box("Rail", (0, h - 0.35, d / 2), (w - 0.1, 0.03, 0.03), "brassMetal", (0.45, 0.36, 0.18), collider=False),
+        *wings,
+        # Deep inside, where the wings shut behind the player and the player is hidden.
+        trigger("Inside", (0, 1.4, 0.45), (w - 0.3, 2.6, 0.5), {
+            "triggerCloseGarderobdoor": {"doorV": f"{p}/DoorV", "doorH": f"{p}/DoorH", "doorButton": door_button,
+                                         "player": "Player", "gardeDoorsClose": "wardrobe-door-shut"},
+            "gardeTrigger": {"wendra": "WendraParent"},
+            "AudioSource": {"spatialBlend": 1, "minDistance": 1, "maxDistance": 12}}),
+    ]
+    reg.path("garderob", p)
+    return group("Garderob", parts, pos=(x, level, z))
+
+
+# The sliding panel the pressure plate opens, across the far end of the backyard: shut it stands
+# at x 20.6, open it has run to 16.3.
+SLIDING_Z = 27.0
+
+
+def sliding_door(reg, level):
+    from kit import box
+    panel = box("SlidingDoor", (20.607349, level + 1.4, SLIDING_Z), (4.2, 2.8, 0.15), "rustIron", (0.3, 0.24, 0.2),
+                extra={"doorSlide": {"slidingDoor": "sliding-door-grind"},
+                       "AudioSource": {"clip": "sliding-door-grind", "loop": True, "spatialBlend": 1,
+                                       "minDistance": 2, "maxDistance": 25}})
+    reg.path("slidingDoor", "SlidingDoor")
+    return panel

@@ -77,6 +77,7 @@ CLIPS = {
     "prison-door-clang": (1.2, "slam"),
     "prison-door-rattle": (0.8, "door"),
     "camera-alarm-beep": (0.3, "click"),
+    "sliding-door-grind": (2.0, "door"),
     "camera-alarm-siren": (2.0, "sting"),
     "creaking-floorboard": (0.9, "creak"),
     # Footsteps: plain floors, the same in nightmare mode, gravel, water.

@@ -12,6 +12,7 @@ with the stair to the attic behind the attic door, and the corridor.
         x=0       x=7       x=13      x=20
 """
 
+import doors
 import furniture as F
 import paints as P
 from ground import STAIRWELL
@@ -176,6 +177,7 @@ def bedroom3(reg):
     p = f"{BASE}/Bedroom3"
     chest, _ = F.chest(reg, "ChestSR3", (15.2, L, 0.42), 0, [("loda12", 1)], w=0.8, d=0.5, spot="bedroom3.chest")
     parts = [
+        doors.two_wing_wardrobe(reg, L, p),
         instance("door4", "InnerDoor", (14.65, L, 7), (0, 180, 0)),
         bed(reg, p, 3, BED3),
         F.wardrobe("Wardrobe3", (13.45, L, 3.0), 90),
