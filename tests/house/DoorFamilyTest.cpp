@@ -14,6 +14,7 @@
 #include "support/WorldFixture.h"
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,10 @@ const Member kMembers[] = {
     {"OpenCloseDoorV", "InnerDoorHOpen", "InnerDoorHClose", "innerdoorHOpen", "innerdoorHClosed", 1.0f, "",
      "", false, ""},
 };
+
+void PrintTo(const Member& m, std::ostream* os) {
+    *os << m.name;
+}
 
 // Sound fields as their clips are named here: a clip named after the field that plays it.
 const char* const kSoundFields[] = {"doorOpen", "doorClose", "doorLockedLjud", "doorUnLockedLjud",
@@ -173,9 +178,10 @@ TEST_P(DoorFamily, OpensAndShutsByItsClipsAndRestsUnderItsTags) {
     EXPECT_EQ(tag(), m.closedTag);
 }
 
-TEST_P(DoorFamily, ALockedDoorRattlesOnceForClipsPlayedInQuickSuccession) {
+class LockedDoor : public DoorFamily {};
+
+TEST_P(LockedDoor, RattlesOnceForClipsPlayedInQuickSuccession) {
     const Member& m = GetParam();
-    if (!*m.rattle) GTEST_SKIP() << m.name << " has no lock";
     at("Door").setTag(m.closedTag);
     clips().play(m.rattle);
     frames(2);
@@ -191,6 +197,16 @@ TEST_P(DoorFamily, ALockedDoorRattlesOnceForClipsPlayedInQuickSuccession) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Members, DoorFamily, ::testing::ValuesIn(kMembers),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+std::vector<Member> withLocks() {
+    std::vector<Member> out;
+    for (const Member& m : kMembers)
+        if (*m.rattle) out.push_back(m);
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Members, LockedDoor, ::testing::ValuesIn(withLocks()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // What sets the members apart besides their names and clips.

@@ -128,7 +128,7 @@ def fit(objects, reg, walk, prefab_children):
 # The walk-in wardrobe with two wings in bedroom 3, against the south wall, its front toward +z:
 # wide and tall enough for the standing player, who steps in between the open wings.
 WARDROBE_AT = (18.8, 0.0, 0.15)  # x and z of the middle of its back; y is the floor, added below
-WARDROBE_W, WARDROBE_D, WARDROBE_H = 1.6, 1.2, 3.1
+WARDROBE_W, WARDROBE_D, WARDROBE_H = 1.8, 1.2, 3.1
 WING_OPEN = 100  # degrees each wing stands open, outward
 
 
