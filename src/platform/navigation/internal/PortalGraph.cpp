@@ -27,7 +27,22 @@ struct Later {
 
 } // namespace
 
-void PortalGraph::rebuild(const dtNavMesh& mesh) {
+void PortalGraph::rebuild(const dtNavMesh& mesh, bool keepLandmarks) {
+    // A portal is known again by the references of its two polygons, which only a rebuilt tile
+    // changes.
+    auto key = [](dtPolyRef a, dtPolyRef b) { return (std::uint64_t(a) << 32) | std::uint64_t(b); };
+    std::vector<std::pair<std::uint64_t, std::size_t>>& before = keptKeys_;
+    std::vector<float>& keptDistance = keptDistance_;
+    const bool keep = keepLandmarks && landmarks_ > 0;
+    before.clear();
+    if (keep) {
+        for (std::size_t p = 0; p < portalA_.size(); ++p)
+            before.emplace_back(key(polyRefs_[static_cast<std::size_t>(portalA_[p])],
+                                    polyRefs_[static_cast<std::size_t>(portalB_[p])]),
+                                p);
+        std::sort(before.begin(), before.end());
+        keptDistance.swap(landmarkDistance_);
+    }
     mesh_ = &mesh;
     tileBase_.assign(static_cast<std::size_t>(mesh.getMaxTiles()), -1);
     polyRefs_.clear();
@@ -159,7 +174,18 @@ void PortalGraph::rebuild(const dtNavMesh& mesh) {
     polySeen_.assign(polyRefs_.size(), 0);
     stamp_ = 0;
     crossings_.clear();
-    placeLandmarks();
+    if (!keep) {
+        placeLandmarks();
+        return;
+    }
+    landmarkDistance_.assign(portals * kLandmarks, kInfinity);
+    for (std::size_t p = 0; p < portals; ++p) {
+        const std::uint64_t k = key(polyRefs_[static_cast<std::size_t>(portalA_[p])],
+                                    polyRefs_[static_cast<std::size_t>(portalB_[p])]);
+        auto it = std::lower_bound(before.begin(), before.end(), std::pair{k, std::size_t(0)});
+        if (it == before.end() || it->first != k) continue;
+        std::copy_n(&keptDistance[it->second * kLandmarks], kLandmarks, &landmarkDistance_[p * kLandmarks]);
+    }
 }
 
 int PortalGraph::indexOf(dtPolyRef ref) const {
