@@ -93,7 +93,7 @@ void PortalGraph::rebuild(const dtNavMesh& mesh, bool keepLandmarks) {
         if (poly->getType() != DT_POLYTYPE_GROUND) continue;
         for (unsigned int l = poly->firstLink; l != DT_NULL_LINK; l = tile->links[l].next) {
             const dtLink& link = tile->links[l];
-            const int j = indexOf(link.ref);
+            const int j = indexOfLinked(link.ref);
             if (j < 0 || j == static_cast<int>(i) || !linksBack(link.ref, polyRefs_[i])) continue;
             float ends[6];
             linkEnds(tile, poly, link, ends, ends + 3);
@@ -165,12 +165,13 @@ void PortalGraph::rebuild(const dtNavMesh& mesh, bool keepLandmarks) {
     }
     edgeStart_[portals] = static_cast<int>(edges_.size());
 
+    // Read only where this query's stamp says they were written; the stamps start afresh.
     seen_.assign(portals, 0);
-    closed_.assign(portals, 0);
-    g_.assign(portals, 0.0f);
-    h_.assign(portals, 0.0f);
-    parent_.assign(portals, -1);
-    enteredB_.assign(portals, 0);
+    closed_.resize(portals);
+    g_.resize(portals);
+    h_.resize(portals);
+    parent_.resize(portals);
+    enteredB_.resize(portals);
     polySeen_.assign(polyRefs_.size(), 0);
     stamp_ = 0;
     crossings_.clear();
@@ -186,6 +187,16 @@ void PortalGraph::rebuild(const dtNavMesh& mesh, bool keepLandmarks) {
         if (it == before.end() || it->first != k) continue;
         std::copy_n(&keptDistance[it->second * kLandmarks], kLandmarks, &landmarkDistance_[p * kLandmarks]);
     }
+}
+
+int PortalGraph::indexOfLinked(dtPolyRef ref) const {
+    // A link's reference is one the mesh made itself: no need to ask whether it is valid.
+    unsigned int salt = 0;
+    unsigned int tile = 0;
+    unsigned int poly = 0;
+    mesh_->decodePolyId(ref, salt, tile, poly);
+    if (tile >= tileBase_.size() || tileBase_[tile] < 0) return -1;
+    return tileBase_[tile] + static_cast<int>(poly);
 }
 
 int PortalGraph::indexOf(dtPolyRef ref) const {

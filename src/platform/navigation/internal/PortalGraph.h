@@ -53,6 +53,7 @@ private:
     };
 
     int indexOf(dtPolyRef ref) const;
+    int indexOfLinked(dtPolyRef ref) const;
     void placeLandmarks();
     void distancesFrom(int source, std::vector<float>& out);
     float estimate(int portal, const float* goal) const;
