@@ -58,23 +58,24 @@ struct DoorKind {
     };
     enum class Fields { Door, Cabinet, Wardrobe, Drawer, OldDoor, DoubleDoor };
 
+    // Each row of the family names only where it differs from these, the inner door's.
     std::string_view name;
-    std::array<Way, 2> ways;           // the second's clips null when there is one way only
-    std::array<const char*, 2> locked; // the rattle's clips; null for none
-    float openWait, closeWait;         // s from a clip's start to the new tag
-    float blockedCloseWait;            // s, for an old door held open by something in its way
-    float lockedWait;                  // s the rattle keeps its sound from playing again
+    std::array<Way, 2> ways;             // the second's clips null when there is one way only
+    std::array<const char*, 2> locked{}; // the rattle's clips; null for none
+    float openWait = 1, closeWait = 1;   // s from a clip's start to the new tag
+    float blockedCloseWait = 1;          // s, for an old door held open by something in its way
+    float lockedWait = 1;                // s the rattle keeps its sound from playing again
     // A self-closing door plays this clip selfCloseAfter s after it has come to rest open, and
     // its closing tag is the locked one.
-    const char* selfCloseClip;
-    float selfCloseAfter;
-    Sound sound;
-    Carve carve;
-    Swing swing;
-    bool colliderOffWhileMoving; // the leaf's own collider goes while it moves
-    bool practiceClearsObstacle; // with no Wendra (practice), its obstacle goes when it starts
-    bool closingClearsLock;      // closing lets the rattle play again at once
-    Fields fields;               // which fields the scene sees
+    const char* selfCloseClip = nullptr;
+    float selfCloseAfter = 0;
+    Sound sound = Sound::Door;
+    Carve carve = Carve::Obstacle;
+    Swing swing = Swing::AnyCollider;
+    bool colliderOffWhileMoving = false; // the leaf's own collider goes while it moves
+    bool practiceClearsObstacle = false; // with no Wendra (practice), its obstacle goes when it starts
+    bool closingClearsLock = true;       // closing lets the rattle play again at once
+    Fields fields = Fields::Door;        // which fields the scene sees
 };
 
 // The family, the inner door first.
