@@ -128,7 +128,7 @@ def fit(objects, reg, walk, prefab_children):
 # The walk-in wardrobe with two wings in bedroom 3, against the south wall, its front toward +z:
 # wide and tall enough for the standing player, who steps in between the open wings.
 WARDROBE_AT = (18.8, 0.0, 0.15)  # x and z of the middle of its back; y is the floor, added below
-WARDROBE_W, WARDROBE_D, WARDROBE_H = 1.8, 1.2, 3.1
+WARDROBE_W, WARDROBE_D, WARDROBE_H = 1.6, 1.2, 3.1
 WING_OPEN = 100  # degrees each wing stands open, outward
 
 
@@ -176,8 +176,8 @@ def two_wing_wardrobe(reg, level, base):
         box("Top", (0, h + 0.025, d / 2), (w, 0.05, d), wood, col),
         box("Rail", (0, h - 0.35, d / 2), (w - 0.1, 0.03, 0.03), "brassMetal", (0.45, 0.36, 0.18), collider=False),
         *wings,
-        # Deep inside, where the wings shut behind the player and the player is hidden.
-        trigger("Inside", (0, 1.4, 0.45), (w - 0.3, 2.6, 0.5), {
+        # Against the back, so that the player is all the way in, clear of the wings, when they shut.
+        trigger("Inside", (0, 1.4, 0.17), (w - 0.3, 2.6, 0.14), {
             "triggerCloseGarderobdoor": {"doorV": f"{p}/DoorV", "doorH": f"{p}/DoorH", "doorButton": door_button,
                                          "player": "Player", "gardeDoorsClose": "wardrobe-door-shut"},
             "gardeTrigger": {"wendra": "WendraParent"},

@@ -183,7 +183,8 @@ def bedroom3(reg):
         F.wardrobe("Wardrobe3", (13.45, L, 3.0), 90),
         chest,
         crib(reg),
-        F.piece("RockingChair", (18.4, L, 1.3), 220, [
+        # By the crib, leaving the walk-in wardrobe its way in.
+        F.piece("RockingChair", (15.6, L, 3.9), 200, [
             box("Seat", (0, 0.45, 0), (0.5, 0.05, 0.5), "rockingChairWood", (0.35, 0.25, 0.16)),
             box("Back", (0, 0.85, -0.25), (0.5, 0.8, 0.04), "rockingChairWood", (0.35, 0.25, 0.16), rot=(-12, 0, 0),
                 collider=False),
