@@ -20,6 +20,8 @@ class openDoors : public Component {
     WENDRA_COMPONENT(openDoors)
 public:
     void describe(Fields& f) override;
+    void start() override;
+    void update(float dt) override;
 
     int layerMask = 256;            // the layers the ray passes through; complemented when it starts
     Ref<EnemyAIWendra> wendra;      // her brain
@@ -68,6 +70,21 @@ public:
     Routine bastuBommenNere();
     Routine bastuBommenUppe();
     Routine crowAttackPlayer();
+
+private:
+    void look();
+    // The doors of the house by their tags; false for a tag that is no door's.
+    bool workDoor(GameObject& hit, const std::string& tag);
+    // The fixtures the same button works without an item, by their tags; false for a tag that is
+    // none of theirs.
+    bool workFixture(GameObject& hit, const std::string& tag);
+    bool pressed() const { return openTheDoor; }
+    bool pressedOnce(); // a press that may rattle or work a fixture once, and now has
+    void showButton(bool on);
+    void play(const AudioClipRef& clip);
+    void showText(GameObject* text);
+
+    std::uint64_t lookedAt_ = 0; // the object the ray met last frame, by id; 0 for none
 };
 
 } // namespace wendra

@@ -87,6 +87,22 @@ TEST_F(Captions, SwitchedOffTheyCatchUpSilently) {
     EXPECT_TRUE(lines().empty()) << "switching them on does not replay what was heard before";
 }
 
+// The house's door sounds, by the kinds its catalogue gives them: a rattle and a shutting are
+// doors too, and a drawer is no floorboard though it creaks.
+TEST(CaptionWords, DoorsDrawersAndRattlesAreToldApart) {
+    const std::pair<std::pair<const char*, const char*>, const char*> cases[] = {
+        {{"door", "door-open-creak"}, "A door opens"},
+        {{"door", "door-close-thud"}, "A door closes"},
+        {{"door", "door-locked-rattle"}, "A locked door rattles"},
+        {{"slam", "prison-door-clang"}, "A door slams"},
+        {{"drawer creak", "drawer-slide-out"}, "A drawer slides"},
+        {{"creak", "creaking-floorboard"}, "A floorboard creaks"},
+    };
+    for (const auto& [clip, words] : cases)
+        EXPECT_EQ(CaptionFeed::describe(clip.first, clip.second), std::optional<std::string>(words))
+            << clip.second;
+}
+
 } // namespace
 } // namespace wendra
 

@@ -16,9 +16,8 @@ import furniture as F
 import paints as P
 from garden import TURF
 from ground import CELLAR_HOLE, CELLAR_STAIR
-from kit import (BASEMENT, CEILING, GROUND, OUTDOOR, SMALL_DOOR_H, SMALL_DOOR_W, arch_at, box, ceiling, door_at,
-                 floor, group, instance,
-                 lamp, obj, stairs, wall)
+from kit import (BASEMENT, CEILING, GROUND, OUTDOOR, SMALL_DOOR_H, SMALL_DOOR_W, UNLIT, arch_at, box, ceiling,
+                 door_at, floor, group, instance, lamp, obj, stairs, trigger, wall)
 
 L = BASEMENT
 H = GROUND - BASEMENT  # walls reach the ground floor's top
@@ -127,13 +126,62 @@ def prison(reg):
         box("Straw", (8.2, L + 0.01, 9.5), (1.4, 0.02, 1.0), "strawFloorFabric", (0.35, 0.3, 0.18), collider=False),
         F.chair("GuardChair", (11.8, L, 6.0), 230),
         F.table(reg, "GuardTable", (11.9, L, 5.0), 0, 0.9, 0.6, 0.75, F.MID_WOOD, spot="prison.table"),
-        box("Camera", (12.8, L + CEILING - 0.25, 4.3), (0.2, 0.15, 0.3), "securityCameraMetal", (0.2, 0.2, 0.2),
+        box("Camera", CAMERA, (0.2, 0.15, 0.3), "securityCameraMetal", (0.2, 0.2, 0.2),
             rot=(30, -40, 0), collider=False),
+        *alarm(reg, p),
         lamp("PrisonLamp", (10.5, L + CEILING - 0.4, 9.0), 0.9, 7.5, (0.8, 0.75, 0.6)),
     ]
     reg.path("door10", f"{p}/door10/Leaf")
     reg.path("prisonDoor", f"{p}/prisonDoor/Leaf")
+    leaf = f"{p}/prisonDoor/Leaf"
+    door = next(o for o in parts if o["name"] == "prisonDoor")
+    door["patch"] = {"Leaf": {"components": {"prisonDoorOpenClose": {
+        "doorOpen": "prison-door-creak", "doorClose": "prison-door-clang", "doorLockedLjud": "prison-door-rattle",
+        "sprint1": f"{leaf}/Sprint1", "sprint2": f"{leaf}/Sprint2", "sparcle1": f"{leaf}/Sparkle1",
+        "sparcle2": f"{leaf}/Sparkle2", "galler": f"{leaf}/Grating", "gallerColliders": f"{p}/CellHinges",
+        "doorTrigger": f"{p}/CellZone", "camSeeTrigger": f"{p}/CamSeeTrigger", "camSound": f"{p}/Kameralampa",
+        "wendra": "WendraParent"}}}}
     return group("Prison", parts)
+
+
+# The camera over the cell, high in the prison room's corner, and its lamp beside the lens.
+CAMERA = (12.8, L + CEILING - 0.25, 4.3)
+
+
+def alarm(reg, p):
+    """The cell's camera trap: the camera's view of the cell, the cell as a hiding place while the
+    player is locked in, the lamp, the four alarms that call Wendra down one after another, and
+    the floor outside the cell door where she stops."""
+    cx0, cx1, cz0, cz1 = CELL
+    cell_mid = ((cx0 + cx1) / 2, L + 1.2, (cz0 + cz1) / 2)
+    cell_size = (cx1 - cx0 - 0.2, 2.4, cz1 - cz0 - 0.2)
+    alarms = [obj(f"CamAlarm{i}", pos=(12.6, L + 2.6, 4.6 + 0.1 * i), active=False, comps={
+        "AudioSource": {"clip": "camera-alarm-siren", "playOnAwake": True, "spatialBlend": 1, "minDistance": 2,
+                        "maxDistance": 40}}) for i in range(1, 5)]
+    alarm_paths = [f"{p}/CamAlarms/CamAlarm{i}" for i in range(1, 5)]
+    lamp_path = f"{p}/Kameralampa"
+    door = f"{p}/prisonDoor/Leaf"
+    reg.path("prison.camSee", f"{p}/CamSeeTrigger")
+    reg.path("prison.trap", f"{p}/PrisonTrap")
+    return [
+        obj("Kameralampa", pos=(CAMERA[0] - 0.08, CAMERA[1] + 0.1, CAMERA[2] + 0.12), scale=(0.04, 0.04, 0.04), comps={
+            "Renderer": {"mesh": "sphere", "shader": UNLIT, "color": [0.9, 0.08, 0.06, 1], "mainTexture": "lampGlassOff"},
+            "AudioSource": {"spatialBlend": 1, "minDistance": 1, "maxDistance": 15},
+            "camLampBlink": {"red": "lampSolid", "grey": "lampGlassOff", "pipljud": "camera-alarm-beep"}}),
+        obj("CamAlarms", children=alarms),
+        # What held the door in its frame, gone when the loose bars are out.
+        obj("CellHinges"),
+        trigger("CamSeeTrigger", cell_mid, cell_size, {"cameraSeeTrigger": {
+            **{f"noiceObject{i}": alarm_paths[i - 1] for i in range(1, 5)},
+            "Wendra": "WendraParent", "doorTrigger": f"{p}/CellZone",
+            "cameraAlarm": lamp_path, "galler": f"{door}/Grating", "gallerColliders": f"{p}/CellHinges",
+            "prisonDoor": door}}),
+        trigger("CellZone", cell_mid, cell_size, {"closePrisonDoorSimple": {"wendra": "WendraParent",
+                                                                            "prisonDoor": door}}, active=False),
+        trigger("PrisonTrap", (cx1 + 1.0, L + 1.2, CELL_DOOR_Z), (1.2, 2.4, 2.0), {"wendraClosePrisondoor": {
+            "prisonDoor": door, "wendra": "WendraParent",
+            "noiceObjects": f"{p}/CamAlarms", "camSound": lamp_path}}),
+    ]
 
 
 def cellar(reg):

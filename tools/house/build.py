@@ -25,6 +25,7 @@ import basement  # noqa: E402
 import clips  # noqa: E402
 import controller  # noqa: E402
 import crawl  # noqa: E402
+import doors  # noqa: E402
 import garage  # noqa: E402
 import garden  # noqa: E402
 import ground  # noqa: E402
@@ -110,7 +111,12 @@ def scene(with_day=True):
     objects.append(window.build(reg, objects))
     objects.append(crawl.build(reg, objects))
     objects.append(ambience.build(reg, objects))
+    objects.append(doors.sliding_door(reg, kit.OUTDOOR))
     find(objects, reg["Main Camera"]).setdefault("children", []).append(sounds.player_sounds())
+    try:
+        doors.fit(objects, reg, walk, prefab_children)
+    except doors.DoorError as e:
+        raise BuildError(str(e))
     paints.nightmare_floors(objects, walk)
     wendra = find(objects, "WendraParent")
     wendra["children"].append(sounds.wendra_voice())
@@ -122,6 +128,9 @@ def scene(with_day=True):
     attach(objects, reg["DoorRay"], {"openDoors": rig.door_ray_wiring(reg)})
     attach(objects, reg["Spider"], {"spiderControll": attic.spider_wiring(reg)})
     senses.build(reg, objects)
+    # The cell's camera keeps the player's hand from the planks; the trap outside it names her eyes.
+    find(objects, reg["prison.camSee"])["components"]["cameraSeeTrigger"]["player"] = reg["PickUpRay"]
+    find(objects, reg["prison.trap"])["components"]["wendraClosePrisondoor"]["wendraEyes"] = reg["WendraEyes"]
     if with_day:
         attach(objects, "GameController", {"furnitureControlls": tidy.homes_and_templates(objects, find, walk)})
         attach(objects, reg["tavelbitTrigger"], {"tavelbitTrigger": controller.picture_trigger(reg)})

@@ -98,6 +98,8 @@ def house():
         curve("Gun", "localPosition", [(0.0, (0, 0, 0)), (0.06, (0, 0.02, -0.09)), (0.4, (0, 0, 0))]),
         curve("Gun", "localEulerAngles", [(0.0, (0, 0, 0)), (0.06, (-9, 0, 0)), (0.4, (0, 0, 0))]),
     ])
+    import doors
+    out.update(doors.wardrobe_clips())
     # The window the player jumps through: its casement and the two cut-scene cameras.
     import window
     out.update(window.clips())

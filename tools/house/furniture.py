@@ -196,9 +196,10 @@ def glass_cabinet(reg, name, pos, yaw, doors, spot=None):
     return piece(name, pos, yaw, parts)
 
 
-def kitchen_run(reg, name, pos, yaw, doors, spot=None):
-    """Base cupboards along a wall with a worktop, each cupboard two doors (left and right kind):
-    doors lists the instance names pairwise, left door first."""
+def kitchen_run(reg, name, pos, yaw, doors, kinds, spot=None):
+    """Base cupboards along a wall with a worktop, each cupboard two doors: doors lists the
+    instance names pairwise, left door first, and kinds each door's kind (1 hinged on its left,
+    2 on its right), by which the end of a day closes it."""
     n = len(doors) // 2
     w = 1.0 * n
     parts = [
@@ -209,8 +210,9 @@ def kitchen_run(reg, name, pos, yaw, doors, spot=None):
     ]
     for i in range(n):
         cx = -w / 2 + 0.5 + i
-        parts.append(instance(doors[2 * i], "CupboardDoorL", (cx - 0.25, 0.12, 0.22)))
-        parts.append(instance(doors[2 * i + 1], "CupboardDoorR", (cx + 0.25, 0.12, 0.22)))
+        for j, dx in ((2 * i, -0.25), (2 * i + 1, 0.25)):
+            prefab = "CupboardDoorL" if kinds[j] == 1 else "CupboardDoorR"
+            parts.append(instance(doors[j], prefab, (cx + dx, 0.12, 0.22)))
     if spot:
         add_spot(reg, spot, pos, yaw, (0, 0.91, 0), w - 0.2)
     return piece(name, pos, yaw, parts), w

@@ -155,15 +155,15 @@ def exit_door(reg):
 def hall(reg):
     p = f"{BASE}/Hall"
     parts = [exit_door(reg)]
-    chest, _ = F.chest(reg, "HallChest", (7.4, L, 5.7), 90, [("loda1", 1), ("loda2", 2), ("loda3", 1)],
+    chest, _ = F.chest(reg, "HallChest", (7.4, L, 5.7), 90, [("loda1", 1), ("loda2", 1), ("loda3", 2)],
                        spot="hall.chest")
     parts.append(chest)
     for i in (1, 2, 3):
         reg.path(f"loda{i}", f"{p}/HallChest/loda{i}/Loda")
     parts.append(F.glass_cabinet(reg, "HallCabinet", (7.35, L, 1.3), 90,
                                  (("vitrinDoorL", None), ("vitrinDoorR", None)), spot="hall.cabinet"))
-    reg.path("vitrinDoor1", f"{p}/HallCabinet/vitrinDoorR/Leaf")
-    reg.path("vitrinDoor2", f"{p}/HallCabinet/vitrinDoorL/Leaf")
+    reg.path("vitrinDoor3", f"{p}/HallCabinet/vitrinDoorL/Leaf")
+    reg.path("vitrinDoor4", f"{p}/HallCabinet/vitrinDoorR/Leaf")
     parts.append(F.clock("HallClock", (10.9, L, 6.65), 180))
     parts.append(F.table(reg, "Console", (7.55, L, 6.72), 180, 0.85, 0.32, 0.8, F.DARK_WOOD, spot="hall.console"))
     parts.append(F.piece("CoatRack", (8.1, L, 0.45), 0, [
@@ -219,8 +219,8 @@ def living(reg):
         lamp("LivingLamp", (3.5, L + CEILING - 0.45, 3.5), 0.9, 6.5),
     ]
     reg.path("door1", f"{p}/door1/Leaf")
-    reg.path("vitrinDoor3", f"{p}/LivingCabinet/vitrinDoorVRL/Leaf")
-    reg.path("vitrinDoor4", f"{p}/LivingCabinet/vitrinDoorVRR/Leaf")
+    reg.path("vitrinDoor1", f"{p}/LivingCabinet/vitrinDoorVRL/Leaf")
+    reg.path("vitrinDoor2", f"{p}/LivingCabinet/vitrinDoorVRR/Leaf")
     parts.append(picture_frame(reg, p))
     return group("Living", parts)
 
@@ -251,7 +251,7 @@ def picture_frame(reg, p):
 def kitchen(reg):
     p = f"{BASE}/Kitchen"
     doors = [f"kitchenDoor{i}" for i in range(1, 7)]
-    run, _ = F.kitchen_run(reg, "Cupboards", (0.47, L, 11.4), 90, doors, spot="kitchen.worktop")
+    run, _ = F.kitchen_run(reg, "Cupboards", (0.47, L, 11.4), 90, doors, [1, 1, 1, 1, 2, 2], spot="kitchen.worktop")
     parts = [
         instance("door2", "InnerDoor", (2.65, L, 9), (0, 0, 0)),
         run,
@@ -295,7 +295,7 @@ def dining(reg):
     for i, (x, z, yaw) in enumerate(((9.2, 11.05, 0), (10.0, 11.05, 0), (10.8, 11.05, 0), (9.2, 12.55, 180),
                                      (10.0, 12.55, 180), (10.8, 12.55, 180)), start=1):
         parts.append(F.chair(f"DiningChair{i}", (x, L, z), yaw, seat=("chairSeatFabric", (0.35, 0.15, 0.13))))
-    side, _ = F.chest(reg, "Sideboard", (12.62, L, 11.6), -90, [("loda4", 2), ("loda5", 1)], w=1.0, d=0.5,
+    side, _ = F.chest(reg, "Sideboard", (12.62, L, 11.6), -90, [("loda4", 2), ("loda5", 2)], w=1.0, d=0.5,
                       spot="dining.sideboard")
     parts.append(side)
     reg.path("loda4", f"{p}/Sideboard/loda4/Loda")
@@ -321,7 +321,7 @@ def corridor(reg):
 
 def study(reg):
     p = f"{BASE}/Study"
-    chest, _ = F.chest(reg, "StudyChest", (13.42, L, 2.0), 90, [("loda6", 1), ("loda7", 2)], spot="study.chest")
+    chest, _ = F.chest(reg, "StudyChest", (13.42, L, 2.0), 90, [("loda6", 2), ("loda7", 2)], spot="study.chest")
     parts = [
         instance("StudyDoor", "InnerDoor", (15.15, L, 7), (0, 180, 0)),
         F.table(reg, "Desk", (17.4, L, 5.6), 180, 1.5, 0.75, 0.78, F.DARK_WOOD, spot="study.desk"),

@@ -89,7 +89,8 @@ def player(reg):
         # The origins of the view rays: a little in front of the eye, looking where it looks.
         # The hand's sounds of taking things are heard flat, as the player's own.
         obj("PickUpRay", pos=(0, 0, 0.12), comps={"AudioSource": {"spatialBlend": 0}}),
-        obj("DoorRay", pos=(0, 0, 0.12)),
+        # The door button's sounds (a rattle, the garage door) come from where the player stands.
+        obj("DoorRay", pos=(0, 0, 0.12), comps={"AudioSource": {}}),
         obj("Hand", pos=(0.24, -0.24, 0.48), rot=(0, -8, 0), children=items.hand_copies()),
     ])
     # The head: it pitches with the look, the crouch lowers it, and the traps find it by this name.
@@ -195,6 +196,9 @@ def door_ray_wiring(reg):
         "camInToOut": reg["window.CamIndoor"],
         "winController": reg["window.WindowController"],
         "checkPcrouch": reg["ui.PlayerHukarSigButton"],
+        "doorLockedLjud": "prison-door-rattle",
+        "garagePortSound": "garage-door-rumble",
+        "brokenCarDoor": "door-locked-rattle",
     }
 
 

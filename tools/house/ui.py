@@ -225,7 +225,8 @@ def build(reg, with_day=True):
         ]),
         button("pickUpButton", (0.84, 0.3), (120, 120), "icon-hand", extra={
             "SeeObjects": {"handHolder": reg["PickUpRay"], "btn1": f"{c}/pickUpButton"}}),
-        button("openDoorButton", (0.72, 0.3), (120, 120), "icon-door"),
+        button("openDoorButton", (0.72, 0.3), (120, 120), "icon-door", extra={"pressOpenDoor": {
+            "doorScriptHolder": reg["DoorRay"], "btn1": f"{c}/openDoorButton"}}),
         button("dropObjectButton", (0.84, 0.52), (100, 100), "icon-drop-down", extra={
             "dropObjects": {"gameController": "GameController", "btn1": f"{c}/dropObjectButton"}}),
         obj("mittenRing", active=False, comps={"RectTransform": rect((0.5, 0.5), (46, 46)),

@@ -12,6 +12,7 @@ with the stair to the attic behind the attic door, and the corridor.
         x=0       x=7       x=13      x=20
 """
 
+import doors
 import furniture as F
 import paints as P
 from ground import STAIRWELL
@@ -120,7 +121,7 @@ def bed(reg, room, index, place):
 
 def bedroom1(reg):
     p = f"{BASE}/Bedroom1"
-    stand, _ = F.nightstand(reg, "Nightstand", (0.5, L, 4.35), 90, "loda10", 1, spot="bedroom1.nightstand")
+    stand, _ = F.nightstand(reg, "Nightstand", (0.5, L, 4.35), 90, "loda10", 2, spot="bedroom1.nightstand")
     parts = [
         instance("door3", "InnerDoor", (5.25, L, 7), (0, 180, 0)),
         bed(reg, p, 1, BED1),
@@ -146,7 +147,7 @@ def bedroom1(reg):
 
 def bedroom2(reg):
     p = f"{BASE}/Bedroom2"
-    stand, _ = F.nightstand(reg, "Nightstand", (0.5, L, 13.25), 90, "loda11", 2, spot="bedroom2.nightstand")
+    stand, _ = F.nightstand(reg, "Nightstand", (0.5, L, 13.25), 90, "loda11", 1, spot="bedroom2.nightstand")
     parts = [
         instance("doorRoom2", "InnerDoor", (5.25, L, 9), (0, 0, 0)),
         bed(reg, p, 2, BED2),
@@ -180,12 +181,14 @@ def bedroom3(reg):
     p = f"{BASE}/Bedroom3"
     chest, _ = F.chest(reg, "ChestSR3", (15.2, L, 0.42), 0, [("loda12", 1)], w=0.8, d=0.5, spot="bedroom3.chest")
     parts = [
+        doors.two_wing_wardrobe(reg, L, p),
         instance("door4", "InnerDoor", (14.65, L, 7), (0, 180, 0)),
         bed(reg, p, 3, BED3),
         F.wardrobe("Wardrobe3", (13.45, L, 3.0), 90),
         chest,
         crib(reg),
-        F.piece("RockingChair", (18.4, L, 1.3), 220, [
+        # By the crib, leaving the walk-in wardrobe its way in.
+        F.piece("RockingChair", (15.6, L, 3.9), 200, [
             box("Seat", (0, 0.45, 0), (0.5, 0.05, 0.5), "rockingChairWood", (0.35, 0.25, 0.16)),
             box("Back", (0, 0.85, -0.25), (0.5, 0.8, 0.04), "rockingChairWood", (0.35, 0.25, 0.16), rot=(-12, 0, 0),
                 collider=False),
@@ -203,7 +206,7 @@ def bedroom3(reg):
 
 def landing(reg):
     p = f"{BASE}/Landing"
-    chest, _ = F.chest(reg, "LandingChest", (7.42, L, 3.5), 90, [("loda8", 2), ("loda9", 1)], w=0.9, d=0.5,
+    chest, _ = F.chest(reg, "LandingChest", (7.42, L, 3.5), 90, [("loda8", 2), ("loda9", 2)], w=0.9, d=0.5,
                        spot="landing.chest")
     parts = [
         chest,

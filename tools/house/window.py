@@ -115,6 +115,8 @@ def build(reg, objects):
         raise ValueError(f"window.py: {WINDOW_PATH} stands at {win.get('position')}, not at the sill of the "
                          f"opening the cameras and landings are placed round ({X}, {SILL}, {WALL_Z})")
     win.setdefault("components", {})["Animation"] = {"clips": ["WindowOpenClose"], "playAutomatically": False}
+    # The pane is what the door button's ray meets at the window.
+    win.setdefault("patch", {}).setdefault("Pane", {})["tag"] = "window"
     base = "LivingWindow"
     # The volumes' player is the object that carries openDoors, the door button's ray: the door
     # ray's holder on the player's camera.

@@ -57,6 +57,7 @@ std::optional<std::string> CaptionFeed::describe(std::string_view kind, std::str
         if (has(n, {"close", "stang"})) return "A door closes";
         return "A door opens";
     }
+    if (has(what, {"drawer", "loda"})) return "A drawer slides";
     if (has(what, {"creak", "knarr"})) return "A floorboard creaks";
     if (has(what, {"voice", "speech", "wendra", "laugh", "mumble", "whisper"})) {
         if (has(n, {"laugh"})) return "Wendra laughs";

@@ -182,8 +182,12 @@ struct NavWorld::Impl {
             record.refs.clear();
             for (const CarvePiece& piece : record.pieces) {
                 dtObstacleRef ref = 0;
-                if (dtStatusFailed(
-                        cache.addBoxObstacle(piece.centre, piece.halfExtents, piece.yawRadians, &ref))) {
+                float bmin[3], bmax[3];
+                piece.bounds(bmin, bmax);
+                const dtStatus status = piece.square ? cache.addBoxObstacle(bmin, bmax, &ref)
+                                                     : cache.addBoxObstacle(piece.centre, piece.halfExtents,
+                                                                            piece.yawRadians, &ref);
+                if (dtStatusFailed(status)) {
                     throw NavError("updating obstacles: obstacle " + std::to_string(id) +
                                    " could not be carved");
                 }

@@ -153,7 +153,7 @@ void NavMeshRuntime::settle() {
         }
         if (upToDate) {
             info_.polygons = countPolygons();
-            graph_.rebuild(*mesh_);
+            graph_.rebuild(*mesh_, true);
             return;
         }
     }

@@ -25,16 +25,36 @@ std::vector<CarvePiece> ObstacleCarver::pieces(const ObstacleBox& box, const cha
     whole.halfExtents[1] = box.halfExtents.y + 0.5f * settings_.agentHeight;
     whole.halfExtents[2] = box.halfExtents.z + settings_.agentRadius;
     whole.yawRadians = box.yawDegrees * kRadPerDeg;
+    const float quarters = box.yawDegrees / 90.0f;
+    if (std::fabs(quarters - std::round(quarters)) < 1e-4f) {
+        whole.square = true;
+        // An odd number of quarters swaps the box's sides over x and z.
+        if (static_cast<long>(std::lround(quarters)) % 2 != 0)
+            std::swap(whole.halfExtents[0], whole.halfExtents[2]);
+        whole.yawRadians = 0.0f;
+    }
     std::vector<CarvePiece> out;
     split(whole, 0, call, out);
     return out;
 }
 
+void CarvePiece::bounds(float* bmin, float* bmax) const {
+    // A turned box is cut within the square the cache itself puts round it: 1.41 times the longer
+    // half side.
+    const float r = 1.41f * std::max(halfExtents[0], halfExtents[2]);
+    const float hx = square ? halfExtents[0] : r;
+    const float hz = square ? halfExtents[2] : r;
+    bmin[0] = centre[0] - hx;
+    bmin[1] = centre[1] - halfExtents[1];
+    bmin[2] = centre[2] - hz;
+    bmax[0] = centre[0] + hx;
+    bmax[1] = centre[1] + halfExtents[1];
+    bmax[2] = centre[2] + hz;
+}
+
 int ObstacleCarver::layersTouched(const CarvePiece& piece) const {
-    // The bounds the cache itself uses for a turned box: a square of 1.41 times the longer half side.
-    const float r = 1.41f * std::max(piece.halfExtents[0], piece.halfExtents[2]);
-    const float bmin[3] = {piece.centre[0] - r, piece.centre[1] - piece.halfExtents[1], piece.centre[2] - r};
-    const float bmax[3] = {piece.centre[0] + r, piece.centre[1] + piece.halfExtents[1], piece.centre[2] + r};
+    float bmin[3], bmax[3];
+    piece.bounds(bmin, bmax);
     return runtime_.tilesTouched(bmin, bmax);
 }
 

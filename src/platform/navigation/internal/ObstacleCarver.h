@@ -15,6 +15,11 @@ struct CarvePiece {
     float centre[3];
     float halfExtents[3];
     float yawRadians;
+    // Turned by a whole number of quarters (a door in a wall, a bed along it): cut as the box it
+    // is, where a turned box is cut as the square round its turns and rebuilds every tile that
+    // square touches.
+    bool square = false;
+    void bounds(float* bmin, float* bmax) const;
 };
 
 class ObstacleCarver {

@@ -27,7 +27,22 @@ struct Later {
 
 } // namespace
 
-void PortalGraph::rebuild(const dtNavMesh& mesh) {
+void PortalGraph::rebuild(const dtNavMesh& mesh, bool keepLandmarks) {
+    // A portal is known again by the references of its two polygons, which only a rebuilt tile
+    // changes.
+    auto key = [](dtPolyRef a, dtPolyRef b) { return (std::uint64_t(a) << 32) | std::uint64_t(b); };
+    std::vector<std::pair<std::uint64_t, std::size_t>>& before = keptKeys_;
+    std::vector<float>& keptDistance = keptDistance_;
+    const bool keep = keepLandmarks && landmarks_ > 0;
+    before.clear();
+    if (keep) {
+        for (std::size_t p = 0; p < portalA_.size(); ++p)
+            before.emplace_back(key(polyRefs_[static_cast<std::size_t>(portalA_[p])],
+                                    polyRefs_[static_cast<std::size_t>(portalB_[p])]),
+                                p);
+        std::sort(before.begin(), before.end());
+        keptDistance.swap(landmarkDistance_);
+    }
     mesh_ = &mesh;
     tileBase_.assign(static_cast<std::size_t>(mesh.getMaxTiles()), -1);
     polyRefs_.clear();
@@ -78,7 +93,7 @@ void PortalGraph::rebuild(const dtNavMesh& mesh) {
         if (poly->getType() != DT_POLYTYPE_GROUND) continue;
         for (unsigned int l = poly->firstLink; l != DT_NULL_LINK; l = tile->links[l].next) {
             const dtLink& link = tile->links[l];
-            const int j = indexOf(link.ref);
+            const int j = indexOfLinked(link.ref);
             if (j < 0 || j == static_cast<int>(i) || !linksBack(link.ref, polyRefs_[i])) continue;
             float ends[6];
             linkEnds(tile, poly, link, ends, ends + 3);
@@ -150,16 +165,38 @@ void PortalGraph::rebuild(const dtNavMesh& mesh) {
     }
     edgeStart_[portals] = static_cast<int>(edges_.size());
 
+    // Read only where this query's stamp says they were written; the stamps start afresh.
     seen_.assign(portals, 0);
-    closed_.assign(portals, 0);
-    g_.assign(portals, 0.0f);
-    h_.assign(portals, 0.0f);
-    parent_.assign(portals, -1);
-    enteredB_.assign(portals, 0);
+    closed_.resize(portals);
+    g_.resize(portals);
+    h_.resize(portals);
+    parent_.resize(portals);
+    enteredB_.resize(portals);
     polySeen_.assign(polyRefs_.size(), 0);
     stamp_ = 0;
     crossings_.clear();
-    placeLandmarks();
+    if (!keep) {
+        placeLandmarks();
+        return;
+    }
+    landmarkDistance_.assign(portals * kLandmarks, kInfinity);
+    for (std::size_t p = 0; p < portals; ++p) {
+        const std::uint64_t k = key(polyRefs_[static_cast<std::size_t>(portalA_[p])],
+                                    polyRefs_[static_cast<std::size_t>(portalB_[p])]);
+        auto it = std::lower_bound(before.begin(), before.end(), std::pair{k, std::size_t(0)});
+        if (it == before.end() || it->first != k) continue;
+        std::copy_n(&keptDistance[it->second * kLandmarks], kLandmarks, &landmarkDistance_[p * kLandmarks]);
+    }
+}
+
+int PortalGraph::indexOfLinked(dtPolyRef ref) const {
+    // A link's reference is one the mesh made itself: no need to ask whether it is valid.
+    unsigned int salt = 0;
+    unsigned int tile = 0;
+    unsigned int poly = 0;
+    mesh_->decodePolyId(ref, salt, tile, poly);
+    if (tile >= tileBase_.size() || tileBase_[tile] < 0) return -1;
+    return tileBase_[tile] + static_cast<int>(poly);
 }
 
 int PortalGraph::indexOf(dtPolyRef ref) const {

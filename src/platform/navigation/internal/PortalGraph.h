@@ -20,8 +20,12 @@ namespace wendra::nav::internal {
 
 class PortalGraph {
 public:
-    // Re-reads every tile. Called after the mesh is built and whenever tiles were rebuilt.
-    void rebuild(const dtNavMesh& mesh);
+    // Re-reads every tile. Called after the mesh is built and whenever tiles were rebuilt. After a
+    // rebuild of a few tiles (an obstacle cut or given back) the landmarks are kept: the portals
+    // of the tiles left alone keep their distances, and those of rebuilt tiles go without, so the
+    // search there leans on the straight line. Placing them afresh costs a search of the whole
+    // mesh per landmark, several times what rebuilding a door's tiles does.
+    void rebuild(const dtNavMesh& mesh, bool keepLandmarks = false);
 
     // Corridor of polygons from start to goal (points on startRef and goalRef) into path, at most
     // maxPath long; returns its length, 0 when there is none. When the goal cannot be reached the
@@ -49,6 +53,7 @@ private:
     };
 
     int indexOf(dtPolyRef ref) const;
+    int indexOfLinked(dtPolyRef ref) const;
     void placeLandmarks();
     void distancesFrom(int source, std::vector<float>& out);
     float estimate(int portal, const float* goal) const;
@@ -69,6 +74,9 @@ private:
     int landmarks_ = 0;
     std::vector<float> landmarkDistance_; // kLandmarks per portal; infinity where unreachable
     float goalLandmark_[kLandmarks] = {}; // distances from each landmark to the current goal
+    // The landmark distances of the graph before a rebuild, by its portals' polygon references.
+    std::vector<std::pair<std::uint64_t, std::size_t>> keptKeys_;
+    std::vector<float> keptDistance_;
 
     // Search state, stamped per query so nothing is cleared between queries.
     std::uint32_t stamp_ = 0;

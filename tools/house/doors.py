@@ -1,0 +1,202 @@
+"""Every door, drawer and cupboard of the house gets the member of the door family that watches
+its clips, with its sounds, after the areas have built them: the prefabs carry the leaves, their
+tags and clips, and this pass patches the family's component onto each leaf, by the prefab and
+the tag the leaf ends up with.
+
+It also holds what the end of a day closes each thing with (resetDay's table): a drawer or a
+cupboard whose clips are of the other kind would stay open, so the pass refuses a house where
+they differ."""
+
+# Which part of a prefab moves, and the family member for each of the tags it may carry.
+LEAVES = {
+    "house/InnerDoor": ("Leaf", {None: "OpenCloseDoors"}),
+    "house/SmallDoor": ("Leaf", {None: "OpenCloseSmallDoors"}),
+    "house/BackDoor": ("Leaf", {None: "OpenCloseBackdoor"}),
+    "house/Wardrobe": ("Garde1", {None: "OpenCloseGarde1"}),
+    "house/Drawer": ("Loda", {"loda1Closed": "OpenCloseLoda1", "loda2Closed": "OpenCloseLoda2"}),
+    "house/Fridge": ("KylDoor", {None: "OpenCloseKyl"}),
+    "house/CupboardDoorL": ("Leaf", {None: "OpenCloseKitchenDoor1"}),
+    "house/CupboardDoorR": ("Leaf", {None: "OpenCloseKitchenDoor2"}),
+    "house/GlassDoorL": ("Leaf", {"vitrindoorLclosed": "openCloseVitrindoorL",
+                                  "vitrindoorVRLclosed": "openCloseVitrindoorVRL"}),
+    "house/GlassDoorR": ("Leaf", {"vitrindoorRclosed": "openCloseVitrindoorR",
+                                  "vitrindoorVRRclosed": "openCloseVitrindoorVRR"}),
+}
+
+# Doors that are not plain inner doors though they look it, by instance name.
+SELF_CLOSING = {"AtticDoor": "OpenCloseDoorVind"}
+
+SOUNDS = {
+    "OpenCloseDoors": {"doorOpen": "door-open-creak", "doorClose": "door-close-thud",
+                       "doorLockedLjud": "door-locked-rattle", "doorUnLockedLjud": "door-key-turn-open"},
+    "OpenCloseDoorVind": {"doorOpen": "door-open-creak", "doorClose": "door-close-thud",
+                          "doorLockedLjud": "door-locked-rattle", "doorUnLockedLjud": "door-key-turn-open"},
+    "OpenCloseBackdoor": {"doorOpen": "door-open-creak", "doorClose": "door-close-thud",
+                          "doorLockedLjud": "backdoor-bolt-rattle", "doorUnLockedLjud": "door-key-turn-open"},
+    "OpenCloseSmallDoors": {"doorOpen": "smalldoor-open-creak", "doorClose": "smalldoor-close",
+                            "doorLockedLjud": "door-locked-rattle", "doorUnLockedLjud": "door-key-turn-open"},
+    "OpenCloseGarde1": {"doorLjud": "wardrobe-door-creak", "doorLjud2": "wardrobe-door-shut"},
+    "OpenCloseLoda1": {"LodaUt": "drawer-slide-out", "LodaIn": "drawer-slide-in"},
+    "OpenCloseLoda2": {"LodaUt": "drawer-slide-out", "LodaIn": "drawer-slide-in"},
+    "OpenCloseKyl": {"doorLjud": "fridge-door-suck"},
+    "OpenCloseKitchenDoor1": {"doorLjud": "cupboard-door-creak"},
+    "OpenCloseKitchenDoor2": {"doorLjud": "cupboard-door-creak"},
+    "openCloseVitrindoorL": {"doorLjud": "glass-cabinet-door"},
+    "openCloseVitrindoorR": {"doorLjud": "glass-cabinet-door"},
+    "openCloseVitrindoorVRL": {"doorLjud": "glass-cabinet-door"},
+    "openCloseVitrindoorVRR": {"doorLjud": "glass-cabinet-door"},
+}
+
+# Doors with the part of Wendra's mesh their open leaf takes beside them.
+CARVING = {"house/InnerDoor", "house/SmallDoor", "house/BackDoor"}
+
+# Doors whose open leaf cuts nothing: bedroom 1's stands by the stairwell from the hall, where the
+# flights and landings stack more layers of the mesh than one cut may rebuild.
+NO_CARVE = {"door3"}
+
+# The clip each member closes with, as the end of a day plays it.
+CLOSES_WITH = {
+    "OpenCloseDoors": "InnerdoorClose", "OpenCloseDoorVind": "InnerdoorClose", "OpenCloseBackdoor": "InnerdoorClose",
+    "OpenCloseSmallDoors": "SmallDoorClose", "OpenCloseGarde1": "Garde1Close", "OpenCloseLoda1": "Loda1Close",
+    "OpenCloseLoda2": "Loda2Close", "OpenCloseKyl": "KylClose", "OpenCloseKitchenDoor1": "KitchenDoor1Close",
+    "OpenCloseKitchenDoor2": "KitchenDoor2Close", "openCloseVitrindoorL": "VitrindoorHallLClose",
+    "openCloseVitrindoorR": "VitrindoorHallClose", "openCloseVitrindoorVRL": "VitrindoorVRLClose",
+    "openCloseVitrindoorVRR": "VitrindoorVRRClose",
+}
+
+# resetDay's table: what it plays on each of its fields.
+RESET_CLOSES = {
+    **{f"door{i}": "InnerdoorClose" for i in (1, 2, 3, 4)},
+    **{f"door{i}": "SmallDoorClose" for i in (5, 6, 10)},
+    **{f"door{i}": "Garde1Close" for i in (7, 8, 9)},
+    **{f"loda{i}": ("Loda1Close" if i in (1, 2, 11, 12) else "Loda2Close") for i in range(1, 13)},
+    "kylDoor": "KylClose",
+    **{f"kitchenDoor{i}": ("KitchenDoor1Close" if i <= 4 else "KitchenDoor2Close") for i in range(1, 7)},
+    "vitrinDoor1": "VitrindoorVRLClose", "vitrinDoor2": "VitrindoorVRRClose",
+    "vitrinDoor3": "VitrindoorHallLClose", "vitrinDoor4": "VitrindoorHallClose",
+}
+
+
+class DoorError(Exception):
+    pass
+
+
+def _part_tag(prefab_children, prefab, part, patch):
+    tag = patch.get(part, {}).get("tag")
+    if tag:
+        return tag
+    for c in prefab_children(prefab):
+        if c.get("name") == part:
+            return c.get("tag")
+    raise DoorError(f"{prefab} has no part {part}")
+
+
+def fit(objects, reg, walk, prefab_children):
+    """Patches the family onto every leaf; returns each leaf's path and its member's name."""
+    members = {}
+    for path, o in walk(objects):
+        prefab = o.get("prefab")
+        if prefab not in LEAVES:
+            continue
+        part, by_tag = LEAVES[prefab]
+        patch = o.setdefault("patch", {})
+        tag = _part_tag(prefab_children, prefab, part, patch)
+        member = SELF_CLOSING.get(o["name"]) or by_tag.get(tag) or by_tag.get(None)
+        if member is None:
+            raise DoorError(f"{path}: no member of the door family for a {prefab} tagged {tag}")
+        fields = dict(SOUNDS[member])
+        if prefab in CARVING and o["name"] not in NO_CARVE:
+            fields["Innerdoor"] = f"{path}/OpenSpace"
+        patch.setdefault(part, {}).setdefault("components", {})[member] = fields
+        members[f"{path}/{part}"] = member
+    faults = []
+    for key, clip in sorted(RESET_CLOSES.items()):
+        leaf = reg[key]
+        member = members.get(leaf)
+        if member is None:
+            faults.append(f"resetDay.{key}: {leaf} is no door of the family")
+        elif CLOSES_WITH[member] != clip:
+            faults.append(f"resetDay.{key} closes with {clip}, but {leaf} is a {member}, which closes with "
+                          f"{CLOSES_WITH[member]}")
+    if faults:
+        raise DoorError("\n".join(faults))
+    return members
+
+
+# ---------------------------------------------------------------- pieces of their own
+
+# The walk-in wardrobe with two wings in bedroom 3, against the south wall, its front toward +z:
+# wide and tall enough for the standing player, who steps in between the open wings.
+WARDROBE_AT = (18.8, 0.0, 0.15)  # x and z of the middle of its back; y is the floor, added below
+WARDROBE_W, WARDROBE_D, WARDROBE_H = 1.6, 1.2, 3.1
+WING_OPEN = 100  # degrees each wing stands open, outward
+
+
+def wardrobe_clips():
+    from clips import clip, swing
+    out = {}
+    for wing, angle in (("V", -WING_OPEN), ("H", WING_OPEN)):
+        out[f"{wing}garderobDoorOpen"] = clip(0.6, [swing(0.6, angle)])
+        # Pulled shut from inside, faster than it opens.
+        out[f"{wing}garderobDoorClose"] = clip(0.45, [swing(0.45, angle, False)])
+    return out
+
+
+def two_wing_wardrobe(reg, level, base):
+    from kit import box, group, obj, trigger
+    x, _, z = WARDROBE_AT
+    w, d, h = WARDROBE_W, WARDROBE_D, WARDROBE_H
+    wood, col = "darkOakWood", (0.27, 0.18, 0.12)
+    p = f"{base}/Garderob"
+    wings = []
+    for name, hinge, sign, angle in (("DoorV", -w / 2, 1, -WING_OPEN), ("DoorH", w / 2, -1, WING_OPEN)):
+        wings.append(obj(name, pos=(hinge, 0, d), rot=(0, angle, 0), comps={
+            "BoxCollider": {"center": [sign * w / 4, h / 2, 0], "size": [w / 2 - 0.02, h - 0.1, 0.04]},
+            "Rigidbody": {"isKinematic": True, "useGravity": False},
+            "Animation": {"clips": [f"{name[-1]}garderobDoorOpen", f"{name[-1]}garderobDoorClose"],
+                          "playAutomatically": False},
+            "AudioSource": {"spatialBlend": 1, "minDistance": 1, "maxDistance": 12}}, children=[
+            box("Panel", (sign * w / 4, h / 2, 0), (w / 2 - 0.02, h - 0.1, 0.04), wood, (0.33, 0.23, 0.15),
+                collider=False),
+            box("Knob", (sign * (w / 2 - 0.08), h * 0.45, 0.04), (0.04, 0.04, 0.04), "brassMetal",
+                (0.55, 0.45, 0.22), collider=False, mesh="sphere"),
+        ]))
+    from ui import CANVAS
+    door_button = f"{CANVAS}/openDoorButton"  # the interface is built after the house
+    wings[0]["components"]["IfgarderobDoorOpens"] = {
+        "gardeDoorH": f"{p}/DoorH", "doorButton": door_button, "doorV": f"{p}/DoorV", "doorH": f"{p}/DoorH",
+        "player": "Player", "gardeDoorsOpen": "wardrobe-door-creak"}
+    wings[1]["components"]["IfHgarderobDoorOpens"] = {
+        "gardeDoorV": f"{p}/DoorV", "doorButton": door_button, "doorV": f"{p}/DoorV", "doorH": f"{p}/DoorH",
+        "player": "Player"}
+    parts = [
+        box("Back", (0, h / 2, 0.025), (w, h, 0.05), wood, col),
+        box("SideL", (-w / 2 + 0.025, h / 2, d / 2), (0.05, h, d), wood, col),
+        box("SideR", (w / 2 - 0.025, h / 2, d / 2), (0.05, h, d), wood, col),
+        box("Top", (0, h + 0.025, d / 2), (w, 0.05, d), wood, col),
+        box("Rail", (0, h - 0.35, d / 2), (w - 0.1, 0.03, 0.03), "brassMetal", (0.45, 0.36, 0.18), collider=False),
+        *wings,
+        # Against the back, so that the player is all the way in, clear of the wings, when they shut.
+        trigger("Inside", (0, 1.4, 0.17), (w - 0.3, 2.6, 0.14), {
+            "triggerCloseGarderobdoor": {"doorV": f"{p}/DoorV", "doorH": f"{p}/DoorH", "doorButton": door_button,
+                                         "player": "Player", "gardeDoorsClose": "wardrobe-door-shut"},
+            "gardeTrigger": {"wendra": "WendraParent"},
+            "AudioSource": {"spatialBlend": 1, "minDistance": 1, "maxDistance": 12}}),
+    ]
+    reg.path("garderob", p)
+    return group("Garderob", parts, pos=(x, level, z))
+
+
+# The sliding panel the pressure plate opens, across the far end of the backyard: shut it stands
+# at x 20.6, open it has run to 16.3.
+SLIDING_Z = 27.0
+
+
+def sliding_door(reg, level):
+    from kit import box
+    panel = box("SlidingDoor", (20.607349, level + 1.4, SLIDING_Z), (4.2, 2.8, 0.15), "rustIron", (0.3, 0.24, 0.2),
+                extra={"doorSlide": {"slidingDoor": "sliding-door-grind"},
+                       "AudioSource": {"clip": "sliding-door-grind", "loop": True, "spatialBlend": 1,
+                                       "minDistance": 2, "maxDistance": 25}})
+    reg.path("slidingDoor", "SlidingDoor")
+    return panel
