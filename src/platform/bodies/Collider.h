@@ -45,6 +45,7 @@ public:
     std::uint64_t knownPose = ~0ull; // transform version last pushed
     Rigidbody* body = nullptr;       // the body it was built on
     bool builtTrigger = false;
+    bool moved = false; // on the physics' list of colliders whose pose or scale may have changed
     bool built() const { return slot.valid(); }
 
     // The shape as the physics world takes it; a plain Collider has none (it is only a kind).
@@ -53,8 +54,19 @@ public:
     // The numbers the built shape was made from; a change (a size set after adding the
     // component, a new layer) rebuilds it at the next step or query.
     using ShapeKey = std::array<float, 10>;
-    virtual ShapeKey shapeKey() const;
+    ShapeKey shapeKey() const;
     ShapeKey builtKey{};
+    // Whether the collider's own fields now ask for another shape than the built one, the layer
+    // and scale taken as built: those change only with the object (a new layer, a moved
+    // transform), which the physics hears of, so the still ones cost no walk up their parents.
+    bool fieldsChanged() const;
+
+protected:
+    // The shape's own numbers, in the key's last three places.
+    virtual void shapeParams(ShapeKey& key) const { (void)key; }
+
+private:
+    ShapeKey keyWith(float layer, Vec3 scale) const;
 };
 
 class BoxCollider : public Collider {
@@ -62,8 +74,10 @@ class BoxCollider : public Collider {
 public:
     void describe(Fields& f) override;
     Shape shape() const override { return Shape::Box; }
-    ShapeKey shapeKey() const override;
     Vec3 size{1};
+
+protected:
+    void shapeParams(ShapeKey& key) const override;
 };
 
 class SphereCollider : public Collider {
@@ -71,8 +85,10 @@ class SphereCollider : public Collider {
 public:
     void describe(Fields& f) override;
     Shape shape() const override { return Shape::Sphere; }
-    ShapeKey shapeKey() const override;
     float radius = 0.5f;
+
+protected:
+    void shapeParams(ShapeKey& key) const override;
 };
 
 class CapsuleCollider : public Collider {
@@ -80,9 +96,11 @@ class CapsuleCollider : public Collider {
 public:
     void describe(Fields& f) override;
     Shape shape() const override { return Shape::Capsule; }
-    ShapeKey shapeKey() const override;
     float radius = 0.5f;
     float height = 2;
+
+protected:
+    void shapeParams(ShapeKey& key) const override;
 };
 
 // A collider in the form of a mesh: one of the engine's primitives ("cube", "plane", "quad",
@@ -92,10 +110,12 @@ class MeshCollider : public Collider {
 public:
     void describe(Fields& f) override;
     Shape shape() const override { return Shape::Mesh; }
-    ShapeKey shapeKey() const override;
     std::string mesh = "cube";
     bool convex = false;
     void setConvex(bool c);
+
+protected:
+    void shapeParams(ShapeKey& key) const override;
 };
 
 } // namespace wendra

@@ -26,6 +26,28 @@ physics::Pose poseOf(const Transform& t) {
     return {t.position(), t.rotation()};
 }
 
+// The lists of built colliders and bodies are kept in physics id order.
+template <class T> auto atId(const std::vector<T*>& list, std::uint64_t id) {
+    return std::lower_bound(list.begin(), list.end(), id,
+                            [](const T* x, std::uint64_t i) { return x->physicsId < i; });
+}
+template <class T> void insertById(std::vector<T*>& list, T* x) {
+    auto it = atId(list, x->physicsId);
+    if (it != list.end() && (*it)->physicsId == x->physicsId)
+        list[std::size_t(it - list.begin())] = x;
+    else
+        list.insert(it, x);
+}
+template <class T> bool eraseById(std::vector<T*>& list, std::uint64_t id) {
+    auto it = atId(list, id);
+    if (it == list.end() || (*it)->physicsId != id) return false;
+    list.erase(it);
+    return true;
+}
+template <class T> void sortById(std::vector<T*>& list) {
+    std::sort(list.begin(), list.end(), [](const T* a, const T* b) { return a->physicsId < b->physicsId; });
+}
+
 // The engine's primitive meshes, in their own axes, sized as the renderer draws them.
 void primitive(const std::string& name, std::vector<glm::vec3>& v, std::vector<std::uint32_t>& idx) {
     if (name == "plane" || name == "quad") {
@@ -57,7 +79,7 @@ PhysicsSystem::PhysicsSystem() : backend_(std::make_unique<physics::PhysicsWorld
 
 PhysicsSystem::~PhysicsSystem() {
     // Movers must go before the world they live in.
-    for (auto& [id, c] : colliders_)
+    for (Collider* c : colliders_)
         if (auto* m = dynamic_cast<CharacterMover*>(c)) m->mover.reset();
 }
 
@@ -73,8 +95,8 @@ physics::PhysicsWorld& PhysicsSystem::backend() {
 }
 
 Collider* PhysicsSystem::colliderById(std::uint64_t id) const {
-    auto it = colliders_.find(id);
-    return it == colliders_.end() ? nullptr : it->second;
+    auto it = atId(colliders_, id);
+    return it == colliders_.end() || (*it)->physicsId != id ? nullptr : *it;
 }
 
 Rigidbody* PhysicsSystem::bodyOf(Collider& c) const {
@@ -98,7 +120,8 @@ void PhysicsSystem::build(Rigidbody& b) {
     b.builtGravity = b.useGravity;
     b.slot = {h.index, h.generation};
     b.knownPose = b.transform().version();
-    bodies_[b.physicsId] = &b;
+    insertById(bodies_, &b);
+    b.transform().addFollowers(1);
     // Colliders already standing in its hierarchy as static ones now ride on it.
     for (Collider* c : b.gameObject().getComponentsInChildren<Collider>(true)) {
         if (!c->built() || c->body || c->shape() == Collider::Shape::Mover) continue;
@@ -182,7 +205,8 @@ void PhysicsSystem::build(Collider& c) {
     }
     c.knownPose = t.version();
     if (c.shape() != Collider::Shape::Mover) c.builtKey = c.shapeKey();
-    colliders_[c.physicsId] = &c;
+    insertById(colliders_, &c);
+    c.transform().addFollowers(1);
     for (auto& [a, b] : ignored_) {
         std::uint64_t otherId = a == c.physicsId ? b : (b == c.physicsId ? a : 0);
         Collider* other = otherId ? colliderById(otherId) : nullptr;
@@ -248,7 +272,11 @@ void PhysicsSystem::remove(Collider& c) {
     } else if (backend_->contains(handle(c.slot))) {
         backend_->removeCollider(handle(c.slot));
     }
-    colliders_.erase(c.physicsId);
+    if (eraseById(colliders_, c.physicsId)) c.transform().addFollowers(-1);
+    if (c.moved) {
+        std::erase(movedColliders_, &c);
+        c.moved = false;
+    }
     c.slot = {};
     c.body = nullptr;
 }
@@ -256,13 +284,18 @@ void PhysicsSystem::remove(Collider& c) {
 void PhysicsSystem::remove(Rigidbody& b) {
     if (!b.slot.valid()) return;
     // Its colliders stay where the body left them, as static ones.
-    for (auto& [id, c] : colliders_)
+    for (Collider* c : colliders_)
         if (c->body == &b) {
             c->body = nullptr;
             c->knownPose = ~0ull;
+            markMoved(*c);
         }
     if (backend_->contains(handle(b.slot))) backend_->removeBody(handle(b.slot));
-    bodies_.erase(b.physicsId);
+    if (eraseById(bodies_, b.physicsId)) b.transform().addFollowers(-1);
+    if (b.moved) {
+        std::erase(movedBodies_, &b);
+        b.moved = false;
+    }
     b.slot = {};
 }
 
@@ -282,6 +315,47 @@ void PhysicsSystem::componentRemoved(Component& component) {
 }
 
 void PhysicsSystem::objectDeactivated(GameObject&) {}
+
+void PhysicsSystem::objectRelayered(GameObject& object) {
+    // The layer is part of a collider's shape key: the next sync compares the whole key.
+    for (auto& comp : object.components())
+        if (auto* c = dynamic_cast<Collider*>(comp.get()); c && c->built()) markMoved(*c);
+}
+
+void PhysicsSystem::markMoved(Collider& c) {
+    if (c.moved) return;
+    c.moved = true;
+    movedColliders_.push_back(&c);
+}
+
+void PhysicsSystem::markMoved(Rigidbody& b) {
+    if (b.moved) return;
+    b.moved = true;
+    movedBodies_.push_back(&b);
+}
+
+void PhysicsSystem::markMoved(Transform& t) {
+    GameObject& o = t.gameObject();
+    if (o.destroyed()) return;
+    if (t.ownFollowers())
+        for (auto& comp : o.components()) {
+            if (auto* c = dynamic_cast<Collider*>(comp.get())) {
+                if (c->built()) markMoved(*c);
+            } else if (auto* b = dynamic_cast<Rigidbody*>(comp.get())) {
+                if (b->slot.valid()) markMoved(*b);
+            }
+        }
+    for (Transform* child : t.children())
+        if (child->followersBelow()) markMoved(*child);
+}
+
+void PhysicsSystem::takeMoved() {
+    if (!world_) return;
+    world_->takeMovedTransforms(movedTransforms_);
+    for (Transform* t : movedTransforms_)
+        markMoved(*t);
+    movedTransforms_.clear();
+}
 
 void PhysicsSystem::ignoreCollision(Collider& a, Collider& b, bool ignore) {
     build(a);
@@ -305,15 +379,18 @@ void PhysicsSystem::ignoreCollision(Collider& a, Collider& b, bool ignore) {
 }
 
 void PhysicsSystem::syncPoses() {
-    // Flags written straight into fields (scene tools, scripts) take effect here.
+    takeMoved();
+    // Flags written straight into fields (scene tools, scripts) take effect here. Only what
+    // moved has its scale looked at again; the rest compare their own fields.
     std::vector<Collider*> retrigger, rebuild;
-    for (auto& [id, c] : colliders_) {
-        if (c->shape() != Collider::Shape::Mover && c->shapeKey() != c->builtKey) {
+    for (Collider* c : colliders_) {
+        const bool isMover = c->shape() == Collider::Shape::Mover;
+        if (!isMover && (c->moved ? c->shapeKey() != c->builtKey : c->fieldsChanged())) {
             rebuild.push_back(c);
             continue;
         }
         if (c->isTrigger != c->builtTrigger) retrigger.push_back(c);
-        if (c->shape() != Collider::Shape::Mover) continue;
+        if (!isMover) continue;
         if (auto* m = static_cast<CharacterMover*>(c); m->mover) {
             if (m->height != m->mover->height() || m->center != m->mover->center() ||
                 m->radius != m->mover->radius())
@@ -326,10 +403,14 @@ void PhysicsSystem::syncPoses() {
         remove(*c);
         build(*c);
     }
-    for (auto& [id, b] : bodies_)
+    for (Rigidbody* b : bodies_)
         if (b->kinematic_ != b->builtKinematic || b->useGravity != b->builtGravity) refreshBody(*b);
-    for (auto& [id, c] : colliders_) {
-        if (c->body) continue; // rides on its body
+    // What the calls above moved (a trigger's exit handler may move things) goes too.
+    takeMoved();
+    sortById(movedColliders_);
+    for (Collider* c : movedColliders_) {
+        c->moved = false;
+        if (!c->built() || c->body) continue; // gone, or rides on its body
         std::uint64_t v = c->transform().version();
         if (v == c->knownPose) continue;
         c->knownPose = v;
@@ -340,7 +421,11 @@ void PhysicsSystem::syncPoses() {
             backend_->setColliderPose(handle(c->slot), poseOf(c->transform()));
         }
     }
-    for (auto& [id, b] : bodies_) {
+    movedColliders_.clear();
+    sortById(movedBodies_);
+    for (Rigidbody* b : movedBodies_) {
+        b->moved = false;
+        if (!b->slot.valid()) continue;
         std::uint64_t v = b->transform().version();
         if (v == b->knownPose) continue;
         b->knownPose = v;
@@ -349,6 +434,7 @@ void PhysicsSystem::syncPoses() {
         else
             backend_->setBodyPose(handle(b->slot), poseOf(b->transform()));
     }
+    movedBodies_.clear();
 }
 
 void PhysicsSystem::afterMove(CharacterMover& m, bool reportHits) {
@@ -415,7 +501,7 @@ void PhysicsSystem::fixedStep(World& world, float dt) {
     }
     syncPoses();
     backend_->step(dt);
-    for (auto& [id, b] : bodies_) {
+    for (Rigidbody* b : bodies_) {
         if (b->kinematic_ || !b->isActiveAndEnabled()) continue;
         physics::Pose p = backend_->bodyPose(handle(b->slot));
         b->transform().setPosition(p.position);

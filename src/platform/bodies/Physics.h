@@ -46,6 +46,7 @@ public:
     void fixedStep(World& world, float dt) override;
     void objectDeactivated(GameObject& object) override;
     void componentRemoved(Component& component) override;
+    void objectRelayered(GameObject& object) override;
 
     // Called by the components.
     void build(Collider& c);
@@ -73,12 +74,22 @@ public:
 private:
     void dropPairsOf(Collider& c);
     void sendTrigger(int kind, Collider& trigger, Collider& other);
+    // The colliders and bodies at or below the transforms that changed since the last sync go
+    // on the moved lists.
+    void takeMoved();
+    void markMoved(Transform& t);
+    void markMoved(Collider& c);
+    void markMoved(Rigidbody& b);
 
     World* world_ = nullptr;
     std::unique_ptr<physics::PhysicsWorld> backend_;
     std::uint64_t nextId_ = 1;
-    std::map<std::uint64_t, Collider*> colliders_;
-    std::map<std::uint64_t, Rigidbody*> bodies_;
+    // Built colliders and bodies, by physics id: the order every pass over them keeps.
+    std::vector<Collider*> colliders_;
+    std::vector<Rigidbody*> bodies_;
+    std::vector<Collider*> movedColliders_;
+    std::vector<Rigidbody*> movedBodies_;
+    std::vector<Transform*> movedTransforms_;
     std::set<std::pair<std::uint64_t, std::uint64_t>> pairs_;
     std::set<std::pair<std::uint64_t, std::uint64_t>> ignored_; // kept across rebuilds of either side
     Vec3 gravity_{0, -9.81f, 0};

@@ -34,6 +34,7 @@ public:
     } slot;
     std::uint64_t physicsId = 0;
     std::uint64_t knownPose = ~0ull;
+    bool moved = false;      // on the physics' list of bodies whose transform may have changed
     bool kinematic_ = false; // scene field "isKinematic"
     bool builtKinematic = false, builtGravity = true;
 };
