@@ -10,6 +10,7 @@
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <string>
 
@@ -253,6 +254,7 @@ void WorldState::step(float dt) {
 // collider records and their Bullet objects
 
 std::uint32_t WorldState::allocCollider() {
+    layoutChanged();
     std::uint32_t slot;
     if (!freeColliders_.empty()) {
         slot = freeColliders_.back();
@@ -267,6 +269,7 @@ std::uint32_t WorldState::allocCollider() {
 }
 
 void WorldState::freeCollider(std::uint32_t slot) {
+    layoutChanged();
     ColliderRec& rec = *colliders_[slot];
     for (std::uint32_t other : rec.ignored) {
         auto& list = colliders_[other]->ignored;
@@ -314,6 +317,7 @@ void WorldState::configureObject(ColliderRec& rec) {
 
 void WorldState::insertObject(ColliderRec& rec) {
     if (!rec.object || rec.inWorld) return;
+    layoutChanged();
     int group = kGroupStatic, mask = kGroupDynamic;
     if (rec.trigger) {
         group = kGroupTrigger;
@@ -327,6 +331,7 @@ void WorldState::insertObject(ColliderRec& rec) {
 
 void WorldState::extractObject(ColliderRec& rec) {
     if (!rec.inWorld) return;
+    layoutChanged();
     world_->removeCollisionObject(rec.object.get());
     rec.inWorld = false;
 }
@@ -478,6 +483,7 @@ void WorldState::setColliderPose(ColliderHandle handle, const btTransform& owner
 void WorldState::setColliderEnabled(ColliderHandle handle, bool enabled) {
     ColliderRec& rec = collider(handle, "setColliderEnabled");
     if (rec.enabled == enabled) return;
+    layoutChanged();
     rec.enabled = enabled;
     if (!enabled) dropPairsOf(rec.slot);
     if (rec.role == ColliderRole::OnBody && !rec.trigger) {
@@ -497,6 +503,7 @@ void WorldState::setColliderEnabled(ColliderHandle handle, bool enabled) {
 void WorldState::setColliderTrigger(ColliderHandle handle, bool trigger) {
     ColliderRec& rec = collider(handle, "setColliderTrigger");
     if (rec.trigger == trigger) return;
+    layoutChanged();
     if (rec.role == ColliderRole::Mover)
         throw PhysicsError("setColliderTrigger: a mover cannot be a trigger");
     if (rec.role == ColliderRole::OnBody && !trigger && rec.shape.concave() && !bodies_[rec.body]->kinematic)
@@ -529,6 +536,7 @@ void WorldState::setColliderLayer(ColliderHandle handle, int layer) {
     ColliderRec& rec = collider(handle, "setColliderLayer");
     if (layer < 0 || layer >= kLayerCount)
         throw PhysicsError("setColliderLayer: layer " + std::to_string(layer) + " is outside 0..31");
+    layoutChanged();
     rec.layer = layer;
 }
 
@@ -536,6 +544,7 @@ void WorldState::ignoreCollision(ColliderHandle a, ColliderHandle b, bool ignore
     ColliderRec& ra = collider(a, "ignoreCollision");
     ColliderRec& rb = collider(b, "ignoreCollision");
     if (ra.slot == rb.slot) throw PhysicsError("ignoreCollision: a collider cannot ignore itself");
+    layoutChanged();
     auto setIn = [ignore](std::vector<std::uint32_t>& list, std::uint32_t slot) {
         auto at = std::lower_bound(list.begin(), list.end(), slot);
         const bool present = at != list.end() && *at == slot;
@@ -611,6 +620,7 @@ btTransform WorldState::bodyOwnerTransform(const BodyRec& b) const {
 // Rebuilds the compound from the body's enabled solid colliders, puts the body frame at their
 // centre of mass, and re-enters the body into the world. The owner pose and the velocities survive.
 void WorldState::rebuildBody(BodyRec& b) {
+    layoutChanged();
     const btTransform owner = bodyOwnerTransform(b);
     const btTransform oldPrincipal = b.principal;
     const btVector3 linear = b.rigid->getLinearVelocity();
@@ -738,6 +748,7 @@ void WorldState::syncBodyTriggers(BodyRec& b) {
 
 void WorldState::removeBody(BodyHandle handle) {
     BodyRec& b = body(handle, "removeBody");
+    layoutChanged();
     for (std::uint32_t j : std::vector<std::uint32_t>(b.joints))
         removeJoint({j, joints_[j].generation});
     const btTransform owner = bodyOwnerTransform(b);
@@ -765,6 +776,7 @@ void WorldState::removeBody(BodyHandle handle) {
 void WorldState::setKinematic(BodyHandle handle, bool kinematic) {
     BodyRec& b = body(handle, "setKinematic");
     if (b.kinematic == kinematic) return;
+    layoutChanged();
     if (!kinematic && hasConcaveSolid(b))
         throw PhysicsError("setKinematic: a body with a non-convex mesh collider must stay kinematic");
     b.kinematic = kinematic;
@@ -791,6 +803,7 @@ void WorldState::setMass(BodyHandle handle, float mass) {
     BodyRec& b = body(handle, "setMass");
     if (!std::isfinite(mass) || mass <= 0.0f)
         throw PhysicsError("setMass: mass must be a positive number of kilograms");
+    layoutChanged();
     b.mass = mass;
     rebuildBody(b);
 }
@@ -1158,17 +1171,40 @@ void WorldState::gatherContacts() {
     touching_ = std::move(keys);
 }
 
+namespace {
+
+bool sameBits(const btTransform& a, const btTransform& b) {
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c)
+            if (std::bit_cast<std::uint32_t>(float(a.getBasis()[r][c])) !=
+                std::bit_cast<std::uint32_t>(float(b.getBasis()[r][c])))
+                return false;
+    for (int i = 0; i < 3; ++i)
+        if (std::bit_cast<std::uint32_t>(float(a.getOrigin()[i])) !=
+            std::bit_cast<std::uint32_t>(float(b.getOrigin()[i])))
+            return false;
+    return true;
+}
+
+} // namespace
+
 void WorldState::gatherTriggerPairs() {
     // A static trigger looks for bodies and movers; a trigger on a body for anything but its own
     // body. Between two triggers the one with the lower slot reports, so each overlap shows once.
+    // A pair neither side of which has moved since the last step, in a layout nothing has changed,
+    // is not tested again: the memo of that test stands for it (a door's volume lying in its
+    // frame's walls, a sleeping box in a room's volume).
     struct Probe : btCollisionWorld::ContactResultCallback {
         const WorldState& world;
         const ColliderRec& trigger;
         std::vector<std::uint32_t>& found;
-        Probe(const WorldState& w, const ColliderRec& t, std::vector<std::uint32_t>& f)
-            : world(w), trigger(t), found(f) {}
-        bool needsCollision(btBroadphaseProxy* proxy) const override {
-            const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        const std::vector<TriggerMemo>& before;
+        std::vector<TriggerMemo>& after;
+        mutable std::size_t testing = 0; // the memo of the object under test
+        Probe(const WorldState& w, const ColliderRec& t, std::vector<std::uint32_t>& f,
+              const std::vector<TriggerMemo>& b, std::vector<TriggerMemo>& a)
+            : world(w), trigger(t), found(f), before(b), after(a) {}
+        bool wanted(const btCollisionObject* object) const {
             const auto slot = std::uint32_t(object->getUserIndex2());
             const bool triggerMoves = trigger.role == ColliderRole::OnBody;
             if (object->getUserIndex() == kObjectBody) {
@@ -1184,6 +1220,23 @@ void WorldState::gatherTriggerPairs() {
             if (other.trigger && other.slot < trigger.slot) return false;
             return !pairIgnored(trigger, other.slot);
         }
+        bool needsCollision(btBroadphaseProxy* proxy) const override {
+            const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+            if (!wanted(object)) return false;
+            TriggerMemo& memo = after.emplace_back();
+            memo.other = object;
+            memo.triggerPose = trigger.object->getWorldTransform();
+            memo.otherPose = object->getWorldTransform();
+            for (const TriggerMemo& old : before)
+                if (old.other == object && sameBits(old.triggerPose, memo.triggerPose) &&
+                    sameBits(old.otherPose, memo.otherPose)) {
+                    memo.found = old.found;
+                    found.insert(found.end(), old.found.begin(), old.found.end());
+                    return false;
+                }
+            testing = after.size() - 1;
+            return true;
+        }
         btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* wrap0, int, int,
                                  const btCollisionObjectWrapper* wrap1, int, int) override {
             if (point.getDistance() > 0) return 0;
@@ -1191,6 +1244,7 @@ void WorldState::gatherTriggerPairs() {
             const ColliderRec* other = recOf(triggerIsA ? wrap1 : wrap0);
             if (other == nullptr || other == &trigger || pairIgnored(trigger, other->slot)) return 0;
             found.push_back(other->slot);
+            after[testing].found.push_back(other->slot);
             return 0;
         }
     };
@@ -1200,9 +1254,15 @@ void WorldState::gatherTriggerPairs() {
     for (auto& up : colliders_) {
         ColliderRec& rec = *up;
         if (!rec.alive || !rec.trigger || !rec.inWorld) continue;
+        if (rec.memoLayout != layoutVersion_) {
+            rec.memos.clear();
+            rec.memoLayout = layoutVersion_;
+        }
         found.clear();
-        Probe probe(*this, rec, found);
+        nextMemos_.clear();
+        Probe probe(*this, rec, found, rec.memos, nextMemos_);
         world_->contactTest(rec.object.get(), probe);
+        rec.memos.swap(nextMemos_);
         std::sort(found.begin(), found.end());
         found.erase(std::unique(found.begin(), found.end()), found.end());
         for (std::uint32_t other : found)
@@ -1251,6 +1311,7 @@ void WorldState::placeMover(std::uint32_t slot, const btTransform& transform) {
 }
 
 void WorldState::replaceMoverShape(std::uint32_t slot, ColliderShape shape) {
+    layoutChanged();
     ColliderRec& rec = *colliders_[slot];
     const bool wasIn = rec.inWorld;
     extractObject(rec);

@@ -35,6 +35,15 @@ enum ObjectKind : int { kObjectCollider = 1, kObjectBody = 2 };
 
 enum class ColliderRole { Static, OnBody, Mover };
 
+// What a trigger's contact test found against one object, and the poses both stood at: tested
+// again where both still stand, with nothing rebuilt meanwhile, it would find the same.
+struct TriggerMemo {
+    const btCollisionObject* other = nullptr;
+    btTransform triggerPose;
+    btTransform otherPose;
+    std::vector<std::uint32_t> found; // collider slots, as the test reported them
+};
+
 struct ColliderRec {
     std::uint32_t slot = 0;
     std::uint32_t generation = 0;
@@ -54,6 +63,9 @@ struct ColliderRec {
     std::uint64_t userId = 0;
     std::vector<std::uint32_t> ignored; // sorted slots of colliders this one ignores
     MoverState* mover = nullptr;
+    // A trigger's last tests, valid while the world's layout stays what it was (layoutVersion).
+    std::vector<TriggerMemo> memos;
+    std::uint64_t memoLayout = 0;
 
     btTransform centerOffset() const { return btTransform(btQuaternion::getIdentity(), shape.center()); }
 };
@@ -223,6 +235,11 @@ private:
     std::vector<JointRec> joints_;
     std::vector<std::uint32_t> freeJoints_;
     std::vector<MoverState*> movers_;
+
+    // Bumped by whatever changes a shape, an object or which pairs are ignored; poses aside.
+    void layoutChanged() { ++layoutVersion_; }
+    std::uint64_t layoutVersion_ = 1;
+    std::vector<TriggerMemo> nextMemos_;
 
     std::vector<TriggerPair> triggerPairs_;
     std::vector<ContactEvent> contactsBegan_;
