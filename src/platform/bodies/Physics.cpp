@@ -7,6 +7,7 @@
 #include "platform/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace wendra {
 
@@ -44,6 +45,16 @@ template <class T> bool eraseById(std::vector<T*>& list, std::uint64_t id) {
     list.erase(it);
     return true;
 }
+bool sameBits(const float* a, const float* b, int n) {
+    return std::memcmp(a, b, std::size_t(n) * sizeof(float)) == 0;
+}
+bool sameBits(Vec3 a, Vec3 b) {
+    return sameBits(&a.x, &b.x, 3);
+}
+bool sameBits(Quat a, Quat b) {
+    return sameBits(&a.x, &b.x, 4);
+}
+
 template <class T> void sortById(std::vector<T*>& list) {
     std::sort(list.begin(), list.end(), [](const T* a, const T* b) { return a->physicsId < b->physicsId; });
 }
@@ -120,6 +131,7 @@ void PhysicsSystem::build(Rigidbody& b) {
     b.builtGravity = b.useGravity;
     b.slot = {h.index, h.generation};
     b.knownPose = b.transform().version();
+    b.written = false;
     insertById(bodies_, &b);
     b.transform().addFollowers(1);
     // Colliders already standing in its hierarchy as static ones now ride on it.
@@ -429,6 +441,7 @@ void PhysicsSystem::syncPoses() {
         std::uint64_t v = b->transform().version();
         if (v == b->knownPose) continue;
         b->knownPose = v;
+        b->written = false;
         if (b->kinematic_)
             backend_->moveKinematic(handle(b->slot), poseOf(b->transform()));
         else
@@ -463,10 +476,12 @@ void PhysicsSystem::afterMove(CharacterMover& m, bool reportHits) {
 void PhysicsSystem::sendTrigger(int kind, Collider& trigger, Collider& other) {
     auto tell = [kind](GameObject& to, Collider& about) {
         if (!to.activeInHierarchy()) return;
-        std::vector<Component*> targets;
-        for (auto& comp : to.components())
-            targets.push_back(comp.get());
-        for (Component* t : targets) {
+        // Those the object has now: a handler may add components, never remove one before the
+        // frame's end, so the first n stay where they are.
+        const auto& comps = to.components();
+        const std::size_t n = comps.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            Component* t = comps[i].get();
             if (t->destroyed()) continue;
             if (kind == 0)
                 t->onTriggerEnter(about);
@@ -504,9 +519,17 @@ void PhysicsSystem::fixedStep(World& world, float dt) {
     for (Rigidbody* b : bodies_) {
         if (b->kinematic_ || !b->isActiveAndEnabled()) continue;
         physics::Pose p = backend_->bodyPose(handle(b->slot));
+        // A body at rest gives the pose it gave last step; written again into a transform nobody
+        // has touched since, it would come out as it is.
+        if (b->written && b->knownPose == b->transform().version() &&
+            sameBits(p.position, b->writtenPosition) && sameBits(p.rotation, b->writtenRotation))
+            continue;
         b->transform().setPosition(p.position);
         b->transform().setRotation(p.rotation);
         b->knownPose = b->transform().version();
+        b->writtenPosition = p.position;
+        b->writtenRotation = p.rotation;
+        b->written = true;
     }
     // Trigger enter, stay and exit, once per step per pair, in a fixed order.
     std::set<std::pair<std::uint64_t, std::uint64_t>> now;

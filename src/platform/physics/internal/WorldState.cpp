@@ -1198,11 +1198,11 @@ void WorldState::gatherTriggerPairs() {
         const WorldState& world;
         const ColliderRec& trigger;
         std::vector<std::uint32_t>& found;
-        const std::vector<TriggerMemo>& before;
+        std::vector<TriggerMemo>& before;
         std::vector<TriggerMemo>& after;
         mutable std::size_t testing = 0; // the memo of the object under test
         Probe(const WorldState& w, const ColliderRec& t, std::vector<std::uint32_t>& f,
-              const std::vector<TriggerMemo>& b, std::vector<TriggerMemo>& a)
+              std::vector<TriggerMemo>& b, std::vector<TriggerMemo>& a)
             : world(w), trigger(t), found(f), before(b), after(a) {}
         bool wanted(const btCollisionObject* object) const {
             const auto slot = std::uint32_t(object->getUserIndex2());
@@ -1227,11 +1227,12 @@ void WorldState::gatherTriggerPairs() {
             memo.other = object;
             memo.triggerPose = trigger.object->getWorldTransform();
             memo.otherPose = object->getWorldTransform();
-            for (const TriggerMemo& old : before)
+            for (TriggerMemo& old : before)
                 if (old.other == object && sameBits(old.triggerPose, memo.triggerPose) &&
                     sameBits(old.otherPose, memo.otherPose)) {
-                    memo.found = old.found;
-                    found.insert(found.end(), old.found.begin(), old.found.end());
+                    // Each object comes once per test: the old memo is not looked at again.
+                    memo.found.swap(old.found);
+                    found.insert(found.end(), memo.found.begin(), memo.found.end());
                     return false;
                 }
             testing = after.size() - 1;
