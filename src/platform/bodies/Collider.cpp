@@ -42,9 +42,6 @@ Collider::ShapeKey Collider::keyWith(float layer, Vec3 s) const {
 Collider::ShapeKey Collider::shapeKey() const {
     return keyWith(float(gameObject().layer()), transform().lossyScale());
 }
-bool Collider::fieldsChanged() const {
-    return keyWith(builtKey[3], Vec3(builtKey[4], builtKey[5], builtKey[6])) != builtKey;
-}
 void BoxCollider::shapeParams(ShapeKey& k) const {
     k[7] = size.x, k[8] = size.y, k[9] = size.z;
 }
@@ -57,6 +54,11 @@ void CapsuleCollider::shapeParams(ShapeKey& k) const {
 void MeshCollider::shapeParams(ShapeKey& k) const {
     k[7] = convex ? 1.0f : 0.0f;
     k[8] = float(std::hash<std::string>{}(mesh) % 1000003);
+}
+bool MeshCollider::paramsChanged() const {
+    ShapeKey k = builtKey;
+    shapeParams(k);
+    return k != builtKey;
 }
 
 Rigidbody* Collider::attachedRigidbody() const {

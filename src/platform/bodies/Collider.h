@@ -59,11 +59,17 @@ public:
     // Whether the collider's own fields now ask for another shape than the built one, the layer
     // and scale taken as built: those change only with the object (a new layer, a moved
     // transform), which the physics hears of, so the still ones cost no walk up their parents.
-    bool fieldsChanged() const;
+    bool fieldsChanged() const {
+        return center.x != builtKey[0] || center.y != builtKey[1] || center.z != builtKey[2] ||
+               paramsChanged();
+    }
+    Shape builtShape = Shape::None; // shape() when it was built
 
 protected:
-    // The shape's own numbers, in the key's last three places.
+    // The shape's own numbers, in the key's last three places, and whether they differ from the
+    // built key's.
     virtual void shapeParams(ShapeKey& key) const { (void)key; }
+    virtual bool paramsChanged() const { return false; }
 
 private:
     ShapeKey keyWith(float layer, Vec3 scale) const;
@@ -78,6 +84,9 @@ public:
 
 protected:
     void shapeParams(ShapeKey& key) const override;
+    bool paramsChanged() const override {
+        return size.x != builtKey[7] || size.y != builtKey[8] || size.z != builtKey[9];
+    }
 };
 
 class SphereCollider : public Collider {
@@ -89,6 +98,7 @@ public:
 
 protected:
     void shapeParams(ShapeKey& key) const override;
+    bool paramsChanged() const override { return radius != builtKey[7]; }
 };
 
 class CapsuleCollider : public Collider {
@@ -101,6 +111,7 @@ public:
 
 protected:
     void shapeParams(ShapeKey& key) const override;
+    bool paramsChanged() const override { return radius != builtKey[7] || height != builtKey[8]; }
 };
 
 // A collider in the form of a mesh: one of the engine's primitives ("cube", "plane", "quad",
@@ -116,6 +127,7 @@ public:
 
 protected:
     void shapeParams(ShapeKey& key) const override;
+    bool paramsChanged() const override;
 };
 
 } // namespace wendra

@@ -159,6 +159,7 @@ void PhysicsSystem::build(Collider& c) {
         d.layer = c.gameObject().layer();
         d.userId = c.physicsId;
         m->mover = std::make_unique<physics::CharacterMover>(*backend_, d, t.position());
+        movers_.push_back(&c);
         auto h = m->mover->collider();
         c.slot = {h.index, h.generation};
     } else {
@@ -216,6 +217,7 @@ void PhysicsSystem::build(Collider& c) {
         c.slot = {h.index, h.generation};
     }
     c.knownPose = t.version();
+    c.builtShape = c.shape();
     if (c.shape() != Collider::Shape::Mover) c.builtKey = c.shapeKey();
     insertById(colliders_, &c);
     c.transform().addFollowers(1);
@@ -281,6 +283,7 @@ void PhysicsSystem::remove(Collider& c) {
     dropPairsOf(c);
     if (auto* m = dynamic_cast<CharacterMover*>(&c)) {
         m->mover.reset();
+        std::erase(movers_, &c);
     } else if (backend_->contains(handle(c.slot))) {
         backend_->removeCollider(handle(c.slot));
     }
@@ -391,23 +394,40 @@ void PhysicsSystem::ignoreCollision(Collider& a, Collider& b, bool ignore) {
 }
 
 void PhysicsSystem::syncPoses() {
+    syncPoses(true);
+}
+
+void PhysicsSystem::syncPoses(bool everyCollider) {
     takeMoved();
     // Flags written straight into fields (scene tools, scripts) take effect here. Only what
-    // moved has its scale looked at again; the rest compare their own fields.
+    // moved has its scale looked at again; the rest compare their own fields, all of them once
+    // per frame and fixed step and before every physics step, the movers and what moved always.
     std::vector<Collider*> retrigger, rebuild;
-    for (Collider* c : colliders_) {
-        const bool isMover = c->shape() == Collider::Shape::Mover;
+    auto look = [&](Collider* c) {
+        const bool isMover = c->builtShape == Collider::Shape::Mover;
         if (!isMover && (c->moved ? c->shapeKey() != c->builtKey : c->fieldsChanged())) {
             rebuild.push_back(c);
-            continue;
+            return;
         }
         if (c->isTrigger != c->builtTrigger) retrigger.push_back(c);
-        if (!isMover) continue;
+        if (!isMover) return;
         if (auto* m = static_cast<CharacterMover*>(c); m->mover) {
             if (m->height != m->mover->height() || m->center != m->mover->center() ||
                 m->radius != m->mover->radius())
                 m->applyShape();
         }
+    };
+    if (world_) fieldStamp_ = {world_->time().frameCount, world_->time().fixedStepCount};
+    if (everyCollider) {
+        for (Collider* c : colliders_)
+            look(c);
+    } else {
+        lookAt_.assign(movers_.begin(), movers_.end());
+        lookAt_.insert(lookAt_.end(), movedColliders_.begin(), movedColliders_.end());
+        sortById(lookAt_);
+        lookAt_.erase(std::unique(lookAt_.begin(), lookAt_.end()), lookAt_.end());
+        for (Collider* c : lookAt_)
+            look(c);
     }
     for (Collider* c : retrigger)
         refreshTrigger(*c);
@@ -577,7 +597,14 @@ void PhysicsSystem::syncForQuery() {
     auto stamp = std::make_pair(world_->time().frameCount, world_->time().fixedStepCount);
     if (stamp == queryStamp_) return;
     queryStamp_ = stamp;
-    syncPoses();
+    syncPoses(stamp != fieldStamp_);
+}
+
+void PhysicsSystem::syncForMove() {
+    // A move sweeps through what moved since the last sync; the colliders' own fields are looked
+    // at once per frame and fixed step, as for queries.
+    if (!world_) return syncPoses(true);
+    syncPoses(std::make_pair(world_->time().frameCount, world_->time().fixedStepCount) != fieldStamp_);
 }
 
 std::optional<RaycastHit> PhysicsSystem::raycast(Vec3 origin, Vec3 direction, float maxDistance,

@@ -62,10 +62,11 @@ public:
     Collider* colliderById(std::uint64_t id) const;
     Rigidbody* bodyOf(Collider& c) const;
 
-    // Pushes moved transforms into the physics world; queries do it first so that they see
-    // where things are now.
+    // Pushes moved transforms into the physics world and looks at every collider's own fields;
+    // queries and moves push what moved and look at the fields once per frame and fixed step.
     void syncPoses();
     void syncForQuery();
+    void syncForMove();
     void afterMove(CharacterMover& m, bool reportHits = true);
 
     // Every (trigger, other) pair overlapping now, by physics id.
@@ -90,10 +91,14 @@ private:
     std::vector<Collider*> movedColliders_;
     std::vector<Rigidbody*> movedBodies_;
     std::vector<Transform*> movedTransforms_;
+    std::vector<Collider*> movers_;
+    std::vector<Collider*> lookAt_;
     std::set<std::pair<std::uint64_t, std::uint64_t>> pairs_;
     std::set<std::pair<std::uint64_t, std::uint64_t>> ignored_; // kept across rebuilds of either side
     Vec3 gravity_{0, -9.81f, 0};
     std::pair<std::uint64_t, std::uint64_t> queryStamp_{~0ull, ~0ull};
+    std::pair<std::uint64_t, std::uint64_t> fieldStamp_{~0ull, ~0ull}; // when every collider was looked at
+    void syncPoses(bool everyCollider);
 };
 
 // Shorthands for game code.
