@@ -234,6 +234,29 @@ TEST_F(TriggerScene, APairAtRestIsToldEveryStepUntilEitherSideMovesOrChangesShap
     ASSERT_TRUE(mover.setRadius(0.2f));
     world.step(kDt);
     EXPECT_FALSE(hasPair(world, zone, mover.collider())) << "shrunk in place";
+
+    // What comes in from outside the bounds is found too: a box falling in from above, and a
+    // wall moved by hand into a volume a body carries.
+    ColliderHandle fallerCollider;
+    addBoxBody(world, {0, 3.5f, 0}, {0.25f, 0.25f, 0.25f}, 1.0f, false, 62, &fallerCollider);
+    BodyDesc carrierDesc;
+    carrierDesc.isKinematic = true;
+    const BodyHandle carrier = world.addBody(carrierDesc, at({8, 1, 0}));
+    ColliderDesc sensorDesc = ColliderDesc::sphere(0.4f);
+    sensorDesc.isTrigger = true;
+    const ColliderHandle sensor = world.addCollider(carrier, sensorDesc);
+    const ColliderHandle wall = addBox(world, {8, 1, 3}, {0.2f, 0.5f, 0.2f}, 72);
+    world.step(kDt);
+    ASSERT_FALSE(hasPair(world, zone, fallerCollider));
+    ASSERT_FALSE(hasPair(world, sensor, wall));
+    world.setColliderPose(wall, at({8, 1, 0.3f}));
+    bool fell = false;
+    for (int i = 0; i < 75 && !fell; ++i) {
+        world.step(kDt);
+        fell = hasPair(world, zone, fallerCollider);
+    }
+    EXPECT_TRUE(fell) << "the box fell into the zone";
+    EXPECT_TRUE(hasPair(world, sensor, wall)) << "the wall was moved into the carried volume";
 }
 
 TEST_F(TriggerScene, DisablingEitherSideOrRemovingLeavesTheSet) {

@@ -9,6 +9,7 @@
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+#include <LinearMath/btAabbUtil2.h>
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -138,6 +139,19 @@ struct ClosestSweep : btCollisionWorld::ConvexResultCallback {
     }
 };
 
+bool sameBits(const btTransform& a, const btTransform& b) {
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c)
+            if (std::bit_cast<std::uint32_t>(float(a.getBasis()[r][c])) !=
+                std::bit_cast<std::uint32_t>(float(b.getBasis()[r][c])))
+                return false;
+    for (int i = 0; i < 3; ++i)
+        if (std::bit_cast<std::uint32_t>(float(a.getOrigin()[i])) !=
+            std::bit_cast<std::uint32_t>(float(b.getOrigin()[i])))
+            return false;
+    return true;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -239,8 +253,12 @@ void WorldState::step(float dt) {
         if (!body->alive) continue;
         body->linearBeforeStep = body->rigid->getLinearVelocity();
         body->angularBeforeStep = body->rigid->getAngularVelocity();
+        body->poseBeforeStep = body->rigid->getWorldTransform();
     }
     world_->stepSimulation(dt, 1, dt);
+    for (auto& body : bodies_)
+        if (body->alive && !sameBits(body->poseBeforeStep, body->rigid->getWorldTransform()))
+            objectMoved(body->rigid.get());
     // Bullet refreshes bounds before it integrates; queries and trigger tests right after the step
     // need the bounds where the bodies are now.
     world_->updateAabbs();
@@ -474,6 +492,7 @@ void WorldState::setColliderPose(ColliderHandle handle, const btTransform& owner
     rec.ownerPose = ownerPose;
     rec.object->setWorldTransform(ownerPose * rec.centerOffset());
     rec.object->setInterpolationWorldTransform(rec.object->getWorldTransform());
+    objectMoved(rec.object.get());
     if (rec.inWorld) {
         world_->updateSingleAabb(rec.object.get());
         wakeBodiesAround(*rec.object);
@@ -741,8 +760,11 @@ void WorldState::syncBodyTriggers(BodyRec& b) {
     for (std::uint32_t s : b.colliders) {
         ColliderRec& rec = *colliders_[s];
         if (!rec.trigger || !rec.object) continue;
-        rec.object->setWorldTransform(owner * rec.ownerPose * rec.centerOffset());
+        const btTransform pose = owner * rec.ownerPose * rec.centerOffset();
+        if (sameBits(pose, rec.object->getWorldTransform())) continue;
+        rec.object->setWorldTransform(pose);
         if (rec.inWorld) world_->updateSingleAabb(rec.object.get());
+        objectMoved(rec.object.get());
     }
 }
 
@@ -813,6 +835,7 @@ void WorldState::setBodyPose(BodyHandle handle, const btTransform& pose) {
     const btTransform centre = pose * b.principal;
     b.rigid->setWorldTransform(centre);
     b.rigid->setInterpolationWorldTransform(centre);
+    objectMoved(b.rigid.get());
     b.rigid->updateInertiaTensor();
     if (b.rigid->getBroadphaseHandle() != nullptr) {
         world_->updateSingleAabb(b.rigid.get());
@@ -828,6 +851,7 @@ void WorldState::moveKinematic(BodyHandle handle, const btTransform& pose) {
     // The interpolation transform keeps the pose of the last step, from which Bullet derives the
     // velocity that pushes whatever is in the way.
     b.rigid->setWorldTransform(pose * b.principal);
+    objectMoved(b.rigid.get());
     if (b.rigid->getBroadphaseHandle() != nullptr) world_->updateSingleAabb(b.rigid.get());
     syncBodyTriggers(b);
 }
@@ -1171,23 +1195,6 @@ void WorldState::gatherContacts() {
     touching_ = std::move(keys);
 }
 
-namespace {
-
-bool sameBits(const btTransform& a, const btTransform& b) {
-    for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 3; ++c)
-            if (std::bit_cast<std::uint32_t>(float(a.getBasis()[r][c])) !=
-                std::bit_cast<std::uint32_t>(float(b.getBasis()[r][c])))
-                return false;
-    for (int i = 0; i < 3; ++i)
-        if (std::bit_cast<std::uint32_t>(float(a.getOrigin()[i])) !=
-            std::bit_cast<std::uint32_t>(float(b.getOrigin()[i])))
-            return false;
-    return true;
-}
-
-} // namespace
-
 void WorldState::gatherTriggerPairs() {
     // A static trigger looks for bodies and movers; a trigger on a body for anything but its own
     // body. Between two triggers the one with the lower slot reports, so each overlap shows once.
@@ -1250,20 +1257,45 @@ void WorldState::gatherTriggerPairs() {
         }
     };
 
+    // The bounds of what moved, as the broadphase holds them (a body that went to sleep moving
+    // keeps the bounds it had, there as here).
+    movedBounds_.clear();
+    for (const btCollisionObject* object : movedObjects_)
+        if (const btBroadphaseProxy* proxy = object->getBroadphaseHandle())
+            movedBounds_.push_back({proxy->m_aabbMin, proxy->m_aabbMax});
+    movedObjects_.clear();
+    auto stillAsTested = [&](const ColliderRec& rec) {
+        if (rec.memoLayout != layoutVersion_ || !sameBits(rec.memoPose, rec.object->getWorldTransform()))
+            return false;
+        for (const TriggerMemo& memo : rec.memos)
+            if (!sameBits(memo.otherPose, memo.other->getWorldTransform())) return false;
+        btVector3 lo, hi;
+        rec.object->getCollisionShape()->getAabb(rec.object->getWorldTransform(), lo, hi);
+        for (const auto& [mlo, mhi] : movedBounds_)
+            if (TestAabbAgainstAabb2(lo, hi, mlo, mhi)) return false;
+        return true;
+    };
+
     triggerPairs_.clear();
     std::vector<std::uint32_t> found;
     for (auto& up : colliders_) {
         ColliderRec& rec = *up;
         if (!rec.alive || !rec.trigger || !rec.inWorld) continue;
-        if (rec.memoLayout != layoutVersion_) {
-            rec.memos.clear();
-            rec.memoLayout = layoutVersion_;
-        }
         found.clear();
-        nextMemos_.clear();
-        Probe probe(*this, rec, found, rec.memos, nextMemos_);
-        world_->contactTest(rec.object.get(), probe);
-        rec.memos.swap(nextMemos_);
+        if (stillAsTested(rec)) {
+            for (const TriggerMemo& memo : rec.memos)
+                found.insert(found.end(), memo.found.begin(), memo.found.end());
+        } else {
+            if (rec.memoLayout != layoutVersion_) {
+                rec.memos.clear();
+                rec.memoLayout = layoutVersion_;
+            }
+            rec.memoPose = rec.object->getWorldTransform();
+            nextMemos_.clear();
+            Probe probe(*this, rec, found, rec.memos, nextMemos_);
+            world_->contactTest(rec.object.get(), probe);
+            rec.memos.swap(nextMemos_);
+        }
         std::sort(found.begin(), found.end());
         found.erase(std::unique(found.begin(), found.end()), found.end());
         for (std::uint32_t other : found)
@@ -1306,6 +1338,7 @@ void WorldState::removeMover(std::uint32_t slot) {
 
 void WorldState::placeMover(std::uint32_t slot, const btTransform& transform) {
     ColliderRec& rec = *colliders_[slot];
+    objectMoved(rec.object.get());
     rec.object->setWorldTransform(transform);
     rec.object->setInterpolationWorldTransform(transform);
     if (rec.inWorld) world_->updateSingleAabb(rec.object.get());

@@ -63,9 +63,11 @@ struct ColliderRec {
     std::uint64_t userId = 0;
     std::vector<std::uint32_t> ignored; // sorted slots of colliders this one ignores
     MoverState* mover = nullptr;
-    // A trigger's last tests, valid while the world's layout stays what it was (layoutVersion).
+    // A trigger's last tests, valid while the world's layout stays what it was (layoutVersion),
+    // and its own pose when it made them.
     std::vector<TriggerMemo> memos;
     std::uint64_t memoLayout = 0;
+    btTransform memoPose = btTransform::getIdentity();
 
     btTransform centerOffset() const { return btTransform(btQuaternion::getIdentity(), shape.center()); }
 };
@@ -89,6 +91,7 @@ struct BodyRec {
     std::vector<std::uint32_t> joints;
     btVector3 linearBeforeStep{0, 0, 0};
     btVector3 angularBeforeStep{0, 0, 0};
+    btTransform poseBeforeStep = btTransform::getIdentity();
 };
 
 struct JointRec {
@@ -240,6 +243,11 @@ private:
     void layoutChanged() { ++layoutVersion_; }
     std::uint64_t layoutVersion_ = 1;
     std::vector<TriggerMemo> nextMemos_;
+    // Objects whose pose changed since triggers were last gathered: a trigger whose memos all
+    // still hold and whose bounds none of these reach finds what it found.
+    void objectMoved(const btCollisionObject* object) { movedObjects_.push_back(object); }
+    std::vector<const btCollisionObject*> movedObjects_;
+    std::vector<std::pair<btVector3, btVector3>> movedBounds_;
 
     std::vector<TriggerPair> triggerPairs_;
     std::vector<ContactEvent> contactsBegan_;
