@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 namespace wendra {
 
@@ -385,7 +386,7 @@ void PhysicsSystem::ignoreCollision(Collider& a, Collider& b, bool ignore) {
     if (ignore) {
         auto key1 = std::make_pair(a.physicsId, b.physicsId), key2 = std::make_pair(b.physicsId, a.physicsId);
         for (auto key : {key1, key2})
-            if (pairs_.erase(key)) {
+            if (erasePair(key)) {
                 Collider* t = colliderById(key.first);
                 Collider* o = colliderById(key.second);
                 if (t && o) sendTrigger(2, *t, *o);
@@ -516,12 +517,19 @@ void PhysicsSystem::sendTrigger(int kind, Collider& trigger, Collider& other) {
     if (o && tr) tell(other.gameObject(), trigger);
 }
 
+bool PhysicsSystem::erasePair(TriggerPairIds p) {
+    auto it = std::lower_bound(pairs_.begin(), pairs_.end(), p);
+    if (it == pairs_.end() || *it != p) return false;
+    pairs_.erase(it);
+    return true;
+}
+
 void PhysicsSystem::dropPairsOf(Collider& c) {
     std::vector<std::pair<std::uint64_t, std::uint64_t>> gone;
     for (auto& p : pairs_)
         if (p.first == c.physicsId || p.second == c.physicsId) gone.push_back(p);
     for (auto& p : gone) {
-        pairs_.erase(p);
+        erasePair(p);
         Collider* t = colliderById(p.first);
         Collider* o = colliderById(p.second);
         if (t && o) sendTrigger(2, *t, *o);
@@ -552,17 +560,20 @@ void PhysicsSystem::fixedStep(World& world, float dt) {
         b->written = true;
     }
     // Trigger enter, stay and exit, once per step per pair, in a fixed order.
-    std::set<std::pair<std::uint64_t, std::uint64_t>> now;
+    auto& now = pairsNow_;
+    now.clear();
     for (const auto& tp : backend_->triggerPairs())
         if (colliderById(tp.triggerUserId) && colliderById(tp.otherUserId))
-            now.insert({tp.triggerUserId, tp.otherUserId});
-    std::vector<std::pair<std::uint64_t, std::uint64_t>> exits, enters, stays;
-    for (auto& p : pairs_)
-        (now.count(p) ? stays : exits).push_back(p);
-    for (auto& p : now)
-        if (!pairs_.count(p)) enters.push_back(p);
-    pairs_ = now;
-    auto send = [this](int kind, const std::vector<std::pair<std::uint64_t, std::uint64_t>>& list) {
+            now.push_back({tp.triggerUserId, tp.otherUserId});
+    std::sort(now.begin(), now.end());
+    now.erase(std::unique(now.begin(), now.end()), now.end());
+    auto &exits = exits_, &enters = enters_, &stays = stays_;
+    exits.clear(), enters.clear(), stays.clear();
+    std::set_difference(pairs_.begin(), pairs_.end(), now.begin(), now.end(), std::back_inserter(exits));
+    std::set_intersection(pairs_.begin(), pairs_.end(), now.begin(), now.end(), std::back_inserter(stays));
+    std::set_difference(now.begin(), now.end(), pairs_.begin(), pairs_.end(), std::back_inserter(enters));
+    pairs_.swap(now);
+    auto send = [this](int kind, const std::vector<TriggerPairIds>& list) {
         for (auto& p : list) {
             Collider* t = colliderById(p.first);
             Collider* o = colliderById(p.second);

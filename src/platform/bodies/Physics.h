@@ -69,8 +69,9 @@ public:
     void syncForMove();
     void afterMove(CharacterMover& m, bool reportHits = true);
 
-    // Every (trigger, other) pair overlapping now, by physics id.
-    const std::set<std::pair<std::uint64_t, std::uint64_t>>& overlaps() const { return pairs_; }
+    // Every (trigger, other) pair overlapping now, by physics id, in order.
+    using TriggerPairIds = std::pair<std::uint64_t, std::uint64_t>;
+    const std::vector<TriggerPairIds>& overlaps() const { return pairs_; }
 
 private:
     void dropPairsOf(Collider& c);
@@ -93,8 +94,10 @@ private:
     std::vector<Transform*> movedTransforms_;
     std::vector<Collider*> movers_;
     std::vector<Collider*> lookAt_;
-    std::set<std::pair<std::uint64_t, std::uint64_t>> pairs_;
-    std::set<std::pair<std::uint64_t, std::uint64_t>> ignored_; // kept across rebuilds of either side
+    bool erasePair(TriggerPairIds p);
+    std::vector<TriggerPairIds> pairs_;
+    std::vector<TriggerPairIds> pairsNow_, exits_, enters_, stays_; // a step's, kept for their room
+    std::set<std::pair<std::uint64_t, std::uint64_t>> ignored_;     // kept across rebuilds of either side
     Vec3 gravity_{0, -9.81f, 0};
     std::pair<std::uint64_t, std::uint64_t> queryStamp_{~0ull, ~0ull};
     std::pair<std::uint64_t, std::uint64_t> fieldStamp_{~0ull, ~0ull}; // when every collider was looked at

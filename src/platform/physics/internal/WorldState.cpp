@@ -1135,12 +1135,9 @@ btVector3 WorldState::pointVelocity(const ColliderRec& rec, const btVector3& poi
 }
 
 void WorldState::gatherContacts() {
-    struct Touch {
-        std::pair<std::uint32_t, std::uint32_t> key;
-        btVector3 point;
-        btVector3 normal;
-    };
-    std::vector<Touch> now;
+    using Touch = ContactTouch;
+    std::vector<Touch>& now = touchesNow_;
+    now.clear();
     const int manifolds = dispatcher_->getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         const btPersistentManifold* manifold = dispatcher_->getManifoldByIndexInternal(i);
@@ -1175,7 +1172,8 @@ void WorldState::gatherContacts() {
         now.end());
 
     contactsBegan_.clear();
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> keys;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>>& keys = touchingNow_;
+    keys.clear();
     keys.reserve(now.size());
     for (const Touch& t : now) {
         keys.push_back(t.key);
@@ -1192,7 +1190,7 @@ void WorldState::gatherContacts() {
         event.relativeSpeed = (pointVelocity(a, t.point) - pointVelocity(b, t.point)).length();
         contactsBegan_.push_back(event);
     }
-    touching_ = std::move(keys);
+    touching_.swap(keys);
 }
 
 void WorldState::gatherTriggerPairs() {

@@ -252,6 +252,14 @@ private:
     std::vector<TriggerPair> triggerPairs_;
     std::vector<ContactEvent> contactsBegan_;
     std::vector<std::pair<std::uint32_t, std::uint32_t>> touching_; // sorted solid pairs touching
+    // A step's touches as they are gathered, kept for their room.
+    struct ContactTouch {
+        std::pair<std::uint32_t, std::uint32_t> key;
+        btVector3 point;
+        btVector3 normal;
+    };
+    std::vector<ContactTouch> touchesNow_;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> touchingNow_;
     mutable std::vector<const btCollisionObject*> candidates_;
 };
 
