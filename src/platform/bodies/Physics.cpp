@@ -418,8 +418,8 @@ void PhysicsSystem::syncPoses(bool everyCollider) {
                 m->applyShape();
         }
     };
-    if (world_) fieldStamp_ = {world_->time().frameCount, world_->time().fixedStepCount};
     if (everyCollider) {
+        if (world_) fieldStamp_ = {world_->time().frameCount, world_->time().fixedStepCount};
         for (Collider* c : colliders_)
             look(c);
     } else {
