@@ -1257,11 +1257,15 @@ void WorldState::gatherTriggerPairs() {
 
     // The bounds of what moved, as the broadphase holds them (a body that went to sleep moving
     // keeps the bounds it had, there as here).
+    // A layout changed since then has every trigger tested afresh, and may have freed some of
+    // what moved.
     movedBounds_.clear();
-    for (const btCollisionObject* object : movedObjects_)
-        if (const btBroadphaseProxy* proxy = object->getBroadphaseHandle())
-            movedBounds_.push_back({proxy->m_aabbMin, proxy->m_aabbMax});
+    if (gatheredLayout_ == layoutVersion_)
+        for (const btCollisionObject* object : movedObjects_)
+            if (const btBroadphaseProxy* proxy = object->getBroadphaseHandle())
+                movedBounds_.push_back({proxy->m_aabbMin, proxy->m_aabbMax});
     movedObjects_.clear();
+    gatheredLayout_ = layoutVersion_;
     auto stillAsTested = [&](const ColliderRec& rec) {
         if (rec.memoLayout != layoutVersion_ || !sameBits(rec.memoPose, rec.object->getWorldTransform()))
             return false;

@@ -248,6 +248,7 @@ private:
     void objectMoved(const btCollisionObject* object) { movedObjects_.push_back(object); }
     std::vector<const btCollisionObject*> movedObjects_;
     std::vector<std::pair<btVector3, btVector3>> movedBounds_;
+    std::uint64_t gatheredLayout_ = 0; // the layout when triggers were last gathered
 
     std::vector<TriggerPair> triggerPairs_;
     std::vector<ContactEvent> contactsBegan_;
