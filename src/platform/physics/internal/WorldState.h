@@ -244,8 +244,17 @@ private:
     std::uint64_t layoutVersion_ = 1;
     std::vector<TriggerMemo> nextMemos_;
     // Objects whose pose changed since triggers were last gathered: a trigger whose memos all
-    // still hold and whose bounds none of these reach finds what it found.
-    void objectMoved(const btCollisionObject* object) { movedObjects_.push_back(object); }
+    // still hold and whose bounds none of these reach finds what it found. Poses set over and
+    // over with no step between (a world whose time stands still) are not counted without end:
+    // past a bound every trigger is tested afresh instead.
+    void objectMoved(const btCollisionObject* object) {
+        if (movedObjects_.size() >= kMovedObjectsKept) {
+            movedObjects_.clear();
+            layoutChanged();
+        }
+        movedObjects_.push_back(object);
+    }
+    static constexpr std::size_t kMovedObjectsKept = 4096;
     std::vector<const btCollisionObject*> movedObjects_;
     std::vector<std::pair<btVector3, btVector3>> movedBounds_;
     std::uint64_t gatheredLayout_ = 0; // the layout when triggers were last gathered
