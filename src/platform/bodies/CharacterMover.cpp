@@ -28,7 +28,7 @@ std::uint8_t CharacterMover::move(Vec3 displacement) {
     auto& ps = PhysicsSystem::of(world());
     if (!mover) ps.build(*this);
     if (!mover || !isActiveAndEnabled()) return None;
-    ps.syncPoses();
+    ps.syncForMove();
     float dt = world().time().deltaTime > 0 ? world().time().deltaTime : world().time().fixedDeltaTime;
     std::uint8_t flags = mover->move(displacement, dt);
     ps.afterMove(*this);

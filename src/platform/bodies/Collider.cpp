@@ -34,30 +34,31 @@ void Collider::setTrigger(bool trigger) {
     PhysicsSystem::of(world()).refreshTrigger(*this);
 }
 
+Collider::ShapeKey Collider::keyWith(float layer, Vec3 s) const {
+    ShapeKey k{center.x, center.y, center.z, layer, s.x, s.y, s.z, 0, 0, 0};
+    shapeParams(k);
+    return k;
+}
 Collider::ShapeKey Collider::shapeKey() const {
-    Vec3 s = transform().lossyScale();
-    return {center.x, center.y, center.z, float(gameObject().layer()), s.x, s.y, s.z, 0, 0, 0};
+    return keyWith(float(gameObject().layer()), transform().lossyScale());
 }
-Collider::ShapeKey BoxCollider::shapeKey() const {
-    ShapeKey k = Collider::shapeKey();
+void BoxCollider::shapeParams(ShapeKey& k) const {
     k[7] = size.x, k[8] = size.y, k[9] = size.z;
-    return k;
 }
-Collider::ShapeKey SphereCollider::shapeKey() const {
-    ShapeKey k = Collider::shapeKey();
+void SphereCollider::shapeParams(ShapeKey& k) const {
     k[7] = radius;
-    return k;
 }
-Collider::ShapeKey CapsuleCollider::shapeKey() const {
-    ShapeKey k = Collider::shapeKey();
+void CapsuleCollider::shapeParams(ShapeKey& k) const {
     k[7] = radius, k[8] = height;
-    return k;
 }
-Collider::ShapeKey MeshCollider::shapeKey() const {
-    ShapeKey k = Collider::shapeKey();
+void MeshCollider::shapeParams(ShapeKey& k) const {
     k[7] = convex ? 1.0f : 0.0f;
     k[8] = float(std::hash<std::string>{}(mesh) % 1000003);
-    return k;
+}
+bool MeshCollider::paramsChanged() const {
+    ShapeKey k = builtKey;
+    shapeParams(k);
+    return k != builtKey;
 }
 
 Rigidbody* Collider::attachedRigidbody() const {

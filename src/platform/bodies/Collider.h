@@ -45,6 +45,7 @@ public:
     std::uint64_t knownPose = ~0ull; // transform version last pushed
     Rigidbody* body = nullptr;       // the body it was built on
     bool builtTrigger = false;
+    bool moved = false; // on the physics' list of colliders whose pose or scale may have changed
     bool built() const { return slot.valid(); }
 
     // The shape as the physics world takes it; a plain Collider has none (it is only a kind).
@@ -53,8 +54,25 @@ public:
     // The numbers the built shape was made from; a change (a size set after adding the
     // component, a new layer) rebuilds it at the next step or query.
     using ShapeKey = std::array<float, 10>;
-    virtual ShapeKey shapeKey() const;
+    ShapeKey shapeKey() const;
     ShapeKey builtKey{};
+    // Whether the collider's own fields now ask for another shape than the built one, the layer
+    // and scale taken as built: those change only with the object (a new layer, a moved
+    // transform), which the physics hears of, so the still ones cost no walk up their parents.
+    bool fieldsChanged() const {
+        return center.x != builtKey[0] || center.y != builtKey[1] || center.z != builtKey[2] ||
+               paramsChanged();
+    }
+    Shape builtShape = Shape::None; // shape() when it was built
+
+protected:
+    // The shape's own numbers, in the key's last three places, and whether they differ from the
+    // built key's.
+    virtual void shapeParams(ShapeKey& key) const { (void)key; }
+    virtual bool paramsChanged() const { return false; }
+
+private:
+    ShapeKey keyWith(float layer, Vec3 scale) const;
 };
 
 class BoxCollider : public Collider {
@@ -62,8 +80,13 @@ class BoxCollider : public Collider {
 public:
     void describe(Fields& f) override;
     Shape shape() const override { return Shape::Box; }
-    ShapeKey shapeKey() const override;
     Vec3 size{1};
+
+protected:
+    void shapeParams(ShapeKey& key) const override;
+    bool paramsChanged() const override {
+        return size.x != builtKey[7] || size.y != builtKey[8] || size.z != builtKey[9];
+    }
 };
 
 class SphereCollider : public Collider {
@@ -71,8 +94,11 @@ class SphereCollider : public Collider {
 public:
     void describe(Fields& f) override;
     Shape shape() const override { return Shape::Sphere; }
-    ShapeKey shapeKey() const override;
     float radius = 0.5f;
+
+protected:
+    void shapeParams(ShapeKey& key) const override;
+    bool paramsChanged() const override { return radius != builtKey[7]; }
 };
 
 class CapsuleCollider : public Collider {
@@ -80,9 +106,12 @@ class CapsuleCollider : public Collider {
 public:
     void describe(Fields& f) override;
     Shape shape() const override { return Shape::Capsule; }
-    ShapeKey shapeKey() const override;
     float radius = 0.5f;
     float height = 2;
+
+protected:
+    void shapeParams(ShapeKey& key) const override;
+    bool paramsChanged() const override { return radius != builtKey[7] || height != builtKey[8]; }
 };
 
 // A collider in the form of a mesh: one of the engine's primitives ("cube", "plane", "quad",
@@ -92,10 +121,13 @@ class MeshCollider : public Collider {
 public:
     void describe(Fields& f) override;
     Shape shape() const override { return Shape::Mesh; }
-    ShapeKey shapeKey() const override;
     std::string mesh = "cube";
     bool convex = false;
     void setConvex(bool c);
+
+protected:
+    void shapeParams(ShapeKey& key) const override;
+    bool paramsChanged() const override;
 };
 
 } // namespace wendra

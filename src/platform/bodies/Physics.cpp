@@ -7,6 +7,8 @@
 #include "platform/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <cstring>
+#include <iterator>
 
 namespace wendra {
 
@@ -24,6 +26,38 @@ physics::JointHandle handle(const HingeJoint::Slot& s) {
 
 physics::Pose poseOf(const Transform& t) {
     return {t.position(), t.rotation()};
+}
+
+// The lists of built colliders and bodies are kept in physics id order.
+template <class T> auto atId(const std::vector<T*>& list, std::uint64_t id) {
+    return std::lower_bound(list.begin(), list.end(), id,
+                            [](const T* x, std::uint64_t i) { return x->physicsId < i; });
+}
+template <class T> void insertById(std::vector<T*>& list, T* x) {
+    auto it = atId(list, x->physicsId);
+    if (it != list.end() && (*it)->physicsId == x->physicsId)
+        list[std::size_t(it - list.begin())] = x;
+    else
+        list.insert(it, x);
+}
+template <class T> bool eraseById(std::vector<T*>& list, std::uint64_t id) {
+    auto it = atId(list, id);
+    if (it == list.end() || (*it)->physicsId != id) return false;
+    list.erase(it);
+    return true;
+}
+bool sameBits(const float* a, const float* b, int n) {
+    return std::memcmp(a, b, std::size_t(n) * sizeof(float)) == 0;
+}
+bool sameBits(Vec3 a, Vec3 b) {
+    return sameBits(&a.x, &b.x, 3);
+}
+bool sameBits(Quat a, Quat b) {
+    return sameBits(&a.x, &b.x, 4);
+}
+
+template <class T> void sortById(std::vector<T*>& list) {
+    std::sort(list.begin(), list.end(), [](const T* a, const T* b) { return a->physicsId < b->physicsId; });
 }
 
 // The engine's primitive meshes, in their own axes, sized as the renderer draws them.
@@ -57,7 +91,7 @@ PhysicsSystem::PhysicsSystem() : backend_(std::make_unique<physics::PhysicsWorld
 
 PhysicsSystem::~PhysicsSystem() {
     // Movers must go before the world they live in.
-    for (auto& [id, c] : colliders_)
+    for (Collider* c : colliders_)
         if (auto* m = dynamic_cast<CharacterMover*>(c)) m->mover.reset();
 }
 
@@ -73,8 +107,8 @@ physics::PhysicsWorld& PhysicsSystem::backend() {
 }
 
 Collider* PhysicsSystem::colliderById(std::uint64_t id) const {
-    auto it = colliders_.find(id);
-    return it == colliders_.end() ? nullptr : it->second;
+    auto it = atId(colliders_, id);
+    return it == colliders_.end() || (*it)->physicsId != id ? nullptr : *it;
 }
 
 Rigidbody* PhysicsSystem::bodyOf(Collider& c) const {
@@ -98,7 +132,9 @@ void PhysicsSystem::build(Rigidbody& b) {
     b.builtGravity = b.useGravity;
     b.slot = {h.index, h.generation};
     b.knownPose = b.transform().version();
-    bodies_[b.physicsId] = &b;
+    b.written = false;
+    insertById(bodies_, &b);
+    b.transform().addFollowers(1);
     // Colliders already standing in its hierarchy as static ones now ride on it.
     for (Collider* c : b.gameObject().getComponentsInChildren<Collider>(true)) {
         if (!c->built() || c->body || c->shape() == Collider::Shape::Mover) continue;
@@ -124,6 +160,7 @@ void PhysicsSystem::build(Collider& c) {
         d.layer = c.gameObject().layer();
         d.userId = c.physicsId;
         m->mover = std::make_unique<physics::CharacterMover>(*backend_, d, t.position());
+        movers_.push_back(&c);
         auto h = m->mover->collider();
         c.slot = {h.index, h.generation};
     } else {
@@ -181,8 +218,10 @@ void PhysicsSystem::build(Collider& c) {
         c.slot = {h.index, h.generation};
     }
     c.knownPose = t.version();
+    c.builtShape = c.shape();
     if (c.shape() != Collider::Shape::Mover) c.builtKey = c.shapeKey();
-    colliders_[c.physicsId] = &c;
+    insertById(colliders_, &c);
+    c.transform().addFollowers(1);
     for (auto& [a, b] : ignored_) {
         std::uint64_t otherId = a == c.physicsId ? b : (b == c.physicsId ? a : 0);
         Collider* other = otherId ? colliderById(otherId) : nullptr;
@@ -245,10 +284,15 @@ void PhysicsSystem::remove(Collider& c) {
     dropPairsOf(c);
     if (auto* m = dynamic_cast<CharacterMover*>(&c)) {
         m->mover.reset();
+        std::erase(movers_, &c);
     } else if (backend_->contains(handle(c.slot))) {
         backend_->removeCollider(handle(c.slot));
     }
-    colliders_.erase(c.physicsId);
+    if (eraseById(colliders_, c.physicsId)) c.transform().addFollowers(-1);
+    if (c.moved) {
+        std::erase(movedColliders_, &c);
+        c.moved = false;
+    }
     c.slot = {};
     c.body = nullptr;
 }
@@ -256,13 +300,18 @@ void PhysicsSystem::remove(Collider& c) {
 void PhysicsSystem::remove(Rigidbody& b) {
     if (!b.slot.valid()) return;
     // Its colliders stay where the body left them, as static ones.
-    for (auto& [id, c] : colliders_)
+    for (Collider* c : colliders_)
         if (c->body == &b) {
             c->body = nullptr;
             c->knownPose = ~0ull;
+            markMoved(*c);
         }
     if (backend_->contains(handle(b.slot))) backend_->removeBody(handle(b.slot));
-    bodies_.erase(b.physicsId);
+    if (eraseById(bodies_, b.physicsId)) b.transform().addFollowers(-1);
+    if (b.moved) {
+        std::erase(movedBodies_, &b);
+        b.moved = false;
+    }
     b.slot = {};
 }
 
@@ -283,6 +332,47 @@ void PhysicsSystem::componentRemoved(Component& component) {
 
 void PhysicsSystem::objectDeactivated(GameObject&) {}
 
+void PhysicsSystem::objectRelayered(GameObject& object) {
+    // The layer is part of a collider's shape key: the next sync compares the whole key.
+    for (auto& comp : object.components())
+        if (auto* c = dynamic_cast<Collider*>(comp.get()); c && c->built()) markMoved(*c);
+}
+
+void PhysicsSystem::markMoved(Collider& c) {
+    if (c.moved) return;
+    c.moved = true;
+    movedColliders_.push_back(&c);
+}
+
+void PhysicsSystem::markMoved(Rigidbody& b) {
+    if (b.moved) return;
+    b.moved = true;
+    movedBodies_.push_back(&b);
+}
+
+void PhysicsSystem::markMoved(Transform& t) {
+    GameObject& o = t.gameObject();
+    if (o.destroyed()) return;
+    if (t.ownFollowers())
+        for (auto& comp : o.components()) {
+            if (auto* c = dynamic_cast<Collider*>(comp.get())) {
+                if (c->built()) markMoved(*c);
+            } else if (auto* b = dynamic_cast<Rigidbody*>(comp.get())) {
+                if (b->slot.valid()) markMoved(*b);
+            }
+        }
+    for (Transform* child : t.children())
+        if (child->followersBelow()) markMoved(*child);
+}
+
+void PhysicsSystem::takeMoved() {
+    if (!world_) return;
+    world_->takeMovedTransforms(movedTransforms_);
+    for (Transform* t : movedTransforms_)
+        markMoved(*t);
+    movedTransforms_.clear();
+}
+
 void PhysicsSystem::ignoreCollision(Collider& a, Collider& b, bool ignore) {
     build(a);
     build(b);
@@ -296,7 +386,7 @@ void PhysicsSystem::ignoreCollision(Collider& a, Collider& b, bool ignore) {
     if (ignore) {
         auto key1 = std::make_pair(a.physicsId, b.physicsId), key2 = std::make_pair(b.physicsId, a.physicsId);
         for (auto key : {key1, key2})
-            if (pairs_.erase(key)) {
+            if (erasePair(key)) {
                 Collider* t = colliderById(key.first);
                 Collider* o = colliderById(key.second);
                 if (t && o) sendTrigger(2, *t, *o);
@@ -305,20 +395,40 @@ void PhysicsSystem::ignoreCollision(Collider& a, Collider& b, bool ignore) {
 }
 
 void PhysicsSystem::syncPoses() {
-    // Flags written straight into fields (scene tools, scripts) take effect here.
+    syncPoses(true);
+}
+
+void PhysicsSystem::syncPoses(bool everyCollider) {
+    takeMoved();
+    // Flags written straight into fields (scene tools, scripts) take effect here. Only what
+    // moved has its scale looked at again; the rest compare their own fields, all of them once
+    // per frame and fixed step and before every physics step, the movers and what moved always.
     std::vector<Collider*> retrigger, rebuild;
-    for (auto& [id, c] : colliders_) {
-        if (c->shape() != Collider::Shape::Mover && c->shapeKey() != c->builtKey) {
+    auto look = [&](Collider* c) {
+        const bool isMover = c->builtShape == Collider::Shape::Mover;
+        if (!isMover && (c->moved ? c->shapeKey() != c->builtKey : c->fieldsChanged())) {
             rebuild.push_back(c);
-            continue;
+            return;
         }
         if (c->isTrigger != c->builtTrigger) retrigger.push_back(c);
-        if (c->shape() != Collider::Shape::Mover) continue;
+        if (!isMover) return;
         if (auto* m = static_cast<CharacterMover*>(c); m->mover) {
             if (m->height != m->mover->height() || m->center != m->mover->center() ||
                 m->radius != m->mover->radius())
                 m->applyShape();
         }
+    };
+    if (everyCollider) {
+        if (world_) fieldStamp_ = {world_->time().frameCount, world_->time().fixedStepCount};
+        for (Collider* c : colliders_)
+            look(c);
+    } else {
+        lookAt_.assign(movers_.begin(), movers_.end());
+        lookAt_.insert(lookAt_.end(), movedColliders_.begin(), movedColliders_.end());
+        sortById(lookAt_);
+        lookAt_.erase(std::unique(lookAt_.begin(), lookAt_.end()), lookAt_.end());
+        for (Collider* c : lookAt_)
+            look(c);
     }
     for (Collider* c : retrigger)
         refreshTrigger(*c);
@@ -326,10 +436,14 @@ void PhysicsSystem::syncPoses() {
         remove(*c);
         build(*c);
     }
-    for (auto& [id, b] : bodies_)
+    for (Rigidbody* b : bodies_)
         if (b->kinematic_ != b->builtKinematic || b->useGravity != b->builtGravity) refreshBody(*b);
-    for (auto& [id, c] : colliders_) {
-        if (c->body) continue; // rides on its body
+    // What the calls above moved (a trigger's exit handler may move things) goes too.
+    takeMoved();
+    sortById(movedColliders_);
+    for (Collider* c : movedColliders_) {
+        c->moved = false;
+        if (!c->built() || c->body) continue; // gone, or rides on its body
         std::uint64_t v = c->transform().version();
         if (v == c->knownPose) continue;
         c->knownPose = v;
@@ -342,15 +456,21 @@ void PhysicsSystem::syncPoses() {
             backend_->setColliderPose(handle(c->slot), poseOf(c->transform()));
         }
     }
-    for (auto& [id, b] : bodies_) {
+    movedColliders_.clear();
+    sortById(movedBodies_);
+    for (Rigidbody* b : movedBodies_) {
+        b->moved = false;
+        if (!b->slot.valid()) continue;
         std::uint64_t v = b->transform().version();
         if (v == b->knownPose) continue;
         b->knownPose = v;
+        b->written = false;
         if (b->kinematic_)
             backend_->moveKinematic(handle(b->slot), poseOf(b->transform()));
         else
             backend_->setBodyPose(handle(b->slot), poseOf(b->transform()));
     }
+    movedBodies_.clear();
 }
 
 void PhysicsSystem::afterMove(CharacterMover& m, bool reportHits) {
@@ -379,10 +499,12 @@ void PhysicsSystem::afterMove(CharacterMover& m, bool reportHits) {
 void PhysicsSystem::sendTrigger(int kind, Collider& trigger, Collider& other) {
     auto tell = [kind](GameObject& to, Collider& about) {
         if (!to.activeInHierarchy()) return;
-        std::vector<Component*> targets;
-        for (auto& comp : to.components())
-            targets.push_back(comp.get());
-        for (Component* t : targets) {
+        // Those the object has now: a handler may add components, never remove one before the
+        // frame's end, so the first n stay where they are.
+        const auto& comps = to.components();
+        const std::size_t n = comps.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            Component* t = comps[i].get();
             if (t->destroyed()) continue;
             if (kind == 0)
                 t->onTriggerEnter(about);
@@ -397,12 +519,19 @@ void PhysicsSystem::sendTrigger(int kind, Collider& trigger, Collider& other) {
     if (o && tr) tell(other.gameObject(), trigger);
 }
 
+bool PhysicsSystem::erasePair(TriggerPairIds p) {
+    auto it = std::lower_bound(pairs_.begin(), pairs_.end(), p);
+    if (it == pairs_.end() || *it != p) return false;
+    pairs_.erase(it);
+    return true;
+}
+
 void PhysicsSystem::dropPairsOf(Collider& c) {
     std::vector<std::pair<std::uint64_t, std::uint64_t>> gone;
     for (auto& p : pairs_)
         if (p.first == c.physicsId || p.second == c.physicsId) gone.push_back(p);
     for (auto& p : gone) {
-        pairs_.erase(p);
+        erasePair(p);
         Collider* t = colliderById(p.first);
         Collider* o = colliderById(p.second);
         if (t && o) sendTrigger(2, *t, *o);
@@ -417,25 +546,36 @@ void PhysicsSystem::fixedStep(World& world, float dt) {
     }
     syncPoses();
     backend_->step(dt);
-    for (auto& [id, b] : bodies_) {
+    for (Rigidbody* b : bodies_) {
         if (b->kinematic_ || !b->isActiveAndEnabled()) continue;
         physics::Pose p = backend_->bodyPose(handle(b->slot));
+        // A body at rest gives the pose it gave last step; written again into a transform nobody
+        // has touched since, it would come out as it is.
+        if (b->written && b->knownPose == b->transform().version() &&
+            sameBits(p.position, b->writtenPosition) && sameBits(p.rotation, b->writtenRotation))
+            continue;
         b->transform().setPosition(p.position);
         b->transform().setRotation(p.rotation);
         b->knownPose = b->transform().version();
+        b->writtenPosition = p.position;
+        b->writtenRotation = p.rotation;
+        b->written = true;
     }
     // Trigger enter, stay and exit, once per step per pair, in a fixed order.
-    std::set<std::pair<std::uint64_t, std::uint64_t>> now;
+    auto& now = pairsNow_;
+    now.clear();
     for (const auto& tp : backend_->triggerPairs())
         if (colliderById(tp.triggerUserId) && colliderById(tp.otherUserId))
-            now.insert({tp.triggerUserId, tp.otherUserId});
-    std::vector<std::pair<std::uint64_t, std::uint64_t>> exits, enters, stays;
-    for (auto& p : pairs_)
-        (now.count(p) ? stays : exits).push_back(p);
-    for (auto& p : now)
-        if (!pairs_.count(p)) enters.push_back(p);
-    pairs_ = now;
-    auto send = [this](int kind, const std::vector<std::pair<std::uint64_t, std::uint64_t>>& list) {
+            now.push_back({tp.triggerUserId, tp.otherUserId});
+    std::sort(now.begin(), now.end());
+    now.erase(std::unique(now.begin(), now.end()), now.end());
+    auto &exits = exits_, &enters = enters_, &stays = stays_;
+    exits.clear(), enters.clear(), stays.clear();
+    std::set_difference(pairs_.begin(), pairs_.end(), now.begin(), now.end(), std::back_inserter(exits));
+    std::set_intersection(pairs_.begin(), pairs_.end(), now.begin(), now.end(), std::back_inserter(stays));
+    std::set_difference(now.begin(), now.end(), pairs_.begin(), pairs_.end(), std::back_inserter(enters));
+    pairs_.swap(now);
+    auto send = [this](int kind, const std::vector<TriggerPairIds>& list) {
         for (auto& p : list) {
             Collider* t = colliderById(p.first);
             Collider* o = colliderById(p.second);
@@ -470,7 +610,14 @@ void PhysicsSystem::syncForQuery() {
     auto stamp = std::make_pair(world_->time().frameCount, world_->time().fixedStepCount);
     if (stamp == queryStamp_) return;
     queryStamp_ = stamp;
-    syncPoses();
+    syncPoses(stamp != fieldStamp_);
+}
+
+void PhysicsSystem::syncForMove() {
+    // A move sweeps through what moved since the last sync; the colliders' own fields are looked
+    // at once per frame and fixed step, as for queries.
+    if (!world_) return syncPoses(true);
+    syncPoses(std::make_pair(world_->time().frameCount, world_->time().fixedStepCount) != fieldStamp_);
 }
 
 std::optional<RaycastHit> PhysicsSystem::raycast(Vec3 origin, Vec3 direction, float maxDistance,

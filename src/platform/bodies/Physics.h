@@ -46,6 +46,7 @@ public:
     void fixedStep(World& world, float dt) override;
     void objectDeactivated(GameObject& object) override;
     void componentRemoved(Component& component) override;
+    void objectRelayered(GameObject& object) override;
 
     // Called by the components.
     void build(Collider& c);
@@ -61,28 +62,46 @@ public:
     Collider* colliderById(std::uint64_t id) const;
     Rigidbody* bodyOf(Collider& c) const;
 
-    // Pushes moved transforms into the physics world; queries do it first so that they see
-    // where things are now.
+    // Pushes moved transforms into the physics world and looks at every collider's own fields;
+    // queries and moves push what moved and look at the fields once per frame and fixed step.
     void syncPoses();
     void syncForQuery();
+    void syncForMove();
     void afterMove(CharacterMover& m, bool reportHits = true);
 
-    // Every (trigger, other) pair overlapping now, by physics id.
-    const std::set<std::pair<std::uint64_t, std::uint64_t>>& overlaps() const { return pairs_; }
+    // Every (trigger, other) pair overlapping now, by physics id, in order.
+    using TriggerPairIds = std::pair<std::uint64_t, std::uint64_t>;
+    const std::vector<TriggerPairIds>& overlaps() const { return pairs_; }
 
 private:
     void dropPairsOf(Collider& c);
     void sendTrigger(int kind, Collider& trigger, Collider& other);
+    // The colliders and bodies at or below the transforms that changed since the last sync go
+    // on the moved lists.
+    void takeMoved();
+    void markMoved(Transform& t);
+    void markMoved(Collider& c);
+    void markMoved(Rigidbody& b);
 
     World* world_ = nullptr;
     std::unique_ptr<physics::PhysicsWorld> backend_;
     std::uint64_t nextId_ = 1;
-    std::map<std::uint64_t, Collider*> colliders_;
-    std::map<std::uint64_t, Rigidbody*> bodies_;
-    std::set<std::pair<std::uint64_t, std::uint64_t>> pairs_;
-    std::set<std::pair<std::uint64_t, std::uint64_t>> ignored_; // kept across rebuilds of either side
+    // Built colliders and bodies, by physics id: the order every pass over them keeps.
+    std::vector<Collider*> colliders_;
+    std::vector<Rigidbody*> bodies_;
+    std::vector<Collider*> movedColliders_;
+    std::vector<Rigidbody*> movedBodies_;
+    std::vector<Transform*> movedTransforms_;
+    std::vector<Collider*> movers_;
+    std::vector<Collider*> lookAt_;
+    bool erasePair(TriggerPairIds p);
+    std::vector<TriggerPairIds> pairs_;
+    std::vector<TriggerPairIds> pairsNow_, exits_, enters_, stays_; // a step's, kept for their room
+    std::set<std::pair<std::uint64_t, std::uint64_t>> ignored_;     // kept across rebuilds of either side
     Vec3 gravity_{0, -9.81f, 0};
     std::pair<std::uint64_t, std::uint64_t> queryStamp_{~0ull, ~0ull};
+    std::pair<std::uint64_t, std::uint64_t> fieldStamp_{~0ull, ~0ull}; // when every collider was looked at
+    void syncPoses(bool everyCollider);
 };
 
 // Shorthands for game code.

@@ -34,6 +34,11 @@ public:
     } slot;
     std::uint64_t physicsId = 0;
     std::uint64_t knownPose = ~0ull;
+    bool moved = false; // on the physics' list of bodies whose transform may have changed
+    // The pose last written into the transform after a step, as the physics world gave it.
+    Vec3 writtenPosition{0};
+    Quat writtenRotation{1, 0, 0, 0};
+    bool written = false;
     bool kinematic_ = false; // scene field "isKinematic"
     bool builtKinematic = false, builtGravity = true;
 };

@@ -42,6 +42,12 @@ void GameObject::setTag(std::string tag) {
     world_->objectRetagged(*this, old);
 }
 
+void GameObject::setLayer(int layer) {
+    if (layer == layer_) return;
+    layer_ = layer;
+    world_->relayered(*this);
+}
+
 void GameObject::setActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;

@@ -62,6 +62,20 @@ void Transform::describe(Fields& f) {
 
 void Transform::touch() {
     ++version_;
+    if (followersBelow_ && !queuedMoved_) {
+        queuedMoved_ = true;
+        gameObject().world().moved_.push_back(this);
+    }
+}
+
+void Transform::addFollowers(int delta) {
+    ownFollowers_ = std::uint32_t(std::int64_t(ownFollowers_) + delta);
+    countFollowersUp(delta);
+}
+
+void Transform::countFollowersUp(std::int64_t delta) {
+    for (Transform* t = this; t; t = t->parent_)
+        t->followersBelow_ = std::uint32_t(std::int64_t(t->followersBelow_) + delta);
 }
 
 std::uint64_t Transform::version() const {
@@ -169,9 +183,16 @@ void Transform::setParent(Transform* parent, bool keepWorldPose) {
     Vec3 p = position();
     Quat r = rotation();
     Vec3 s = lossyScale();
-    if (parent_) std::erase(parent_->children_, this);
+    const std::int64_t followers = followersBelow_;
+    if (parent_) {
+        parent_->countFollowersUp(-followers);
+        std::erase(parent_->children_, this);
+    }
     parent_ = parent;
-    if (parent_) parent_->children_.push_back(this);
+    if (parent_) {
+        parent_->children_.push_back(this);
+        parent_->countFollowersUp(followers);
+    }
     if (keepWorldPose) {
         setPosition(p);
         setRotation(r);

@@ -61,10 +61,18 @@ public:
     // Bumped on every change of this transform or a parent; movers and colliders compare it.
     std::uint64_t version() const;
 
+    // Components that follow this object's moves (the physics' colliders and bodies): a change
+    // of a transform with followers at or below it puts it on its world's list of moved
+    // transforms, so that the physics looks at what moved and leaves the still walls alone.
+    void addFollowers(int delta);
+    std::uint32_t ownFollowers() const { return ownFollowers_; }
+    std::uint32_t followersBelow() const { return followersBelow_; }
+
 private:
     friend class World;
     friend class GameObject;
     void touch();
+    void countFollowersUp(std::int64_t delta);
 
     Vec3 localPosition_{0};
     Quat localRotation_{1, 0, 0, 0};
@@ -72,6 +80,9 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     std::uint64_t version_ = 0;
+    std::uint32_t ownFollowers_ = 0;
+    std::uint32_t followersBelow_ = 0; // this one's and its descendants'
+    bool queuedMoved_ = false;
 };
 
 } // namespace wendra

@@ -270,6 +270,19 @@ void World::refreshActive(GameObject& o) {
     setActiveInHierarchy(o, parentActive && o.activeSelf_);
 }
 
+void World::takeMovedTransforms(std::vector<Transform*>& out) {
+    out.clear();
+    out.swap(moved_);
+    for (Transform* t : out)
+        t->queuedMoved_ = false;
+}
+
+void World::relayered(GameObject& o) {
+    if (o.template_) return;
+    for (auto& s : systems_)
+        s->objectRelayered(o);
+}
+
 void World::reparented(GameObject& o) {
     if (o.template_) return;
     bool wasRoot = std::find(roots_.begin(), roots_.end(), &o) != roots_.end();
@@ -469,6 +482,7 @@ void World::compactLists() {
     auto gone = [](Component* c) { return c == nullptr || c->destroyed_; };
     for (auto* list : {&updateList_, &fixedList_, &lateList_, &pendingStart_, &guiComponents_})
         std::erase_if(*list, gone);
+    std::erase_if(moved_, [](const Transform* t) { return t->object_->destroyed_; });
     graveyard_.clear();
     std::erase_if(objects_, [](const auto& o) { return o->destroyed_; });
     behavioursDirty_ = false;

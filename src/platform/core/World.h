@@ -36,6 +36,7 @@ public:
     virtual void objectDeactivated(GameObject& object) { (void)object; }
     virtual void componentAdded(Component& component) { (void)component; }
     virtual void componentRemoved(Component& component) { (void)component; }
+    virtual void objectRelayered(GameObject& object) { (void)object; }
     // A scene about to come in, built and wired but not yet woken: the system names what of it
     // it could never run (a navigation mesh larger than it can build), so that the file is
     // rejected whole instead of failing once it has started. The object is null for the scene
@@ -109,6 +110,10 @@ public:
     // Every system's checkLoad of a scene's new roots (the scene loader asks, before waking them).
     void checkLoad(const std::vector<GameObject*>& roots, const WorldSystem::LoadFault& fault);
     template <class T> T* system() const;
+    // The transforms changed since the last call, each once: only those with followers at or
+    // below them (Transform::addFollowers), in the order they first changed. The physics takes
+    // them at each sync.
+    void takeMovedTransforms(std::vector<Transform*>& out);
 
     // Scene-wide settings from the scene file's "world" block.
     struct PhysicsSettings {
@@ -167,6 +172,7 @@ private:
     void refreshActive(GameObject& o);
     void componentEnabledChanged(Component& c, bool enabled);
     void reparented(GameObject& o);
+    void relayered(GameObject& o);
     void clearScene(); // every object not kept across loads
     std::uint64_t nextObjectId() { return ++objectIds_; }
     void setLoading(bool l) { loading_ = l; }
@@ -218,6 +224,7 @@ private:
     std::vector<Component*> pendingStart_;
     std::vector<Component*> guiComponents_;
     std::vector<GameObject*> destroyQueue_;
+    std::vector<Transform*> moved_;
     std::vector<detail::LifelinePtr> componentDestroyQueue_;
     struct DelayedDestroy {
         detail::LifelinePtr target;

@@ -7,6 +7,7 @@
 #include "support/WorldFixture.h"
 
 #include <cstring>
+#include <functional>
 
 namespace wendra {
 namespace {
@@ -206,6 +207,83 @@ TEST_F(Bodies, IgnoringACollisionLetsABodyFallThrough) {
     Physics::ignoreCollision(world, *shelf.getComponent<Collider>(), *book.getComponent<Collider>());
     seconds(1.5);
     EXPECT_LT(book.transform().position().y, 0.5f);
+}
+
+// The physics hears of a static collider's changes through its object: its parents moving,
+// scaling or taking it in, its layer, its own fields written straight, the body it rode on going.
+// Each way ends with a ray along +z from the origin that must meet the wall where it now stands.
+TEST_F(Bodies, AStaticColliderFollowsEveryChangeOfItsObjectAndFields) {
+    struct Way {
+        const char* what;
+        std::function<void(GameObject& holder, GameObject& wall)> change;
+        float distance; // to the wall's near face along the ray; 0: the ray misses it
+        std::uint32_t mask = kAllLayers;
+    };
+    const Way ways[] = {
+        {"its grandparent moves",
+         [](GameObject& holder, GameObject&) {
+             holder.transform().parent()->setPosition({0, 0, 2});
+         },
+         6.9f},
+        {"a parent it was moved under moves",
+         [&](GameObject&, GameObject& wall) {
+             GameObject& cart = make("Cart");
+             wall.transform().setParent(&cart.transform());
+             frames(1);
+             cart.transform().setPosition({0, 0, -3});
+         },
+         1.9f},
+        {"its parent grows, taking it twice as far and making it twice as thick",
+         [](GameObject& holder, GameObject&) {
+             holder.transform().setLocalScale({1, 1, 2});
+         },
+         9.8f},
+        {"its parent turns it out of the ray's way",
+         [](GameObject& holder, GameObject&) {
+             holder.transform().setEulerAngles({0, 0, 0});
+             holder.transform().parent()->setPosition({3, 0, 0});
+         },
+         0},
+        {"its object goes on another layer", [](GameObject&, GameObject& wall) { wall.setLayer(8); }, 0,
+         ~256u},
+        {"its size is written straight",
+         [](GameObject&, GameObject& wall) {
+             wall.getComponent<BoxCollider>()->size = {1, 1, 4};
+         },
+         3.0f},
+        {"it moves while riding on a body (which does not carry it there), then the body goes",
+         [&](GameObject& holder, GameObject& wall) {
+             auto& rb = add<Rigidbody>(holder);
+             rb.setKinematic(true);
+             frames(1);
+             wall.transform().setPosition({0, 0, 3});
+             frames(1);
+             world.destroy(rb);
+         },
+         2.9f},
+    };
+    box("Floor", {0, -5, 0}, {40, 1, 40}); // well below the ray: the navigation wants one
+    for (const Way& w : ways) {
+        GameObject& base = make(std::string("Base ") + w.what);
+        GameObject& holder = make("Holder", &base);
+        GameObject& wall = box("Wall", {0, 0, 5}, {1, 1, 0.2f});
+        wall.transform().setParent(&holder.transform());
+        frames(1);
+        ASSERT_NEAR(Physics::raycast(world, {0, 0, 0}, {0, 0, 1}, 20)->distance, 4.9f, 0.02f) << w.what;
+        w.change(holder, wall);
+        frames(1);
+        auto hit = Physics::raycast(world, {0, 0, 0}, {0, 0, 1}, 20, w.mask);
+        if (w.distance == 0) {
+            EXPECT_FALSE(hit) << w.what;
+        } else {
+            ASSERT_TRUE(hit) << w.what;
+            EXPECT_EQ(hit->gameObject, &wall) << w.what;
+            EXPECT_NEAR(hit->distance, w.distance, 0.02f) << w.what;
+        }
+        world.destroyImmediate(base);
+        world.destroyImmediate(wall.transform().root().gameObject());
+        frames(1);
+    }
 }
 
 // Two worlds built alike and stepped alike agree to the bit.

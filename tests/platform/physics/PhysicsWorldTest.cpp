@@ -198,6 +198,67 @@ TEST_F(TriggerScene, BodyMovingInAndOutAppearsAndLeaves) {
     EXPECT_FALSE(hasPair(world, zone, probeCollider));
 }
 
+// Pairs that stand still are not tested again each step; what they found must still be told
+// every step, and must change as soon as either side moves or changes its shape in place. The
+// zone is turned an eighth of a turn, so that its bounds reach past its faces and what stands in
+// their corners is tested without touching it.
+TEST_F(TriggerScene, APairAtRestIsToldEveryStepUntilEitherSideMovesOrChangesShape) {
+    const glm::vec3 up(0, 1, 0);
+    world.setColliderPose(zone, at({0, 1, 0}, 45, up));
+    world.setBodyPose(probe, at({1, 1, 1}));
+    for (int i = 0; i < 3; ++i) {
+        world.step(kDt);
+        EXPECT_FALSE(hasPair(world, zone, probeCollider)) << "in the corner of the bounds, step " << i;
+    }
+    world.setColliderPose(zone, at({0.5f, 1, 0.5f}, 45, up));
+    for (int i = 0; i < 3; ++i) {
+        world.step(kDt);
+        EXPECT_TRUE(hasPair(world, zone, probeCollider)) << "the zone came over the box, step " << i;
+    }
+    world.setBodyPose(probe, at({1.5f, 1, 1.5f}));
+    world.step(kDt);
+    EXPECT_FALSE(hasPair(world, zone, probeCollider)) << "the box moved out into the corner";
+
+    // A capsule in the corner grows into the zone and shrinks out of it where it stands.
+    world.setBodyPose(probe, at({5, 1, 0}));
+    world.setColliderPose(zone, at({0, 1, 0}, 45, up));
+    MoverDesc thin;
+    thin.radius = 0.2f;
+    CharacterMover mover(world, thin, {1, 1.2f, 1});
+    for (int i = 0; i < 3; ++i)
+        world.step(kDt);
+    ASSERT_FALSE(hasPair(world, zone, mover.collider()));
+    ASSERT_TRUE(mover.setRadius(0.6f));
+    world.step(kDt);
+    EXPECT_TRUE(hasPair(world, zone, mover.collider())) << "grown in place";
+    ASSERT_TRUE(mover.setRadius(0.2f));
+    world.step(kDt);
+    EXPECT_FALSE(hasPair(world, zone, mover.collider())) << "shrunk in place";
+
+    // What comes in from outside the bounds is found too: a box falling in from above, and a
+    // wall moved by hand into a volume a body carries.
+    ColliderHandle fallerCollider;
+    addBoxBody(world, {0, 3.5f, 0}, {0.25f, 0.25f, 0.25f}, 1.0f, false, 62, &fallerCollider);
+    BodyDesc carrierDesc;
+    carrierDesc.isKinematic = true;
+    const BodyHandle carrier = world.addBody(carrierDesc, at({8, 1, 0}));
+    ColliderDesc sensorDesc = ColliderDesc::sphere(0.4f);
+    sensorDesc.isTrigger = true;
+    const ColliderHandle sensor = world.addCollider(carrier, sensorDesc);
+    const ColliderHandle wall = addBox(world, {8, 1, 3}, {0.2f, 0.5f, 0.2f}, 72);
+    world.step(kDt);
+    ASSERT_FALSE(hasPair(world, zone, fallerCollider));
+    ASSERT_FALSE(hasPair(world, sensor, wall));
+    world.setColliderPose(wall, at({8, 1, 0.3f}));
+    bool fell = false;
+    for (int i = 0; i < 75 && !fell; ++i) {
+        world.step(kDt);
+        fell = hasPair(world, zone, fallerCollider);
+    }
+    EXPECT_TRUE(fell) << "the box fell into the zone";
+    EXPECT_TRUE(hasPair(world, sensor, wall)) << "the wall was moved into the carried volume";
+}
+
 TEST_F(TriggerScene, DisablingEitherSideOrRemovingLeavesTheSet) {
     world.setBodyPose(probe, at({0, 1, 0}));
     world.step(kDt);

@@ -9,7 +9,9 @@
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+#include <LinearMath/btAabbUtil2.h>
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <string>
 
@@ -137,6 +139,19 @@ struct ClosestSweep : btCollisionWorld::ConvexResultCallback {
     }
 };
 
+bool sameBits(const btTransform& a, const btTransform& b) {
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c)
+            if (std::bit_cast<std::uint32_t>(float(a.getBasis()[r][c])) !=
+                std::bit_cast<std::uint32_t>(float(b.getBasis()[r][c])))
+                return false;
+    for (int i = 0; i < 3; ++i)
+        if (std::bit_cast<std::uint32_t>(float(a.getOrigin()[i])) !=
+            std::bit_cast<std::uint32_t>(float(b.getOrigin()[i])))
+            return false;
+    return true;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -238,11 +253,14 @@ void WorldState::step(float dt) {
         if (!body->alive) continue;
         body->linearBeforeStep = body->rigid->getLinearVelocity();
         body->angularBeforeStep = body->rigid->getAngularVelocity();
-        body->originBeforeStep = body->rigid->getWorldTransform().getOrigin();
+        body->poseBeforeStep = body->rigid->getWorldTransform();
     }
     world_->stepSimulation(dt, 1, dt);
-    for (auto& body : bodies_)
-        if (body->alive && body->continuous && body->solid && !body->kinematic) sweepBack(*body);
+    for (auto& body : bodies_) {
+        if (!body->alive) continue;
+        if (body->continuous && body->solid && !body->kinematic) sweepBack(*body);
+        if (!sameBits(body->poseBeforeStep, body->rigid->getWorldTransform())) objectMoved(body->rigid.get());
+    }
     // Bullet refreshes bounds before it integrates; queries and trigger tests right after the step
     // need the bounds where the bodies are now.
     world_->updateAabbs();
@@ -286,7 +304,7 @@ private:
 // out below it by a step that ended past the floor's middle.
 void WorldState::sweepBack(BodyRec& b) {
     btRigidBody& body = *b.rigid;
-    const btVector3 from = b.originBeforeStep;
+    const btVector3 from = b.poseBeforeStep.getOrigin();
     btTransform end = body.getWorldTransform();
     const btVector3 to = end.getOrigin();
     const btScalar threshold = body.getCcdMotionThreshold();
@@ -315,6 +333,7 @@ void WorldState::sweepBack(BodyRec& b) {
 // collider records and their Bullet objects
 
 std::uint32_t WorldState::allocCollider() {
+    layoutChanged();
     std::uint32_t slot;
     if (!freeColliders_.empty()) {
         slot = freeColliders_.back();
@@ -329,6 +348,7 @@ std::uint32_t WorldState::allocCollider() {
 }
 
 void WorldState::freeCollider(std::uint32_t slot) {
+    layoutChanged();
     ColliderRec& rec = *colliders_[slot];
     for (std::uint32_t other : rec.ignored) {
         auto& list = colliders_[other]->ignored;
@@ -376,6 +396,7 @@ void WorldState::configureObject(ColliderRec& rec) {
 
 void WorldState::insertObject(ColliderRec& rec) {
     if (!rec.object || rec.inWorld) return;
+    layoutChanged();
     int group = kGroupStatic, mask = kGroupDynamic;
     if (rec.trigger) {
         group = kGroupTrigger;
@@ -389,6 +410,7 @@ void WorldState::insertObject(ColliderRec& rec) {
 
 void WorldState::extractObject(ColliderRec& rec) {
     if (!rec.inWorld) return;
+    layoutChanged();
     world_->removeCollisionObject(rec.object.get());
     rec.inWorld = false;
 }
@@ -531,6 +553,7 @@ void WorldState::setColliderPose(ColliderHandle handle, const btTransform& owner
     rec.ownerPose = ownerPose;
     rec.object->setWorldTransform(ownerPose * rec.centerOffset());
     rec.object->setInterpolationWorldTransform(rec.object->getWorldTransform());
+    objectMoved(rec.object.get());
     if (rec.inWorld) {
         world_->updateSingleAabb(rec.object.get());
         wakeBodiesAround(*rec.object);
@@ -540,6 +563,7 @@ void WorldState::setColliderPose(ColliderHandle handle, const btTransform& owner
 void WorldState::setColliderEnabled(ColliderHandle handle, bool enabled) {
     ColliderRec& rec = collider(handle, "setColliderEnabled");
     if (rec.enabled == enabled) return;
+    layoutChanged();
     rec.enabled = enabled;
     if (!enabled) dropPairsOf(rec.slot);
     if (rec.role == ColliderRole::OnBody && !rec.trigger) {
@@ -559,6 +583,7 @@ void WorldState::setColliderEnabled(ColliderHandle handle, bool enabled) {
 void WorldState::setColliderTrigger(ColliderHandle handle, bool trigger) {
     ColliderRec& rec = collider(handle, "setColliderTrigger");
     if (rec.trigger == trigger) return;
+    layoutChanged();
     if (rec.role == ColliderRole::Mover)
         throw PhysicsError("setColliderTrigger: a mover cannot be a trigger");
     if (rec.role == ColliderRole::OnBody && !trigger && rec.shape.concave() && !bodies_[rec.body]->kinematic)
@@ -591,6 +616,7 @@ void WorldState::setColliderLayer(ColliderHandle handle, int layer) {
     ColliderRec& rec = collider(handle, "setColliderLayer");
     if (layer < 0 || layer >= kLayerCount)
         throw PhysicsError("setColliderLayer: layer " + std::to_string(layer) + " is outside 0..31");
+    layoutChanged();
     rec.layer = layer;
 }
 
@@ -598,6 +624,7 @@ void WorldState::ignoreCollision(ColliderHandle a, ColliderHandle b, bool ignore
     ColliderRec& ra = collider(a, "ignoreCollision");
     ColliderRec& rb = collider(b, "ignoreCollision");
     if (ra.slot == rb.slot) throw PhysicsError("ignoreCollision: a collider cannot ignore itself");
+    layoutChanged();
     auto setIn = [ignore](std::vector<std::uint32_t>& list, std::uint32_t slot) {
         auto at = std::lower_bound(list.begin(), list.end(), slot);
         const bool present = at != list.end() && *at == slot;
@@ -673,6 +700,7 @@ btTransform WorldState::bodyOwnerTransform(const BodyRec& b) const {
 // Rebuilds the compound from the body's enabled solid colliders, puts the body frame at their
 // centre of mass, and re-enters the body into the world. The owner pose and the velocities survive.
 void WorldState::rebuildBody(BodyRec& b) {
+    layoutChanged();
     const btTransform owner = bodyOwnerTransform(b);
     const btTransform oldPrincipal = b.principal;
     const btVector3 linear = b.rigid->getLinearVelocity();
@@ -793,13 +821,17 @@ void WorldState::syncBodyTriggers(BodyRec& b) {
     for (std::uint32_t s : b.colliders) {
         ColliderRec& rec = *colliders_[s];
         if (!rec.trigger || !rec.object) continue;
-        rec.object->setWorldTransform(owner * rec.ownerPose * rec.centerOffset());
+        const btTransform pose = owner * rec.ownerPose * rec.centerOffset();
+        if (sameBits(pose, rec.object->getWorldTransform())) continue;
+        rec.object->setWorldTransform(pose);
         if (rec.inWorld) world_->updateSingleAabb(rec.object.get());
+        objectMoved(rec.object.get());
     }
 }
 
 void WorldState::removeBody(BodyHandle handle) {
     BodyRec& b = body(handle, "removeBody");
+    layoutChanged();
     for (std::uint32_t j : std::vector<std::uint32_t>(b.joints))
         removeJoint({j, joints_[j].generation});
     const btTransform owner = bodyOwnerTransform(b);
@@ -827,6 +859,7 @@ void WorldState::removeBody(BodyHandle handle) {
 void WorldState::setKinematic(BodyHandle handle, bool kinematic) {
     BodyRec& b = body(handle, "setKinematic");
     if (b.kinematic == kinematic) return;
+    layoutChanged();
     if (!kinematic && hasConcaveSolid(b))
         throw PhysicsError("setKinematic: a body with a non-convex mesh collider must stay kinematic");
     b.kinematic = kinematic;
@@ -853,6 +886,7 @@ void WorldState::setMass(BodyHandle handle, float mass) {
     BodyRec& b = body(handle, "setMass");
     if (!std::isfinite(mass) || mass <= 0.0f)
         throw PhysicsError("setMass: mass must be a positive number of kilograms");
+    layoutChanged();
     b.mass = mass;
     rebuildBody(b);
 }
@@ -862,6 +896,7 @@ void WorldState::setBodyPose(BodyHandle handle, const btTransform& pose) {
     const btTransform centre = pose * b.principal;
     b.rigid->setWorldTransform(centre);
     b.rigid->setInterpolationWorldTransform(centre);
+    objectMoved(b.rigid.get());
     b.rigid->updateInertiaTensor();
     if (b.rigid->getBroadphaseHandle() != nullptr) {
         world_->updateSingleAabb(b.rigid.get());
@@ -877,6 +912,7 @@ void WorldState::moveKinematic(BodyHandle handle, const btTransform& pose) {
     // The interpolation transform keeps the pose of the last step, from which Bullet derives the
     // velocity that pushes whatever is in the way.
     b.rigid->setWorldTransform(pose * b.principal);
+    objectMoved(b.rigid.get());
     if (b.rigid->getBroadphaseHandle() != nullptr) world_->updateSingleAabb(b.rigid.get());
     syncBodyTriggers(b);
 }
@@ -1160,12 +1196,9 @@ btVector3 WorldState::pointVelocity(const ColliderRec& rec, const btVector3& poi
 }
 
 void WorldState::gatherContacts() {
-    struct Touch {
-        std::pair<std::uint32_t, std::uint32_t> key;
-        btVector3 point;
-        btVector3 normal;
-    };
-    std::vector<Touch> now;
+    using Touch = ContactTouch;
+    std::vector<Touch>& now = touchesNow_;
+    now.clear();
     const int manifolds = dispatcher_->getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         const btPersistentManifold* manifold = dispatcher_->getManifoldByIndexInternal(i);
@@ -1200,7 +1233,8 @@ void WorldState::gatherContacts() {
         now.end());
 
     contactsBegan_.clear();
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> keys;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>>& keys = touchingNow_;
+    keys.clear();
     keys.reserve(now.size());
     for (const Touch& t : now) {
         keys.push_back(t.key);
@@ -1217,20 +1251,26 @@ void WorldState::gatherContacts() {
         event.relativeSpeed = (pointVelocity(a, t.point) - pointVelocity(b, t.point)).length();
         contactsBegan_.push_back(event);
     }
-    touching_ = std::move(keys);
+    touching_.swap(keys);
 }
 
 void WorldState::gatherTriggerPairs() {
     // A static trigger looks for bodies and movers; a trigger on a body for anything but its own
     // body. Between two triggers the one with the lower slot reports, so each overlap shows once.
+    // A pair neither side of which has moved since the last step, in a layout nothing has changed,
+    // is not tested again: the memo of that test stands for it (a door's volume lying in its
+    // frame's walls, a sleeping box in a room's volume).
     struct Probe : btCollisionWorld::ContactResultCallback {
         const WorldState& world;
         const ColliderRec& trigger;
         std::vector<std::uint32_t>& found;
-        Probe(const WorldState& w, const ColliderRec& t, std::vector<std::uint32_t>& f)
-            : world(w), trigger(t), found(f) {}
-        bool needsCollision(btBroadphaseProxy* proxy) const override {
-            const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        std::vector<TriggerMemo>& before;
+        std::vector<TriggerMemo>& after;
+        mutable std::size_t testing = 0; // the memo of the object under test
+        Probe(const WorldState& w, const ColliderRec& t, std::vector<std::uint32_t>& f,
+              std::vector<TriggerMemo>& b, std::vector<TriggerMemo>& a)
+            : world(w), trigger(t), found(f), before(b), after(a) {}
+        bool wanted(const btCollisionObject* object) const {
             const auto slot = std::uint32_t(object->getUserIndex2());
             const bool triggerMoves = trigger.role == ColliderRole::OnBody;
             if (object->getUserIndex() == kObjectBody) {
@@ -1246,6 +1286,24 @@ void WorldState::gatherTriggerPairs() {
             if (other.trigger && other.slot < trigger.slot) return false;
             return !pairIgnored(trigger, other.slot);
         }
+        bool needsCollision(btBroadphaseProxy* proxy) const override {
+            const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+            if (!wanted(object)) return false;
+            TriggerMemo& memo = after.emplace_back();
+            memo.other = object;
+            memo.triggerPose = trigger.object->getWorldTransform();
+            memo.otherPose = object->getWorldTransform();
+            for (TriggerMemo& old : before)
+                if (old.other == object && sameBits(old.triggerPose, memo.triggerPose) &&
+                    sameBits(old.otherPose, memo.otherPose)) {
+                    // Each object comes once per test: the old memo is not looked at again.
+                    memo.found.swap(old.found);
+                    found.insert(found.end(), memo.found.begin(), memo.found.end());
+                    return false;
+                }
+            testing = after.size() - 1;
+            return true;
+        }
         btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* wrap0, int, int,
                                  const btCollisionObjectWrapper* wrap1, int, int) override {
             if (point.getDistance() > 0) return 0;
@@ -1253,8 +1311,32 @@ void WorldState::gatherTriggerPairs() {
             const ColliderRec* other = recOf(triggerIsA ? wrap1 : wrap0);
             if (other == nullptr || other == &trigger || pairIgnored(trigger, other->slot)) return 0;
             found.push_back(other->slot);
+            after[testing].found.push_back(other->slot);
             return 0;
         }
+    };
+
+    // The bounds of what moved, as the broadphase holds them (a body that went to sleep moving
+    // keeps the bounds it had, there as here).
+    // A layout changed since then has every trigger tested afresh, and may have freed some of
+    // what moved.
+    movedBounds_.clear();
+    if (gatheredLayout_ == layoutVersion_)
+        for (const btCollisionObject* object : movedObjects_)
+            if (const btBroadphaseProxy* proxy = object->getBroadphaseHandle())
+                movedBounds_.push_back({proxy->m_aabbMin, proxy->m_aabbMax});
+    movedObjects_.clear();
+    gatheredLayout_ = layoutVersion_;
+    auto stillAsTested = [&](const ColliderRec& rec) {
+        if (rec.memoLayout != layoutVersion_ || !sameBits(rec.memoPose, rec.object->getWorldTransform()))
+            return false;
+        for (const TriggerMemo& memo : rec.memos)
+            if (!sameBits(memo.otherPose, memo.other->getWorldTransform())) return false;
+        btVector3 lo, hi;
+        rec.object->getCollisionShape()->getAabb(rec.object->getWorldTransform(), lo, hi);
+        for (const auto& [mlo, mhi] : movedBounds_)
+            if (TestAabbAgainstAabb2(lo, hi, mlo, mhi)) return false;
+        return true;
     };
 
     triggerPairs_.clear();
@@ -1263,8 +1345,20 @@ void WorldState::gatherTriggerPairs() {
         ColliderRec& rec = *up;
         if (!rec.alive || !rec.trigger || !rec.inWorld) continue;
         found.clear();
-        Probe probe(*this, rec, found);
-        world_->contactTest(rec.object.get(), probe);
+        if (stillAsTested(rec)) {
+            for (const TriggerMemo& memo : rec.memos)
+                found.insert(found.end(), memo.found.begin(), memo.found.end());
+        } else {
+            if (rec.memoLayout != layoutVersion_) {
+                rec.memos.clear();
+                rec.memoLayout = layoutVersion_;
+            }
+            rec.memoPose = rec.object->getWorldTransform();
+            nextMemos_.clear();
+            Probe probe(*this, rec, found, rec.memos, nextMemos_);
+            world_->contactTest(rec.object.get(), probe);
+            rec.memos.swap(nextMemos_);
+        }
         std::sort(found.begin(), found.end());
         found.erase(std::unique(found.begin(), found.end()), found.end());
         for (std::uint32_t other : found)
@@ -1307,12 +1401,14 @@ void WorldState::removeMover(std::uint32_t slot) {
 
 void WorldState::placeMover(std::uint32_t slot, const btTransform& transform) {
     ColliderRec& rec = *colliders_[slot];
+    objectMoved(rec.object.get());
     rec.object->setWorldTransform(transform);
     rec.object->setInterpolationWorldTransform(transform);
     if (rec.inWorld) world_->updateSingleAabb(rec.object.get());
 }
 
 void WorldState::replaceMoverShape(std::uint32_t slot, ColliderShape shape) {
+    layoutChanged();
     ColliderRec& rec = *colliders_[slot];
     const bool wasIn = rec.inWorld;
     extractObject(rec);

@@ -35,6 +35,15 @@ enum ObjectKind : int { kObjectCollider = 1, kObjectBody = 2 };
 
 enum class ColliderRole { Static, OnBody, Mover };
 
+// What a trigger's contact test found against one object, and the poses both stood at: tested
+// again where both still stand, with nothing rebuilt meanwhile, it would find the same.
+struct TriggerMemo {
+    const btCollisionObject* other = nullptr;
+    btTransform triggerPose;
+    btTransform otherPose;
+    std::vector<std::uint32_t> found; // collider slots, as the test reported them
+};
+
 struct ColliderRec {
     std::uint32_t slot = 0;
     std::uint32_t generation = 0;
@@ -54,6 +63,11 @@ struct ColliderRec {
     std::uint64_t userId = 0;
     std::vector<std::uint32_t> ignored; // sorted slots of colliders this one ignores
     MoverState* mover = nullptr;
+    // A trigger's last tests, valid while the world's layout stays what it was (layoutVersion),
+    // and its own pose when it made them.
+    std::vector<TriggerMemo> memos;
+    std::uint64_t memoLayout = 0;
+    btTransform memoPose = btTransform::getIdentity();
 
     btTransform centerOffset() const { return btTransform(btQuaternion::getIdentity(), shape.center()); }
 };
@@ -77,7 +91,7 @@ struct BodyRec {
     std::vector<std::uint32_t> joints;
     btVector3 linearBeforeStep{0, 0, 0};
     btVector3 angularBeforeStep{0, 0, 0};
-    btVector3 originBeforeStep{0, 0, 0};
+    btTransform poseBeforeStep = btTransform::getIdentity();
 };
 
 struct JointRec {
@@ -226,9 +240,37 @@ private:
     std::vector<std::uint32_t> freeJoints_;
     std::vector<MoverState*> movers_;
 
+    // Bumped by whatever changes a shape, an object or which pairs are ignored; poses aside.
+    void layoutChanged() { ++layoutVersion_; }
+    std::uint64_t layoutVersion_ = 1;
+    std::vector<TriggerMemo> nextMemos_;
+    // Objects whose pose changed since triggers were last gathered: a trigger whose memos all
+    // still hold and whose bounds none of these reach finds what it found. Poses set over and
+    // over with no step between (a world whose time stands still) are not counted without end:
+    // past a bound every trigger is tested afresh instead.
+    void objectMoved(const btCollisionObject* object) {
+        if (movedObjects_.size() >= kMovedObjectsKept) {
+            movedObjects_.clear();
+            layoutChanged();
+        }
+        movedObjects_.push_back(object);
+    }
+    static constexpr std::size_t kMovedObjectsKept = 4096;
+    std::vector<const btCollisionObject*> movedObjects_;
+    std::vector<std::pair<btVector3, btVector3>> movedBounds_;
+    std::uint64_t gatheredLayout_ = 0; // the layout when triggers were last gathered
+
     std::vector<TriggerPair> triggerPairs_;
     std::vector<ContactEvent> contactsBegan_;
     std::vector<std::pair<std::uint32_t, std::uint32_t>> touching_; // sorted solid pairs touching
+    // A step's touches as they are gathered, kept for their room.
+    struct ContactTouch {
+        std::pair<std::uint32_t, std::uint32_t> key;
+        btVector3 point;
+        btVector3 normal;
+    };
+    std::vector<ContactTouch> touchesNow_;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> touchingNow_;
     mutable std::vector<const btCollisionObject*> candidates_;
 };
 
