@@ -120,6 +120,7 @@ def scene(with_day=True):
     controls = find(objects, ui.CANVAS)["children"]
     at = next(i for i, c in enumerate(controls) if c["name"] == "openDoorButton") + 1
     controls.insert(at, puzzles.winch_button(reg, ui.CANVAS))
+    find(objects, reg["tavla"])["children"].append(puzzles.frame_face(reg))
     find(objects, reg["Main Camera"]).setdefault("children", []).append(sounds.player_sounds())
     try:
         doors.fit(objects, reg, walk, prefab_children)

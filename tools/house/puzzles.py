@@ -34,10 +34,11 @@ CLIPS = {
 DRUM_Y = 1.9
 BUCKET_LOW = -5.2
 BUCKET_UP = 0.45
+BUCKET_X = -0.6  # off the shaft's middle, toward its west wall
 ROPE_ABOVE_BUCKET = 1.0
 
 # The tile box in the garage: its middle, and its grid of 0.5 m cells (a tile slides one cell).
-TILE_BOX = (21.0, GROUND, 7.6)
+TILE_BOX = (25.55, GROUND, 8.25)  # in the corner between the workbench and the shelf
 CELL = 0.5
 BOX_TOP = 0.6
 
@@ -86,16 +87,20 @@ def well(reg):
     ])
     # The rope's own forward points down the shaft, so drawing it back along that axis lifts it.
     bucket_y = L + BUCKET_LOW
-    part = item_copy("shotgunp1", "gunDel1", (0, 0.16, 0), rot=(0, 0, 70), kinematic=True)
+    # Upright in the bucket, which hangs by the west wall: the middle of the shaft stays clear
+    # for a player who falls down it.
+    part = item_copy("shotgunp1", "gunDel1", (0, 0.34, 0), rot=(0, 0, 90), kinematic=True)
     bucket = obj("Bucket", pos=(0, 0, 0), rot=(-90, 0, 0), comps={
         "brunnsHink": {"winch": path("Well", "WinchHolder"), "topY": round(L + BUCKET_UP, 4)}}, children=[
-        box("Pail", (0, 0.17, 0), (0.42, 0.34, 0.42), "oldBucketIron", (0.3, 0.28, 0.25), mesh="cylinder",
+        box("Pail", (0, 0.17, 0), (0.32, 0.34, 0.32), "oldBucketIron", (0.3, 0.28, 0.25), mesh="cylinder",
             collider=False),
-        box("PailBottom", (0, 0.03, 0), (0.38, 0.04, 0.38), "oldBucketIron", (0.25, 0.23, 0.2)),
-        box("Bail", (0, 0.5, 0), (0.4, 0.02, 0.02), *iron, collider=False),
+        # Nothing of the bucket is solid but the part in it, kinematic, so that a player who falls
+        # down the shaft falls past it.
+        box("PailBottom", (0, 0.03, 0), (0.3, 0.04, 0.3), "oldBucketIron", (0.25, 0.23, 0.2), collider=False),
+        box("Bail", (0, 0.5, 0), (0.32, 0.02, 0.02), *iron, collider=False),
         part,
     ])
-    rope = obj("Rope", pos=(wx, bucket_y, wz), rot=(90, 0, 0), children=[
+    rope = obj("Rope", pos=(wx + BUCKET_X, bucket_y, wz), rot=(90, 0, 0), children=[
         obj("Line", pos=(0, 0, -ROPE_ABOVE_BUCKET / 2 - 0.5), rot=(-90, 0, 0), scale=(0.025, ROPE_ABOVE_BUCKET, 0.025),
             comps={"Renderer": {"mainTexture": "wornFabric", "color": [0.3, 0.26, 0.18]}}),
         bucket,
@@ -273,6 +278,12 @@ def loose_painting(reg):
         "BoxCollider": [{"size": [1, 1, 1]}, {"isTrigger": True, "size": [1.6, 3.0, 60], "center": [0, -0.6, 0]}],
         "Rigidbody": {"isKinematic": True, "mass": 2},
         "rivNerTavla": {}}, scale=(0.7, 0.5, 0.03))
+
+
+def frame_face(reg):
+    """The picture frame's face, which the hand's ray meets: looked at before every piece is in,
+    a tap says pieces are missing. Laid over the frame's backing, inside its gilt edge."""
+    return box("FrameFace", (0, 0, 0.02), (0.84, 0.64, 0.02), tag="tavelbitar", layer=None)
 
 
 def build(reg):
