@@ -3,19 +3,26 @@
 #include "house/DeliverShotgunParts.h"
 #include "house/InventoryController.h"
 #include "house/doorSlide.h"
+#include "house/generatorSound.h"
 #include "house/haveObjects.h"
+#include "house/moveTunnellock.h"
+#include "house/openSecretDoorTrigger.h"
+#include "house/placePlanka.h"
 #include "house/plattaflyttas.h"
 #include "house/playerVevar.h"
+#include "house/rivNerTavla.h"
 #include "house/skruvplatta.h"
 #include "house/skruvplattaOutside.h"
 #include "house/tryckplatta.h"
 #include "house/vevaBrunnsVev.h"
 #include "house/vevarBrunnLjud.h"
+#include "platform/animation/Animation.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/bodies/Collider.h"
 #include "platform/bodies/Rigidbody.h"
 #include "platform/core/Math.h"
 #include "platform/core/Transform.h"
+#include "platform/ui/Image.h"
 #include "support/WorldFixture.h"
 
 #include <functional>
@@ -408,6 +415,198 @@ TEST_P(WellWinch, TurnsOnlyWhileHeldOnTheMountedHandle) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, WellWinch, ::testing::ValuesIn(kWinch),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------- the plank over the hole
+
+struct PlankCase {
+    const char* name;
+    bool carrying;
+    bool holeOpen;
+    bool plankAbout; // a plank lies somewhere to be fetched
+    bool hintedBefore;
+    enum Event { Enter, Stay, Exit } event;
+    bool highlighted; // the outline, the inventory's flag and the place button
+    bool hint;
+};
+
+const PlankCase kPlank[] = {
+    {"CarriedUpToIt", true, true, false, false, PlankCase::Enter, true, false},
+    {"CarriedWhileThere", true, true, false, false, PlankCase::Stay, true, false},
+    {"CarriedAway", true, true, false, false, PlankCase::Exit, false, false},
+    {"EmptyHandedAtTheOpenHole", false, true, true, false, PlankCase::Enter, false, true},
+    {"NoPlankToFetch", false, true, false, false, PlankCase::Enter, false, false},
+    {"FloorStillWhole", false, false, true, false, PlankCase::Enter, false, false},
+    {"HintOnEnteringOnly", false, true, true, false, PlankCase::Stay, false, false},
+    {"HintOnce", false, true, true, true, PlankCase::Enter, false, false},
+};
+
+class PlankOverHole : public testing::WorldFixture, public ::testing::WithParamInterface<PlankCase> {
+protected:
+    void SetUp() override {
+        addFloor(world);
+        inv = &add<InventoryController>(make("GameController"));
+        inv->MaybeUsePlanksText = hidden("MaybeUsePlanksText");
+        inv->highlightedPlanka = hidden("Outline");
+        inv->highlightedPlankaTrigger = &make("HoleTrigger");
+        inv->plankaHole = hidden("PlankAcross");
+        inv->planka = hidden("PlankInHand");
+        inv->placeObjectButton = hidden("PlaceButton");
+        inv->dropObjectButton = &make("DropButton");
+        GameObject& ring = make("Ring");
+        inv->mittenRing = &add<Image>(ring);
+        hole = &add<placePlanka>(*inv->highlightedPlankaTrigger);
+        hole->gameController = inv;
+        hole->highlightPlanka = inv->highlightedPlanka;
+        hole->PlaceButton = inv->placeObjectButton;
+        GameObject& player = make("Player");
+        player.setTag("Player");
+        add<BoxCollider>(player);
+        frames(1);
+    }
+    GameObject& hidden(const std::string& name) {
+        GameObject& o = make(name);
+        o.setActive(false);
+        return o;
+    }
+    InventoryController* inv = nullptr;
+    placePlanka* hole = nullptr;
+};
+
+TEST_P(PlankOverHole, ShowsWhereThePlankGoesOrHintsAtOne) {
+    const PlankCase& c = GetParam();
+    inv->haveplanka = c.carrying;
+    hole->holeOpen = c.holeOpen;
+    hole->startText = c.hintedBefore;
+    if (c.plankAbout) make("LoosePlank").setTag("plankawalk");
+    Collider& player = on<Collider>("Player");
+    if (c.event == PlankCase::Exit) hole->onTriggerEnter(player);
+    switch (c.event) {
+    case PlankCase::Enter:
+        hole->onTriggerEnter(player);
+        break;
+    case PlankCase::Stay:
+        hole->onTriggerStay(player);
+        break;
+    case PlankCase::Exit:
+        hole->onTriggerExit(player);
+        break;
+    }
+    EXPECT_EQ(shown("Outline"), c.highlighted);
+    EXPECT_EQ(inv->plankaHighlighted, c.highlighted);
+    EXPECT_EQ(shown("PlaceButton"), c.highlighted);
+    EXPECT_EQ(shown("MaybeUsePlanksText"), c.hint);
+    EXPECT_EQ(hole->startText, c.hint || c.hintedBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PlankOverHole, ::testing::ValuesIn(kPlank),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class PlacingThePlank : public PlankOverHole {};
+
+TEST_F(PlacingThePlank, LaysTheCarriedPlankAcrossOnlyWhereItIsShown) {
+    inv->haveplanka = true;
+    at("PlankInHand").setActive(true);
+    inv->placePlankaHole();
+    EXPECT_FALSE(shown("PlankAcross")) << "away from the hole the button does nothing";
+    EXPECT_TRUE(inv->haveplanka);
+
+    hole->onTriggerEnter(on<Collider>("Player"));
+    inv->placeObject = true;
+    inv->placePlankaHole();
+    EXPECT_TRUE(shown("PlankAcross"));
+    EXPECT_FALSE(shown("PlankInHand"));
+    EXPECT_FALSE(inv->haveplanka);
+    EXPECT_FALSE(inv->plankaHighlighted);
+    EXPECT_FALSE(inv->placeObject);
+    for (const char* gone : {"Outline", "HoleTrigger", "PlaceButton", "DropButton", "Ring"})
+        EXPECT_FALSE(shown(gone)) << gone;
+}
+
+// ---------------------------------------------------------------- one-shot triggers
+
+class OneShot : public testing::WorldFixture {
+protected:
+    void SetUp() override {
+        addFloor(world);
+        world.assets().addAudioClip({"scrape", 1.0f, "effect", ""});
+        world.assets().addAudioClip({"cough", 1.0f, "effect", ""});
+        world.assets().addAudioClip({"hum", 3.0f, "effect", ""});
+        loadText(R"({"objects": [
+            {"name": "Player", "tag": "Player", "components": {"BoxCollider": {}}},
+            {"name": "Dart", "tag": "arrow", "components": {"BoxCollider": {}}},
+            {"name": "Box", "components": {"BoxCollider": {}}},
+            {"name": "Lid", "components": {"BoxCollider": {}, "AudioSource": {},
+             "Animation": {"clips": ["TunnelLock {\"length\": 1}"], "playAutomatically": false},
+             "moveTunnellock": {"ObjectLjud": "scrape"}}},
+            {"name": "SecretDoor", "components": {"Animation": {"clips": ["SecretDoorOpen {\"length\": 1}"],
+             "playAutomatically": false}}},
+            {"name": "DoorSound", "active": false},
+            {"name": "DoorTrigger", "components": {"openSecretDoorTrigger": {"door": "SecretDoor",
+             "doorljud": "DoorSound", "doorTrigger": "DoorTrigger"}}},
+            {"name": "Painting", "components": {"BoxCollider": {}, "Rigidbody": {"isKinematic": true},
+             "rivNerTavla": {}}},
+            {"name": "Generator", "components": {"AudioSource": {"clip": "hum", "loop": true},
+             "generatorSound": {"generatorStart": "cough", "generatorRun": "hum"}}}]})");
+        frames(1);
+        events();
+    }
+};
+
+TEST_F(OneShot, TheTunnelLidMovesOnceAndIsGoneTwentySecondsLater) {
+    auto& lid = on<moveTunnellock>("Lid");
+    lid.onTriggerEnter(on<Collider>("Box"));
+    EXPECT_FALSE(lid.LockMoved) << "only the player moves it";
+    lid.onTriggerEnter(on<Collider>("Player"));
+    frames(1);
+    EXPECT_TRUE(lid.LockMoved);
+    EXPECT_TRUE(on<Animation>("Lid").isPlaying("TunnelLock"));
+    std::vector<std::string> first = events();
+    EXPECT_EQ(countEvents(first, "scrape"), 1);
+    seconds(1.5);
+    lid.onTriggerEnter(on<Collider>("Player"));
+    frames(1);
+    EXPECT_FALSE(on<Animation>("Lid").isPlaying("TunnelLock")) << "it moves once";
+    EXPECT_EQ(countEvents(events(), "scrape"), 0);
+    seconds(18.3);
+    EXPECT_NE(world.findByPath("Lid"), nullptr);
+    seconds(0.3);
+    EXPECT_EQ(world.findByPath("Lid"), nullptr);
+}
+
+TEST_F(OneShot, TheSecretDoorOpensForThePlayerAndItsTriggerGoes) {
+    auto& trigger = on<openSecretDoorTrigger>("DoorTrigger");
+    trigger.onTriggerEnter(on<Collider>("Box"));
+    frames(1);
+    EXPECT_FALSE(shown("DoorSound"));
+    trigger.onTriggerEnter(on<Collider>("Player"));
+    frames(1);
+    EXPECT_TRUE(on<Animation>("SecretDoor").isPlaying("SecretDoorOpen"));
+    EXPECT_TRUE(shown("DoorSound"));
+    EXPECT_EQ(world.findByPath("DoorTrigger"), nullptr);
+}
+
+TEST_F(OneShot, ThePaintingFallsForThePlayerOrADartOnly) {
+    struct Case {
+        const char* who;
+        bool falls;
+    };
+    for (const Case& c : {Case{"Box", false}, Case{"Dart", true}, Case{"Player", true}}) {
+        on<Rigidbody>("Painting").setKinematic(true);
+        on<rivNerTavla>("Painting").onTriggerEnter(on<Collider>(c.who));
+        EXPECT_EQ(!on<Rigidbody>("Painting").isKinematic(), c.falls) << c.who;
+    }
+}
+
+TEST_F(OneShot, TheGeneratorCoughsThenHumsTwoSecondsLater) {
+    on<generatorSound>("Generator").startGen();
+    frames(1);
+    EXPECT_EQ(countEvents(events(), "cough"), 1);
+    EXPECT_FALSE(on<AudioSource>("Generator").isPlaying());
+    seconds(1.9);
+    EXPECT_FALSE(on<AudioSource>("Generator").isPlaying());
+    seconds(0.15);
+    EXPECT_TRUE(on<AudioSource>("Generator").isPlaying()) << "the running loop";
+}
 
 } // namespace
 } // namespace wendra
