@@ -1,5 +1,6 @@
 // The house's puzzle pieces, each on a small scene of its own: the screw plates, the sliding
-// tiles, the pressure plate, the shotgun table and the well's winch.
+// tiles, the pressure plate, the shotgun table, the well's winch, the plank over the hole and the
+// one-shot triggers.
 #include "house/DeliverShotgunParts.h"
 #include "house/InventoryController.h"
 #include "house/doorSlide.h"
@@ -26,6 +27,7 @@
 #include "support/WorldFixture.h"
 
 #include <functional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -57,6 +59,10 @@ struct PlateKind {
     std::function<void(Component&, int)> unscrew; // sets the screw's flag and starts its drop
     std::function<bool(Component&)> released;
 };
+
+void PrintTo(const PlateKind& c, std::ostream* os) {
+    *os << c.type;
+}
 
 const PlateKind kPlates[] = {
     {"skruvplatta", 2,
@@ -143,6 +149,10 @@ struct TileCase {
     Vec3 step;  // local
     bool sound; // the scrape
 };
+
+void PrintTo(const TileCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const TileCase kTiles[] = {
     {"Up", true, false, false, false, {0, 0, -0.5f}, true},
@@ -344,6 +354,10 @@ struct WinchCase {
     bool creaks; // the crank sound after the case's frames
 };
 
+void PrintTo(const WinchCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 const WinchCase kWinch[] = {
     {"CranksWhileHeld", true, true, "brunnsvev", true, true, true},
     {"ButtonOnlyWhenNotHeld", true, false, "brunnsvev", false, true, false},
@@ -428,6 +442,10 @@ struct PlankCase {
     bool highlighted; // the outline, the inventory's flag and the place button
     bool hint;
 };
+
+void PrintTo(const PlankCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const PlankCase kPlank[] = {
     {"CarriedUpToIt", true, true, false, false, PlankCase::Enter, true, false},
