@@ -257,4 +257,18 @@ void InventoryController::PlanktextTimer() {
     textTimerOnOff = true;
 }
 
+void InventoryController::placePlankaHole() {
+    if (!plankaHighlighted) return;
+    plankaHighlighted = false;
+    highlightedPlanka->setActive(false);
+    highlightedPlankaTrigger->setActive(false);
+    plankaHole->setActive(true);
+    planka->setActive(false);
+    haveplanka = false;
+    placeObject = false;
+    placeObjectButton->setActive(false);
+    dropObjectButton->setActive(false);
+    mittenRing->gameObject().setActive(false);
+}
+
 } // namespace wendra

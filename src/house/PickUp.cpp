@@ -2,12 +2,17 @@
 
 #include "audio/OwnSource.h"
 #include "audio/soundEffects.h"
+#include "day/startNewDay.h"
 #include "enemy/EnemyAIWendra.h"
 #include "hazards/checkTheCar.h"
 #include "hazards/spiderControll.h"
 #include "hazards/sprayPepper.h"
 #include "house/InventoryController.h"
 #include "house/openDoors.h"
+#include "house/playerVevar.h"
+#include "house/skruvplatta.h"
+#include "house/skruvplattaOutside.h"
+#include "platform/bodies/Collider.h"
 #include "platform/bodies/Physics.h"
 #include "platform/core/Registry.h"
 #include "platform/core/World.h"
@@ -206,6 +211,7 @@ void PickUp::look() {
             return;
         }
     // The locks and machines the hand works are looked for here, after the items.
+    if (workPuzzle(thing)) return;
     inventory().NoObjectText();
 }
 
@@ -342,6 +348,110 @@ void PickUp::takeShell(GameObject& thing) {
 
 void PickUp::audio() {
     playSound = false;
+}
+
+// ---- The puzzles the hand works, after the locks and machines.
+
+namespace {
+// The screw plates' screws by tag: which plate, which screw and the clip that turns it out.
+struct Screw {
+    std::string_view tag;
+    bool outside;
+    int index;
+    const char* clip;
+};
+constexpr std::array<Screw, 6> kScrews{{
+    {"screw1", false, 1, "Screw1Open"},
+    {"screw2", false, 2, "Screw2Open"},
+    {"screwout1", true, 1, "ELscrew"},
+    {"screwout2", true, 2, "ELscrew"},
+    {"screwout3", true, 3, "ELscrew"},
+    {"screwout4", true, 4, "ELscrew"},
+}};
+
+template <class Plate> Plate& plateOn(World& world, Ref<GameObject>& holder, const char* field) {
+    Ref<Plate> plate(holder->getComponent<Plate>());
+    if (!plate)
+        plate.setSite(world.internSite(std::string("PickUp.") + field + " (carries no " +
+                                       std::string(Plate::kTypeName) + ")"));
+    return *plate;
+}
+} // namespace
+
+void PickUp::useUp(Ref<GameObject>& hand, bool InventoryController::*carried) {
+    show(hand, false);
+    inventory().*carried = false;
+    show(dropObjectButton, false);
+}
+
+bool PickUp::workPuzzle(GameObject& thing) {
+    if (thing.compareTag("tavelbitar")) {
+        // The frame takes the pieces by itself as the player comes near; the hand only says what
+        // is still missing.
+        startNewDay& day = plateOn<startNewDay>(world(), gameController, "gameController");
+        if (day.allaTavelbitarOnPlace) {
+            show(pickUpButton, false);
+            show(mittenRing, false);
+            return true;
+        }
+        lookingAt(nullptr);
+        if (!pickUp) return true;
+        pickUp = false;
+        show(missinTavelbitarText);
+        textTimerOnOff = true;
+        return true;
+    }
+
+    const Screw* screw = nullptr;
+    for (const Screw& s : kScrews)
+        if (thing.compareTag(s.tag)) screw = &s;
+    const bool well = thing.compareTag("brunn");
+    if (!screw && !well) return false;
+
+    lookingAt(nullptr);
+    if (pickUp) {
+        pickUp = false;
+        InventoryController& carried = inventory();
+        if (screw && !carried.havescrewdriver) {
+            refuse(NeedscrewdriverText);
+        } else if (well && !carried.havebrunnsvev) {
+            refuse(NeedWinchhandleText);
+        } else if (!playSound) {
+            playSound = true;
+            if (screw) {
+                if (auto* anim = thing.getComponent<Animation>()) anim->play(screw->clip);
+                thing.setTag("Untagged");
+                if (screw->outside) {
+                    auto& plate =
+                        plateOn<skruvplattaOutside>(world(), skruvPlattaOutside, "skruvPlattaOutside");
+                    const std::array<bool*, 4> out{&plate.skruv1, &plate.skruv2, &plate.skruv3,
+                                                   &plate.skruv4};
+                    *out[std::size_t(screw->index - 1)] = true;
+                    plate.startRoutine(screw->index == 1   ? plate.Screw1Bort()
+                                       : screw->index == 2 ? plate.Screw2Bort()
+                                       : screw->index == 3 ? plate.Screw3Bort()
+                                                           : plate.Screw4Bort());
+                } else {
+                    auto& plate = plateOn<skruvplatta>(world(), skruvPlatta, "skruvPlatta");
+                    (screw->index == 1 ? plate.skruv1 : plate.skruv2) = true;
+                    plate.startRoutine(screw->index == 1 ? plate.Screw1Bort() : plate.Screw2Bort());
+                }
+            } else {
+                show(brunnsvevInPlace);
+                show(pickUpButton, false);
+                plateOn<playerVevar>(world(), brunnsvevsHolder, "brunnsvevsHolder").vevInPlace = true;
+                for (Collider* c : thing.getComponents<Collider>())
+                    c->setEnabled(false);
+                playOnce(placebrunnsvev);
+                useUp(brunnsvev, &InventoryController::havebrunnsvev);
+                pickUp = false;
+                dropObject = false;
+                show(mittenRing, false);
+            }
+        }
+    }
+    audio();
+    return true;
 }
 
 } // namespace wendra

@@ -215,6 +215,10 @@ private:
     void refuse(Ref<GameObject>& needText);
     void playOnce(AudioClipRef& clip);
     InventoryController& inventory();
+    // The puzzles the hand works (the screw plates, the well's handle, the picture frame): true
+    // when the ray met one of them.
+    bool workPuzzle(GameObject& thing);
+    void useUp(Ref<GameObject>& hand, bool InventoryController::*carried);
 
     Ref<InventoryController> inventory_;
     Ref<AudioSource> source_;

@@ -40,6 +40,7 @@ import upper  # noqa: E402
 import window  # noqa: E402
 import kit  # noqa: E402
 import paints  # noqa: E402
+import puzzles  # noqa: E402
 from kit import Registry, group  # noqa: E402
 
 REPO = os.path.dirname(os.path.dirname(HERE))
@@ -112,6 +113,14 @@ def scene(with_day=True):
     objects.append(crawl.build(reg, objects))
     objects.append(ambience.build(reg, objects))
     objects.append(doors.sliding_door(reg, kit.OUTDOOR))
+    # The puzzles come after the sliding panel, whose plate they lay, and put their winch button
+    # among the controls, beside the door button.
+    reg.path("ui.brunnsVevButton", f"{ui.CANVAS}/brunnsVevButton")
+    objects.append(puzzles.build(reg))
+    controls = find(objects, ui.CANVAS)["children"]
+    at = next(i for i, c in enumerate(controls) if c["name"] == "openDoorButton") + 1
+    controls.insert(at, puzzles.winch_button(reg, ui.CANVAS))
+    find(objects, reg["tavla"])["children"].append(puzzles.frame_face(reg))
     find(objects, reg["Main Camera"]).setdefault("children", []).append(sounds.player_sounds())
     try:
         doors.fit(objects, reg, walk, prefab_children)
@@ -125,6 +134,7 @@ def scene(with_day=True):
     attach(objects, reg["WendraEyes"], {"EnemyEye": rig.eye(reg)})
     # The view rays and the spider reach into every part of the house, the window's included.
     attach(objects, reg["PickUpRay"], {"PickUp": rig.pick_up_wiring(reg)})
+    find(objects, reg["PickUpRay"])["components"]["PickUp"].update(puzzles.pick_up_wiring(reg))
     attach(objects, reg["DoorRay"], {"openDoors": rig.door_ray_wiring(reg)})
     attach(objects, reg["Spider"], {"spiderControll": attic.spider_wiring(reg)})
     senses.build(reg, objects)
@@ -274,7 +284,7 @@ def outputs(with_day):
                 raise BuildError(f"animation clip {name} is written twice")
             every_clip[name] = True
     audio = sounds.catalogue()
-    for name, entry in senses.catalogue().items():
+    for name, entry in list(senses.catalogue().items()) + list(puzzles.catalogue().items()):
         if name in audio:
             raise BuildError(f"audio clip {name} is catalogued twice")
         audio[name] = entry

@@ -103,6 +103,8 @@ def house():
     # The window the player jumps through: its casement and the two cut-scene cameras.
     import window
     out.update(window.clips())
+    import puzzles
+    out.update(puzzles.clips())
     return out
 
 

@@ -109,14 +109,14 @@ SETS = [
     ],
 ]
 
-# Items in fixed places.
+# Items in fixed places. The shotgun, its barrel and its trigger guard are the puzzles' to lay
+# (puzzles.py): on the table where it is put together, in the well's bucket and under a tile.
 FIXED = [
     ("vas", "living.cabinet"), ("vas2", "dining.sideboard"), ("armborst", "attic.trunk"), ("arrow", "cellar.bench"),
     ("arrow", "garage.bench"), ("plankawalk", "backroom.shelf"), ("melon", "kitchen.worktop"),
     ("kugg1", "garage.shelf"), ("kugg2", "cellar.shelf"), ("message", "study.desk"),
-    ("brunnsvevpickup", "boiler.bench"), ("shotgun", "study.desk"), ("ammo", "cellar.shelf"),
-    ("ammo", "garage.bench"), ("shotgunp1", "prison.table"), ("shotgunp2", "store.table"),
-    ("shotgunp3", "landing.chest"), ("topplock", "garage.bench"), ("carbattery", "cellar.bench"),
+    ("brunnsvevpickup", "boiler.bench"), ("ammo", "cellar.shelf"),
+    ("ammo", "garage.bench"), ("shotgunp2", "store.table"), ("topplock", "garage.bench"), ("carbattery", "cellar.bench"),
     ("sparkplug", "garage.shelf"), ("meat", "kitchen.worktop"), ("specialkey", "bedroom3.chest"),
     ("book", "living.shelf"),
     ("pepperspray", "bedroom2.dresser"), ("remotecontrol", "living.cabinet"), ("birdseed", "garden.woodpile"),
