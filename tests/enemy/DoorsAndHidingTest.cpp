@@ -139,11 +139,11 @@ TEST_F(DoorsAndHiding, LockedDoorsAreRattledOpenedOrWalkedOnFromAndGivenUpByThei
         EXPECT_TRUE(brain().wendraSeeLockedDoor);
         EXPECT_EQ(doorPlays("Door", "InnerdoorLocked"), c.rattles);
         EXPECT_EQ(agent().speed, 0);
-        stepSeconds(1.1);
+        stepSeconds(1);
         EXPECT_FALSE(doorPlays("Door", "InnerdoorLocked")) << "the rattle is over by 2.5 s";
         EXPECT_FALSE(doorPlays("Door", "InnerdoorOpen"));
         EXPECT_EQ(agent().speed, 0);
-        stepSeconds(1.1);
+        stepSeconds(1.2);
         EXPECT_EQ(doorPlays("Door", "InnerdoorOpen"), c.opens);
         EXPECT_EQ(agent().speed, 1.2f) << "from 4 s on she goes on";
 
