@@ -5,7 +5,9 @@
 #include "audio/soundEffectsBeds.h"
 #include "day/WendraGoneText.h"
 #include "day/playerCaught.h"
+#include "day/playerCaughtUnderBed.h"
 #include "game/SettingsKeys.h"
+#include "hazards/checkTheCar.h"
 #include "platform/animation/Animation.h"
 #include "platform/bodies/Collider.h"
 #include "platform/bodies/Physics.h"
@@ -47,6 +49,21 @@ constexpr Color kEyesGrey{0.5882f, 0.5882f, 0.5882f, 1};
 constexpr Vec3 kCoffinLidOpen{-153.846f, 0, 0};
 constexpr Vec3 kCoffinBYLidOpen{165.669f, 0, 0};
 constexpr float kBlowWindUp = 0.6f, kBlowLands = 0.3f; // s from her swing to the blow, then to its mark
+// Doors: how far ahead she sees one, how long she stands at a closed one before she opens it,
+// how long a locked one rattles, when she opens it (or walks on from one she cannot open), and
+// when she gives it up for another waypoint.
+constexpr float kDoorRay = 3;
+constexpr float kClosedDoorWait = 2;
+constexpr float kRattleTime = 2;
+constexpr float kLockedDoorWait = 4;
+constexpr float kGiveUpDoor = 10;
+// Hiding places: how near their target she must be to look, and how long she stands there first.
+constexpr float kHidingReach = 4;
+constexpr float kHidingWait = 3;
+constexpr float kBedStopping = 2; // m short of a bed's target her agent stops
+// The noise markers she goes to, by the names every noise of the house gives them.
+constexpr const char* kNoiseMarker = "TempNavObjects(Clone)";
+constexpr const char* kHeardPlayerMarker = "TempNav(Clone)";
 
 // Chase speed and the "Walk" clip's speed by difficulty; a difficulty she does not know keeps the
 // scene's values.
@@ -119,6 +136,7 @@ void EnemyAIWendra::describe(Fields& f) {
                            wendraGoneExtremeShotText);
 
     WENDRA_OPS(f, WendraDecisions, facePlayer, followPlayer, newNav);
+    WENDRA_OPS(f, facePlayerBed);
     WENDRA_ROUTINES(f, dropBearTrap, Playercaught, cleaning);
 }
 
@@ -156,6 +174,11 @@ void EnemyAIWendra::start() {
         reportMissing("animationHolder", objectPath(animationHolder.get()) + " carries no Animation");
     capture_ = Player->getComponent<playerCaught>();
     if (!capture_ && Player) reportMissing("Player", objectPath(Player.get()) + " carries no playerCaught");
+
+    if (gameController) {
+        underBedCapture_ = gameController->getComponent<playerCaughtUnderBed>();
+        car_ = gameController->getComponent<checkTheCar>();
+    }
 
     navComponent->speed = kPatrolSpeed;
     if (auto chase = chaseOf(world().settings().getInt(keys::DiffData))) {
@@ -200,15 +223,16 @@ void EnemyAIWendra::fixedUpdate(float dt) {
     sighting(practice);
     loseSight(dt);
     search(dt, practice);
-    // [doors] Doors in her way, met by her door ray and opened, rattled or given up by their kind,
-    // never in practice. That comes with her doors: for now a door is only in her way.
+    // Practice leaves every door to the player.
+    if (!practice) doors(dt);
     groundRay();
     attack();
-    // [hiding places, hearing] Where she goes to a hiding place she saw the player use and looks
-    // in, keeps a chase on a player who is not hiding, and makes the newest noise her target.
-    // That comes with her hiding-place checks and her hearing: for now a hidden player is only
-    // out of her sight, and a noise only sets its flags.
-    if (!playerGetCaught && !stunned()) WendraDecisions();
+    if (!playerGetCaught && !stunned()) {
+        hidingPlaces(dt);
+        hearing();
+        hidingTarget();
+        WendraDecisions();
+    }
     nearness(dt);
     // [sauna, blindness, pepper's end] The sauna's count, the pepper's blindness and the end of
     // its clip. That comes with her stuns.
@@ -419,6 +443,253 @@ void EnemyAIWendra::nearness(float dt) {
     if (playerNearWendra && !playerGetCaught && !playerHiding) turnTowards(playerPos->position(), speed * dt);
 }
 
+// ---------------------------------------------------------------- doors in her way
+
+void EnemyAIWendra::doors(float dt) {
+    const std::uint32_t notHer = ~(1u << gameObject().layer());
+    const Transform& ray = doorRay->transform();
+    auto hit = PhysicsSystem::of(world()).raycast(ray.position(), ray.forward(), kDoorRay, notHer);
+    GameObject* door = hit ? hit->gameObject : nullptr;
+    // Time spent at one door is that door's: once she has moved on, the next starts from nothing.
+    if (door != doorCounted_.get()) {
+        seeClosedDoorTimer = 0;
+        doorCounted_ = door;
+    }
+    if (!door) {
+        wendraSeeDoor = wendraSeeLockedDoor = stopSeeLockedDoor = false;
+        if (!stunned() && moving()) crossFade("Walk");
+        return;
+    }
+    if (stunned()) return;
+    if (door->compareTag("innerdoorClosed")) {
+        closedDoor(*door, dt, "InnerdoorOpen");
+    } else if (door->compareTag("innerdoorLocked")) {
+        lockedDoor(*door, dt, true);
+    } else if (door->compareTag("steeldoorLocked")) {
+        lockedDoor(*door, dt, false);
+    } else if (door->compareTag("bastudoorLocked")) {
+        saunaDoor(dt);
+    } else if (door->compareTag("smalldoorClosed")) {
+        closedDoor(*door, dt, "SmallDoorOpen");
+    } else if (door->compareTag("garde1Closed")) {
+        wardrobeDoor(*door, dt);
+    } else if (door->compareTag("Untagged")) {
+        wendraSeeDoor = wendraSeeLockedDoor = stopSeeLockedDoor = false;
+        if (moving()) crossFade("Walk");
+    }
+}
+
+namespace {
+// A door's own clips move it; asked on every step, a clip already playing goes on.
+void playDoorClip(GameObject& door, const char* clip) {
+    if (auto* a = door.getComponent<Animation>()) a->play(clip);
+}
+} // namespace
+
+void EnemyAIWendra::halt() {
+    if (seePlayer) return;
+    // The teddy and the engine call her on: she looks idle at the door but keeps her pace.
+    if (!playerHaveTeddy && !playerStartCar)
+        navComponent->speed = 0;
+    else
+        crossFade("idle");
+}
+
+void EnemyAIWendra::resumeAfterDoor() {
+    const bool chase = wendraIsFollow;
+    navComponent->speed = chase ? wendrasVarSpeed : kPatrolSpeed;
+    crossFade(moving() ? "Walk" : "idle");
+    setWalkClipSpeed(chase ? wendrasAnimSpeed : kPatrolClipSpeed);
+}
+
+void EnemyAIWendra::closedDoor(GameObject& door, float dt, const char* openClip) {
+    wendraSeeDoor = true;
+    halt();
+    seeClosedDoorTimer += dt;
+    if (!moving()) crossFade("idle");
+    if (seeClosedDoorTimer < kClosedDoorWait) return;
+    playDoorClip(door, openClip);
+    resumeAfterDoor();
+    seeClosedDoorTimer = 0;
+}
+
+void EnemyAIWendra::lockedDoor(GameObject& door, float dt, bool opens) {
+    if (stopSeeLockedDoor) return;
+    wendraSeeLockedDoor = true;
+    seeClosedDoorTimer += dt;
+    halt();
+    if (!moving()) {
+        crossFade("idle");
+        navComponent->speed = 0;
+    }
+    if (seeClosedDoorTimer <= kRattleTime) playDoorClip(door, "InnerdoorLocked");
+    if (seeClosedDoorTimer < kLockedDoorWait) return;
+    // She has the keys to the inner doors; a steel door she can only leave as it is.
+    if (opens) playDoorClip(door, "InnerdoorOpen");
+    resumeAfterDoor();
+    if (seeClosedDoorTimer >= kGiveUpDoor) giveUpLockedDoor(false);
+}
+
+void EnemyAIWendra::saunaDoor(float dt) {
+    if (stopSeeLockedDoor) return;
+    wendraSeeLockedDoor = true;
+    seeClosedDoorTimer += dt;
+    if (!seePlayer) {
+        crossFade("idle");
+        navComponent->speed = 0;
+    }
+    if (!moving()) crossFade("idle");
+    if (seeClosedDoorTimer < kLockedDoorWait) return;
+    resumeAfterDoor();
+    if (seeClosedDoorTimer >= kGiveUpDoor) giveUpLockedDoor(true);
+}
+
+void EnemyAIWendra::wardrobeDoor(GameObject& door, float dt) {
+    wendraSeeDoor = true;
+    // Only a chase brings her to look into a wardrobe.
+    if (!wendraIsFollow) return;
+    if (seePlayer) {
+        seePlayerTimer = false;
+        timerSee = safeTimer = 0;
+        return;
+    }
+    if (playerHiding) {
+        navComponent->speed = 0;
+        seeClosedDoorTimer += dt;
+        if (!moving()) crossFade("idle");
+        if (seeClosedDoorTimer >= kClosedDoorWait) {
+            playDoorClip(door, "Garde1Open");
+            resumeAfterDoor();
+            seeClosedDoorTimer = 0;
+        }
+    }
+    seePlayerTimer = true;
+}
+
+void EnemyAIWendra::giveUpLockedDoor(bool sauna) {
+    wendraSeeLockedDoor = false;
+    seeClosedDoorTimer = 0;
+    // The sauna's door she notices again at once; the others not before her ray is clear.
+    stopSeeLockedDoor = !sauna;
+    wendraHearPlayer = wendraHearObject = false;
+    drawWaypoint();
+    newNav();
+}
+
+// ---------------------------------------------------------------- hiding places and noises
+
+void EnemyAIWendra::hidingPlaces(float dt) {
+    if (distanceWaypoint < kHidingReach && wendraIsFollow) {
+        if (playerHidingUnderBed) return lookInto(dt);
+        if (playerHidingInCoffin || playerHidingInCoffinBackyard) return takeOutOf(dt, false);
+        if (playerHidingInCar && wendraStandBesideCar) {
+            // She does not reach into a car that drives.
+            if (car_ && car_->carMoving) return;
+            return takeOutOf(dt, true);
+        }
+    }
+    const bool hidden =
+        playerHidingUnderBed || playerHidingInCoffin || playerHidingInCoffinBackyard || playerHidingInCar;
+    // A chase follows the player where they are now, step by step.
+    if (!hidden && wendraIsFollow) followPlayer();
+}
+
+void EnemyAIWendra::lookInto(float dt) {
+    if (!wendraLookUnderBed && moving()) crossFade("idle");
+    navComponent->speed = 0;
+    facePlayerBed();
+    if (!wendraLookUnderBed) timerBed += dt;
+    if (timerBed < kHidingWait || !playerHidingUnderBed) return;
+    optionButton->setActive(false);
+    crossFade("lookBed");
+    wendraLookUnderBed = true;
+    timerBed = safeTimer = 0;
+    allBedButtons->setActive(false);
+    const std::array<std::pair<bool, Ref<soundEffectsBeds>*>, 3> beds{{{hidingUnderBed1, &soundHolder1},
+                                                                       {hidingUnderBed2, &soundHolder2},
+                                                                       {hidingUnderBed3, &soundHolder3}}};
+    for (auto& [hiding, sound] : beds) {
+        if (!hiding) continue;
+        // The hidden player's view turns to her (bedEyes.lookAtWendra on the bed's camera) once
+        // the under-bed views can turn.
+        if (!soundPlaying) {
+            soundPlaying = true;
+            (*sound)->playerCaught();
+        }
+    }
+    if (underBedCapture_)
+        underBedCapture_->startRoutine(underBedCapture_->EndDayUnderBed());
+    else
+        world().reportFault(
+            objectPath(&gameObject()) +
+            ".EnemyAIWendra.gameController: no playerCaughtUnderBed to end the day under a bed");
+    soundPlaying = false;
+}
+
+void EnemyAIWendra::takeOutOf(float dt, bool car) {
+    navComponent->speed = 0;
+    facePlayerBed();
+    if (moving()) crossFade("idle");
+    if (!wendraLookUnderBed) timerBed += dt;
+    const bool stillThere = car ? playerHidingInCar : playerHidingInCoffin || playerHidingInCoffinBackyard;
+    if (timerBed < kHidingWait || !stillThere) return;
+    optionButton->setActive(false);
+    timerBed = safeTimer = 0;
+    allBedButtons->setActive(false);
+    if (car) {
+        startCarButton->setActive(false);
+        forwardButton->setActive(false);
+        reverseButton->setActive(false);
+    }
+    // A capture like the one of her reach: the rest of her step waits for the day to end, and no
+    // second capture starts while the player, out of hiding, stands before her.
+    attackingPlayer = playerGetCaught = true;
+    startRoutine(Playercaught());
+}
+
+void EnemyAIWendra::hearing() {
+    World& w = world();
+    const bool doorInWay = wendraSeeDoor || wendraSeeLockedDoor;
+    if (wendraHearPlayer && !seePlayer && !wendraIsFollow) {
+        GameObject* marker = w.find(kHeardPlayerMarker);
+        target = marker ? &marker->transform() : nav1.get();
+        if (!doorInWay) navComponent->speed = wendrasVarSpeed;
+        setWalkClipSpeed(wendrasAnimSpeed);
+        wendraHearObject = droppingBeartrap = false;
+    }
+    // Asked again on every step: a newer noise takes the name, and she turns to it at once.
+    if (wendraHearObject && !seePlayer && !wendraIsFollow) {
+        GameObject* marker = w.find(kNoiseMarker);
+        target = marker ? &marker->transform() : nav1.get();
+        if (!doorInWay) navComponent->speed = wendrasVarSpeed;
+        setWalkClipSpeed(wendrasAnimSpeed);
+        wendraHearPlayer = droppingBeartrap = false;
+        if (!resetSafeTimer) {
+            resetSafeTimer = true;
+            safeTimer = 0;
+        }
+    }
+}
+
+void EnemyAIWendra::hidingTarget() {
+    // Only a hiding place she saw the player go into becomes her target.
+    if (!seePlayer || !wendraIsFollow) return;
+    if (playerHidingUnderBed) {
+        if (hidingUnderBed1) target = bedtargetTemp1;
+        if (hidingUnderBed2) target = bedtargetTemp2;
+        if (hidingUnderBed3) target = bedtargetTemp3;
+        seePlayer = false;
+        navComponent->stoppingDistance = kBedStopping;
+        droppingBeartrap = false;
+    } else if (playerHidingInCoffin) {
+        target = coffintargetTemp4;
+    } else if (playerHidingInCoffinBackyard) {
+        target = coffintargetTempBY;
+    } else if (playerHidingInCar) {
+        target = cartargetTemp;
+    }
+}
+
 // ---------------------------------------------------------------- her operations
 
 void EnemyAIWendra::WendraDecisions() {
@@ -472,6 +743,25 @@ void EnemyAIWendra::newNav() {
     waypointWaitTime = false;
     safeTimer = 0;
     target = navOfDraw(number);
+}
+
+void EnemyAIWendra::facePlayerBed() {
+    const std::array<std::pair<bool, const Ref<Transform>*>, 6> places{
+        {{hidingUnderBed1, &bedtargetTemp1},
+         {hidingUnderBed2, &bedtargetTemp2},
+         {hidingUnderBed3, &bedtargetTemp3},
+         {hidingInCoffin4, &coffintargetTemp4},
+         {hidingInCoffinBY, &coffintargetTempBY},
+         {hidingInCar, &cartargetTemp}}};
+    for (auto& [hiding, place] : places) {
+        if (!hiding) continue;
+        const Vec3 at = (*place)->position();
+        Vec3 to = at - myTransform->position();
+        to.y = 0;
+        if (to != Vec3(0)) turnTo(math::lookRotation(to));
+        turnTowards(at, speed * world().time().deltaTime);
+        return;
+    }
 }
 
 Routine EnemyAIWendra::dropBearTrap() {

@@ -19,8 +19,10 @@ class NavAgent;
 class NavObstacle;
 class Renderer;
 class WendraGoneText;
+class checkTheCar;
 class fadeUpDownTeddyMusic;
 class playerCaught;
+class playerCaughtUnderBed;
 class playerCrawl;
 class soundEffects;
 class soundEffectsBeds;
@@ -203,7 +205,7 @@ public:
     Routine dropBearTrap(); // a trap left where she searched, ten seconds after
     void WendraDecisions(); // faces a player she follows up close, forgets one who got away
     void facePlayer();      // turns toward her target at her turning rate
-    void facePlayerBed();
+    void facePlayerBed();   // turns toward the hiding place the player is in, at her turning rate
     Routine Playercaught(); // hands a capture over to the player's capture
     void followPlayer();    // starts a chase at the difficulty's speed
     void newNav();          // off to the waypoint of the last draw, clearing up the old noises
@@ -235,9 +237,30 @@ private:
     void attack();
     void nearness(float dt);
 
+    // Doors in her way, met by her door ray.
+    void doors(float dt);
+    void halt();
+    void resumeAfterDoor();
+    void lockedDoor(GameObject& door, float dt, bool opens);
+    void saunaDoor(float dt);
+    void closedDoor(GameObject& door, float dt, const char* openClip);
+    void wardrobeDoor(GameObject& door, float dt);
+    void giveUpLockedDoor(bool sauna);
+    // A hiding place she saw the player use, the noises she heard, and the hiding place's target.
+    void hidingPlaces(float dt);
+    void lookInto(float dt);
+    void takeOutOf(float dt, bool car);
+    void hearing();
+    void hidingTarget();
+
     // Found once when she starts, so that no step of hers looks anything up.
     Ref<Animation> clips_;      // on animationHolder
     Ref<playerCaught> capture_; // on the player
+    // On the game controller, where the house has them: the day's end from under a bed, the car.
+    Ref<playerCaughtUnderBed> underBedCapture_;
+    Ref<checkTheCar> car_;
+    // The door her count of seeClosedDoorTimer is for: the count starts again at the next one.
+    Ref<GameObject> doorCounted_;
 };
 
 } // namespace wendra

@@ -123,20 +123,24 @@ TEST_F(Brain, HearingBothThePlayerAndANoiseHoldsHerWait) {
     brain().wendraHearObject = true;
     stepSeconds(1);
     EXPECT_NEAR(brain().timer, 1, 0.03) << "one of the two lets the wait run";
+    // Both hold it, for the step until her hearing goes after the player rather than the noise.
     brain().wendraHearPlayer = true;
-    stepSeconds(1);
+    steps(1);
     EXPECT_NEAR(brain().timer, 1, 0.03) << "both hold it";
+    EXPECT_FALSE(brain().wendraHearObject);
 }
 
 TEST_F(Brain, EightySecondsWithoutGettingAnywhereGiveUpATargetThatIsNotThePlayer) {
     loadRoom();
     blindfold();
-    brain().target = &at("Nav16").transform();
+    // On her way to a noise she heard a while ago.
+    loadText(R"j({"objects": [{"name": "TempNavObjects(Clone)", "position": [22.5, 0, -12]}]})j");
+    brain().target = &at("TempNavObjects(Clone)").transform();
     brain().safeTimer = 79.97f;
-    brain().wendraHearObject = true;
+    brain().wendraHearObject = brain().resetSafeTimer = true;
     steps(1);
     EXPECT_EQ(brain().safeTimer, 79.99f);
-    EXPECT_EQ(targetName(), "Nav16");
+    EXPECT_EQ(targetName(), "TempNavObjects(Clone)");
     steps(1);
     EXPECT_EQ(brain().safeTimer, 0);
     EXPECT_FALSE(brain().wendraHearObject);
@@ -255,7 +259,7 @@ TEST_F(Brain, SheAttacksAPlayerSeenWithinReachAndInNoHidingPlace) {
             // Left to the bed's own check, she is not stopped with a capture nothing will end.
             stepSeconds(2);
             EXPECT_FALSE(brain().playerGetCaught);
-            EXPECT_GT(agent().speed, 0);
+            EXPECT_GT(brain().timerBed, 1.9f) << "she stands at the bed, about to look under it";
         }
     }
 }
@@ -395,12 +399,19 @@ TEST_F(Brain, TheTeddyAndTheCarsEngineSetHerOnThePlayerUnseenButNotInPractice) {
         blindfold();
         placePlayer({-20, 0, 15});
         brain().*c.cause = true;
-        // The engine runs with the player in the car, where she does not take them by her reach.
-        brain().playerHidingInCar = c.cause == &EnemyAIWendra::playerStartCar;
+        // The engine runs with the player in the car, where she does not take them by her reach:
+        // she makes for the car's side.
+        const bool car = c.cause == &EnemyAIWendra::playerStartCar;
+        brain().playerHidingInCar = car;
+        brain().cartargetTemp = &at("Nav12").transform();
         stepSeconds(7);
         EXPECT_EQ(brain().wendraIsFollow, c.chase);
         EXPECT_EQ(brain().huntPlayer, c.chase);
-        EXPECT_EQ(targetName() == "Player", c.chase);
+        if (c.chase) {
+            EXPECT_EQ(targetName(), car ? "Nav12" : "Player");
+        } else {
+            EXPECT_NE(targetName(), "Player");
+        }
         if (c.cause == &EnemyAIWendra::playerStartCar)
             EXPECT_EQ(brain().seePlayer, c.chase) << "the engine tells her where the player is";
         else
