@@ -162,8 +162,9 @@ def car_body():
         box("Grille", (0, 0.78, CAR_L / 2 + 0.01), (0.9, 0.32, 0.02), *chrome, collider=False),
         box("BumperF", (0, 0.45, CAR_L / 2 + 0.06), (CAR_W + 0.06, 0.12, 0.1), *chrome, collider=False),
         box("BumperR", (0, 0.45, -CAR_L / 2 - 0.06), (CAR_W + 0.06, 0.12, 0.1), *chrome, collider=False),
-        box("Dash", (0, 1.15, 0.45), (CAR_W - 0.2, 0.22, 0.3), "darkWood", (0.2, 0.14, 0.1), collider=False),
-        box("Wheel", (DRIVER[0], 1.25, 0.25), (0.38, 0.03, 0.38), *dark, mesh="cylinder", rot=(-62, 0, 0),
+        box("Dash", (0, 0.98, 0.45), (CAR_W - 0.2, 0.2, 0.3), "darkWood", (0.2, 0.14, 0.1), collider=False),
+        # Low in front of the driver: from the seat it is the top of its rim under the windscreen.
+        box("Wheel", (DRIVER[0], 0.97, 0.28), (0.3, 0.03, 0.3), *dark, mesh="cylinder", rot=(-60, 0, 0),
             collider=False),
         box("SeatF", (0, 0.85, -0.45), (CAR_W - 0.3, 0.14, 0.5), "wornFabric", (0.3, 0.2, 0.15), collider=False),
         box("SeatFBack", (0, 1.2, -0.72), (CAR_W - 0.3, 0.6, 0.1), "wornFabric", (0.3, 0.2, 0.15), collider=False),
@@ -212,9 +213,10 @@ def car(reg, objects):
     reg.path("ui.carButton", button)
     pedals = find(objects, controls)
     pedals.setdefault("children", []).extend([
-        ui.button("startCarButton", (0.5, 0.5), (110, 110), "icon-car-key", active=True),
-        ui.button("forwardButton", (0.75, 0.5), (110, 110), "icon-car-forward"),
-        ui.button("reverseButton", (0.25, 0.5), (110, 110), "icon-car-reverse"),
+        # Right of the hide button, which leads out of the car.
+        ui.button("startCarButton", (0.85, 0.5), (110, 110), "icon-car-key", active=True),
+        ui.button("forwardButton", (1.05, 0.5), (110, 110), "icon-car-forward"),
+        ui.button("reverseButton", (0.15, 0.5), (110, 110), "icon-car-reverse"),
     ])
 
 
