@@ -228,8 +228,9 @@ def crawl_space(reg, objects):
 def start_hint(reg, objects):
     messages = find(objects, f"{C}/Messages")
     messages["children"].append(obj("needToGetOutText", active=False, comps={
-        "RectTransform": ui.rect((0.5, 0.7), (900, 60)),
-        "Text": {"text": "The door is locked from outside. I have to find a way out of here.", "fontSize": 28,
+        # Between the stick and the buttons on the right, as the other hints are, over the aim.
+        "RectTransform": ui.rect((0.24, 0.66), (0, 60), anchor_max=(0.66, 0.66)),
+        "Text": {"text": "Where am I? I have to get out of here.", "fontSize": 28,
                  "alignment": "middleCenter", "color": ui.INK, "bestFit": True, "minFontSize": 16},
         "TextInactivate": {}}))
     # Across the bedroom's way to its door, a step from the bed: the first thing the player does.
