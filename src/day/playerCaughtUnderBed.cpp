@@ -16,6 +16,7 @@
 #include "player/bedButton.h"
 #include "player/bedButton2.h"
 #include "player/bedButton3.h"
+#include "player/bedEyes.h"
 
 namespace wendra {
 
@@ -63,6 +64,11 @@ void playerCaughtUnderBed::resetBeds() {
     Ref<GameObject>* cameras[] = {&bedCam1, &bedCam2, &bedCam3};
     for (int i = 0; i < 3; ++i) {
         if (!(*holders[i])->activeInHierarchy()) continue;
+        // The view that turned to her looks about freely again next time.
+        if (bedEyes* eyes = (*cameras[i])->getComponent<bedEyes>()) {
+            eyes->lookAtWendra = false;
+            if (eyes->playerStopscript) eyes->playerStopscript->setEnabled(true);
+        }
         (*cameras[i])->transform().setLocalEulerAngles(looks[i]);
         (*holders[i])->setActive(false);
     }

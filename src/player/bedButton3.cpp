@@ -8,13 +8,14 @@ namespace wendra {
 
 WENDRA_REGISTER_COMPONENT(bedButton3);
 
-void bedButton3::describe(Fields& f) {
-    WENDRA_FIELDS(f, PlayerHiding, hideTexture, UnhideTexture);
-    // Not in the house until the hiding places are built.
-    WENDRA_OPTIONAL_FIELDS(f, player, wendra, underBed, underBedCam, playerPosition, joystick, crouchButton,
-                           dropButtonHolder, shootButtonHolder, shootGunButtonHolder, sprayButtonHolder,
-                           pickupButton, openDoorButton, mittenRing, soundHolder, spraySoundholder,
-                           sprayParticle, sprayButton, button, btn1);
-}
+const HidingPlace bedButton3::kPlace{.viewField = "underBed",
+                                     .hidden = &EnemyAIWendra::playerHidingUnderBed,
+                                     .spot = &EnemyAIWendra::hidingUnderBed3,
+                                     .cameraAngles = {0, -90, 0},
+                                     .leaveAngles = {0, -90, 0},
+                                     .goIn = &soundEffects::underBed,
+                                     .comeOut = &soundEffects::fromBed};
+
+bedButton3::bedButton3() : HideToggle(kPlace) {}
 
 } // namespace wendra

@@ -8,13 +8,16 @@ namespace wendra {
 
 WENDRA_REGISTER_COMPONENT(coffinButton);
 
-void coffinButton::describe(Fields& f) {
-    WENDRA_FIELDS(f, PlayerHiding, hideTexture, UnhideTexture, lockRotXNer, lockRotXUpp);
-    // Not in the house until the hiding places are built.
-    WENDRA_OPTIONAL_FIELDS(f, player, wendra, inCoffin, underBedCam, coffinLock, playerPosition, joystick,
-                           crouchButton, dropButtonHolder, shootButtonHolder, shootGunButtonHolder,
-                           sprayButtonHolder, pickupButton, openDoorButton, mittenRing, soundHolder,
-                           spraySoundholder, sprayParticle, sprayButton, button, btn1);
-}
+const HidingPlace coffinButton::kPlace{.viewField = "inCoffin",
+                                       .hidden = &EnemyAIWendra::playerHidingInCoffin,
+                                       .spot = &EnemyAIWendra::hidingInCoffin4,
+                                       .cameraAngles = {0, -180, 0},
+                                       .leaveAngles = {0, 0, 0},
+                                       .goIn = &soundEffects::CoffinIn,
+                                       .comeOut = &soundEffects::CoffinUt,
+                                       .lid = true,
+                                       .lidAngles = true};
+
+coffinButton::coffinButton() : HideToggle(kPlace) {}
 
 } // namespace wendra

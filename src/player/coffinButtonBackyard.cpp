@@ -8,13 +8,16 @@ namespace wendra {
 
 WENDRA_REGISTER_COMPONENT(coffinButtonBackyard);
 
-void coffinButtonBackyard::describe(Fields& f) {
-    WENDRA_FIELDS(f, PlayerHiding, hideTexture, UnhideTexture, lockRotXNer, lockRotXUpp);
-    // Not in the house until the hiding places are built.
-    WENDRA_OPTIONAL_FIELDS(f, player, wendra, inCoffin, underBedCam, coffinLock, playerPosition, joystick,
-                           crouchButton, dropButtonHolder, shootButtonHolder, shootGunButtonHolder,
-                           sprayButtonHolder, pickupButton, openDoorButton, mittenRing, soundHolder,
-                           spraySoundholder, sprayParticle, sprayButton, button, btn1);
-}
+const HidingPlace coffinButtonBackyard::kPlace{.viewField = "inCoffin",
+                                               .hidden = &EnemyAIWendra::playerHidingInCoffinBackyard,
+                                               .spot = &EnemyAIWendra::hidingInCoffinBY,
+                                               .cameraAngles = {0, -180, 0},
+                                               .leaveAngles = {0, 0, 0},
+                                               .goIn = &soundEffects::CoffinIn,
+                                               .comeOut = &soundEffects::CoffinUt,
+                                               .lid = true,
+                                               .lidAngles = true};
+
+coffinButtonBackyard::coffinButtonBackyard() : HideToggle(kPlace) {}
 
 } // namespace wendra

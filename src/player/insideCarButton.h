@@ -1,44 +1,29 @@
 #pragma once
-// The hide button of the hiding place inside the car: it takes the player in and out, and tells Wendra
-// where the player hides. Only its state is here so far, which the end of a day clears; hiding
-// comes with the hiding places.
-#include "platform/core/Component.h"
-#include "platform/core/GameObject.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
-
-#include <string>
+// The hide button of the hiding place inside the car in the garage. Sitting in it the player has
+// the car's own controls instead of those of play, and getting out stops an engine left running.
+#include "player/HideToggle.h"
 
 namespace wendra {
 
-class EnemyAIWendra;
-class soundEffects;
+class checkTheCar;
 
-class insideCarButton : public Component {
+class insideCarButton : public HideToggle {
     WENDRA_COMPONENT(insideCarButton)
 public:
+    insideCarButton();
+    static const HidingPlace kPlace;
     void describe(Fields& f) override;
 
-    Ref<GameObject> player;
-    Ref<EnemyAIWendra> wendra;
-    Ref<GameObject> inCoffin;       // the view from inside, shown while the player hides
-    Ref<GameObject> underBedCam;    // the camera inside
-    Ref<GameObject> playerPosition; // where the player stands on leaving
-    bool PlayerHiding = false;      // the player is in this hiding place
-    // The controls taken away while hidden.
-    Ref<GameObject> joystick, crouchButton, dropButtonHolder, shootButtonHolder, shootGunButtonHolder,
-        sprayButtonHolder, pickupButton, openDoorButton, mittenRing;
-    Ref<soundEffects> soundHolder;
-    Ref<GameObject> spraySoundholder, sprayParticle, sprayButton;
-    std::string hideTexture, UnhideTexture; // the button's face outside and inside
-    Ref<Image> button;
-    Ref<Button> btn1;
-    float lockRotXNer = 0, lockRotXUpp = 0; // degrees of the lid about its sideways axis, shut and open
-    // The car's own controls and sounds, and what the player holds outside it.
     Ref<GameObject> startButton, reverseButton, forwardButton;
-    Ref<GameObject> gameController; // carries checkTheCar
-    Ref<GameObject> engineOffSound, engineOnSound, engineStartSound;
-    Ref<GameObject> objectsHolder;
+    Ref<checkTheCar> gameController;
+    Ref<GameObject> engineOffSound, engineOnSound, engineStartSound; // each sounds while shown
+    Ref<GameObject> objectsHolder; // what the player holds, put away while seated
+
+private:
+    void hidControls() override;
+    void afterGoIn() override;
+    void shownControls() override;
+    void afterComeOut() override;
 };
 
 } // namespace wendra

@@ -12,7 +12,9 @@
 #include "platform/core/World.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/ui/ScreenTexture.h"
+#include "player/CameraFollowExample.h"
 #include "player/bedButton2.h"
+#include "player/bedEyes2.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -181,6 +183,12 @@ TEST_F(InTheHouse, PulledOutFromUnderABedTheNextMorningBegins) {
     GameObject& leave = at("Canvas/AllBedButtons/bedButton2");
     leave.setActive(true);
     leave.getComponent<bedButton2>()->PlayerHiding = true;
+    // She has looked under the bed: the view turned to her and its look is off.
+    GameObject& view = at("House/Upper/Bedroom2/Bed2/underBed2/BedCam2");
+    seconds(0.02);
+    view.getComponent<bedEyes2>()->lookAtWendra = true;
+    seconds(0.02);
+    ASSERT_FALSE(view.getComponent<CameraFollowExample>()->enabled());
     auto& underBed = controller<playerCaughtUnderBed>();
     underBed.startRoutine(underBed.EndDayUnderBed());
     seconds(6.9);
@@ -192,6 +200,8 @@ TEST_F(InTheHouse, PulledOutFromUnderABedTheNextMorningBegins) {
     EXPECT_FALSE(brain.wendraLookUnderBed);
     EXPECT_FALSE(leave.activeSelf());
     EXPECT_FALSE(leave.getComponent<bedButton2>()->PlayerHiding);
+    EXPECT_FALSE(view.getComponent<bedEyes2>()->lookAtWendra);
+    EXPECT_TRUE(view.getComponent<CameraFollowExample>()->enabled()) << "the next hiding looks about again";
     // Unlike after the other captures, the stick is left half seen for the morning.
     EXPECT_FLOAT_EQ(at("Canvas/JoystickParent/Joystick").getComponent<ScreenTexture>()->color.a, 0.5f);
     EXPECT_EQ(controller<startNewDay>().daysCounter, 2);

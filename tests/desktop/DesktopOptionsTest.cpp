@@ -97,7 +97,7 @@ TEST(DesktopOptions, OwnKeysReplaceTheDefaultKeysAndTargetsReplaceOneAction) {
     DesktopOptions o = DesktopOptions::parse(
         "key Z = forward\nkey Left Shift = jump\nkey Z = back\nkey Q = left\n"
         "key P = right\nkey E = hand\nkey G = door\nkey X = drop\n"
-        "key Left Ctrl = crouch\nkey Tab = menu\nkey F10 = fullscreen\n"
+        "key Left Ctrl = crouch\nkey R = hide\nkey Tab = menu\nkey F10 = fullscreen\n"
         "target hand = myHand @Grabber.button\nframeCap = 0 # no cap\nbrightness = -3\n",
         "d.txt", errors);
     ASSERT_EQ(errors.size(), 1u);
@@ -175,10 +175,11 @@ TEST(DesktopOptions, AFileCutShortLeavesNoActionWithoutAKey) {
         << "all but Up, for forward has W";
     EXPECT_EQ(o.bindings.forKey("Space"), DesktopAction::Jump);
     EXPECT_EQ(o.bindings.forKey("Escape"), DesktopAction::Menu);
-    ASSERT_EQ(errors.size(), 10u) << "one for each action with default keys but forward";
+    ASSERT_EQ(errors.size(), 11u) << "one for each action with default keys but forward";
     EXPECT_EQ(errors[0], "desktop.txt: no key is bound to back; it keeps its default keys S, Down");
     EXPECT_EQ(errors[4], "desktop.txt: no key is bound to hand; it keeps its default keys E, MouseLeft");
-    EXPECT_EQ(errors[9], "desktop.txt: no key is bound to fullscreen; it keeps its default key F11");
+    EXPECT_EQ(errors[8], "desktop.txt: no key is bound to hide; it keeps its default key H");
+    EXPECT_EQ(errors[10], "desktop.txt: no key is bound to fullscreen; it keeps its default key F11");
 
     // Wherever a write might have stopped.
     for (std::size_t cut = 0; cut <= full.size(); ++cut) {

@@ -82,12 +82,15 @@ TEST_F(Opening, EachControlOfTheHouseThatAKeyPressesCarriesItsPrompt) {
     world().step(1.0 / 60);
     EXPECT_EQ(shown(), "menu=Esc@Canvas/OptionButton") << "the opening has only the option button";
     stepTo(23);
-    // The hand, the door and the drop come with what the player looks at and carries.
+    // The hand, the door and the drop come with what the player looks at and carries; the hide
+    // button with the bed the player gets up beside.
     for (const char* b : {"Canvas/pickUpButton", "Canvas/openDoorButton", "Canvas/dropObjectButton"})
         world().findByPath(b)->setActive(true);
-    EXPECT_EQ(shown(),
-              "hand=E@Canvas/pickUpButton door=F@Canvas/openDoorButton drop=Q@Canvas/dropObjectButton "
-              "crouch=C@Canvas/CrouchButtonParent/PlayerHukarSigButton menu=Esc@Canvas/OptionButton");
+    EXPECT_EQ(
+        shown(),
+        "hand=E@Canvas/pickUpButton door=F@Canvas/openDoorButton drop=Q@Canvas/dropObjectButton "
+        "crouch=C@Canvas/CrouchButtonParent/PlayerHukarSigButton hide=H@Canvas/AllBedButtons/bedButton1 "
+        "menu=Esc@Canvas/OptionButton");
 }
 
 class OpeningMenu : public Opening, public ::testing::WithParamInterface<bool> {};

@@ -204,6 +204,30 @@ std::vector<Screen> screens() {
              w.runFrames(2, kFrame);
          },
          {}},
+        // The first hint, on the way from the bed to the bedroom's door, with the practice's message.
+        {"FirstHint",
+         DeviceKind::Phone,
+         [](World& w) {
+             houseWithEveryControl(w);
+             show(w, "Canvas/Messages/needToGetOutText");
+             w.runFrames(2, kFrame);
+         },
+         {}},
+        // Seated in the car: the way out, the key and the pedals in place of the controls of play.
+        {"InTheCar",
+         DeviceKind::Phone,
+         [](World& w) {
+             house(w);
+             // Away from the bed the player gets up beside.
+             for (const char* p :
+                  {"Canvas/JoystickParent", "Canvas/CrouchButtonParent", "Canvas/AllBedButtons/bedButton1"})
+                 show(w, p, false);
+             for (const char* p : {"Canvas/AllBedButtons/carButton", "Canvas/CarControls",
+                                   "Canvas/CarControls/forwardButton", "Canvas/CarControls/reverseButton"})
+                 show(w, p);
+             w.runFrames(2, kFrame);
+         },
+         {}},
         {"PlayWithNeedHints", DeviceKind::Phone, houseWithEveryControl,
          eachHint(need, "Canvas/Hints/NeedTexts")},
         {"PlayWithNameHints", DeviceKind::Phone, houseWithEveryControl,

@@ -29,6 +29,7 @@ import doors  # noqa: E402
 import garage  # noqa: E402
 import garden  # noqa: E402
 import ground  # noqa: E402
+import hiding  # noqa: E402
 import items  # noqa: E402
 import rig  # noqa: E402
 import senses  # noqa: E402
@@ -138,6 +139,7 @@ def scene(with_day=True):
     attach(objects, reg["DoorRay"], {"openDoors": rig.door_ray_wiring(reg)})
     attach(objects, reg["Spider"], {"spiderControll": attic.spider_wiring(reg)})
     senses.build(reg, objects)
+    hiding.build(reg, objects)
     # The cell's camera keeps the player's hand from the planks; the trap outside it names her eyes.
     find(objects, reg["prison.camSee"])["components"]["cameraSeeTrigger"]["player"] = reg["PickUpRay"]
     find(objects, reg["prison.trap"])["components"]["wendraClosePrisondoor"]["wendraEyes"] = reg["WendraEyes"]

@@ -62,7 +62,7 @@ WAYPOINTS = [
     (1.0, UPPER, 8.0),      # upper corridor, west end
     (16.0, BASEMENT, 7.5),  # cellar
     (11.0, BASEMENT, 7.0),  # prison room
-    (23.5, GROUND, 4.5),    # garage
+    (25.6, GROUND, 4.5),    # garage, beside the car
 ]
 
 WENDRA_START = (17.5, BASEMENT, 5.5)  # the cellar, where she is put at the end of a day

@@ -64,7 +64,7 @@ NAME_TEXTS = [
     ("freezeTrapText", "Freeze trap"),
 ]
 
-# The hide toggle of each bed's button, whose hiding comes with the hiding places.
+# The hide toggle of each bed's button; hiding.py wires them to their beds.
 HIDE_TOGGLES = ["bedButton", "bedButton2", "bedButton3"]
 
 DAYS = [
@@ -238,8 +238,9 @@ def build(reg, with_day=True):
         obj("AllBedButtons", comps={"RectTransform": rect((0.5, 0.17), (300, 100))}, children=[
             button(f"bedButton{i}", (0.5, 0.5), (280, 90), "icon-hide-bed", extra={HIDE_TOGGLES[i - 1]: {}})
             for i in (1, 2, 3)]),
-        obj("CarControls", active=False, comment="Shown while the player sits in the car.", comps={
-            "RectTransform": rect((0.5, 0.15), (600, 120)), "Image": {"sprite": "car-pedals"}}),
+        # The car's own controls, shown while the player sits in the car: the key in front, the
+        # pedals once the engine runs.
+        obj("CarControls", active=False, comps={"RectTransform": rect((0.5, 0.15), (600, 120))}),
         # The controls that come with what the player carries: fire, spray, the remote.
         obj("DiffButtons", comps={"RectTransform": rect((0.72, 0.56), (110, 220))}, children=[
             button("shootButton", (0.5, 0.75), (100, 100), "icon-shoot-circle"),

@@ -268,7 +268,7 @@ std::string DesktopOptions::defaultText() {
     out << "\n# The on-screen controls each action presses: object names or @Component.field paths,\n"
            "# tried in order; the first that is shown and can be used is pressed.\n";
     for (DesktopAction a : {DesktopAction::Hand, DesktopAction::Door, DesktopAction::Drop,
-                            DesktopAction::Crouch, DesktopAction::Menu}) {
+                            DesktopAction::Crouch, DesktopAction::Hide, DesktopAction::Menu}) {
         out << "target " << actionName(a) << " =";
         for (auto& t : d.bindings.targets(a))
             out << " " << t;

@@ -8,7 +8,7 @@ namespace wendra {
 
 namespace {
 
-constexpr std::array<std::pair<DesktopAction, std::string_view>, 12> kActions{{
+constexpr std::array<std::pair<DesktopAction, std::string_view>, 13> kActions{{
     {DesktopAction::Forward, "forward"},
     {DesktopAction::Back, "back"},
     {DesktopAction::Left, "left"},
@@ -18,6 +18,7 @@ constexpr std::array<std::pair<DesktopAction, std::string_view>, 12> kActions{{
     {DesktopAction::Door, "door"},
     {DesktopAction::Drop, "drop"},
     {DesktopAction::Crouch, "crouch"},
+    {DesktopAction::Hide, "hide"},
     {DesktopAction::Menu, "menu"},
     {DesktopAction::Fullscreen, "fullscreen"},
     {DesktopAction::Captions, "captions"},
@@ -85,6 +86,7 @@ bool pressesControl(DesktopAction action) {
     case DesktopAction::Door:
     case DesktopAction::Drop:
     case DesktopAction::Crouch:
+    case DesktopAction::Hide:
     case DesktopAction::Menu:
         return true;
     default:
@@ -111,6 +113,7 @@ KeyBindings KeyBindings::defaults() {
              {"MouseRight", A::Door},
              {"Q", A::Drop},
              {"C", A::Crouch},
+             {"H", A::Hide},
              {"Escape", A::Menu},
              {"F11", A::Fullscreen},
          })
@@ -120,6 +123,7 @@ KeyBindings KeyBindings::defaults() {
              {"x", A::Hand},
              {"y", A::Door},
              {"b", A::Crouch},
+             {"leftshoulder", A::Hide},
              {"rightshoulder", A::Drop},
              {"start", A::Menu},
          })
@@ -130,6 +134,9 @@ KeyBindings KeyBindings::defaults() {
     b.setTargets(A::Door, {"@pressOpenDoor.btn1", "openDoorButton"});
     b.setTargets(A::Drop, {"@dropObjects.btn1", "dropObjectButton", "dropButton"});
     b.setTargets(A::Crouch, {"@playerCrawl.btn1", "crouchButton"});
+    // One hiding place at a time shows its button, so the first shown of them is the one.
+    b.setTargets(A::Hide, {"@bedButton.btn1", "@bedButton2.btn1", "@bedButton3.btn1", "@coffinButton.btn1",
+                           "@coffinButtonBackyard.btn1", "@insideCarButton.btn1"});
     b.setTargets(A::Menu, {"@clickOptionButtonIG.btn1", "@closeOptionMenuIG.btn1", "optionButton"});
     return b;
 }

@@ -20,6 +20,7 @@ enum class DesktopAction {
     Door,       // the door button
     Drop,       // the drop button
     Crouch,     // the crouch button
+    Hide,       // the hide button of the hiding place the player is by or in
     Menu,       // the in-game option menu, open or close
     Fullscreen, // window and full screen
     Captions    // captions on and off; the last, so that the actions can be counted through
