@@ -6,6 +6,7 @@
 #include "enemy/wendraRestart.h"
 #include "game/SettingsKeys.h"
 #include "hazards/playerInBeartrap.h"
+#include "house/InventoryController.h"
 #include "house/PickUp.h"
 #include "house/openDoors.h"
 #include "platform/core/Registry.h"
@@ -44,6 +45,10 @@ void playerCaught::start() {
         playerStop = camera;
         playerStopscript = camera->getComponent<CameraFollowExample>();
     }
+    inventory_ = gameController->getComponent<InventoryController>();
+    if (!inventory_ && gameController)
+        world().reportFault(objectPath(&gameObject()) + ".playerCaught.gameController: " +
+                            objectPath(gameController.get()) + " carries no InventoryController");
 }
 
 EnemyAIWendra* playerCaught::brain() const {
@@ -120,7 +125,8 @@ void playerCaught::commonSteps(Blood blood, bool fall) {
             if (*hide) (*hide)->setActive(false);
     dooropener->playerTaken = true;
     seeHolder->playerTaken = true;
-    // The carried item is dropped by the inventory's own check once it has one.
+    // What the player carried falls where they were taken.
+    inventory_->CheckInventory();
 }
 
 void playerCaught::playDie() {
