@@ -125,7 +125,7 @@ void EnemyAIWendra::describe(Fields& f) {
                            wendraGoneEasyShotText, wendraGoneNormalShotText, wendraGoneHardShotText,
                            wendraGoneExtremeShotText);
 
-    WENDRA_OPS(f, WendraDecisions, facePlayer, followPlayer, newNav);
+    WENDRA_OPS(f, WendraDecisions, facePlayer, followPlayer, newNav, backOnPatrol);
     WENDRA_ROUTINES(f, dropBearTrap, Playercaught, cleaning);
 }
 
@@ -500,6 +500,16 @@ void EnemyAIWendra::newNav() {
     waypointWaitTime = false;
     safeTimer = 0;
     target = navOfDraw(number);
+}
+
+void EnemyAIWendra::backOnPatrol() {
+    wendraIsFollow = seePlayerTimer = false;
+    startTimerSearch = WendraSearching = WendraSearch = false;
+    timerSee = timerSearch = safeTimer = 0;
+    waypointStop = false;
+    waypointStart = true;
+    drawWaypoint();
+    newNav();
 }
 
 Routine EnemyAIWendra::dropBearTrap() {

@@ -214,6 +214,9 @@ public:
     void followPlayer();    // starts a chase at the difficulty's speed
     void newNav();          // off to the waypoint of the last draw, clearing up the old noises
     Routine cleaning();     // what fell as she went by put back, a while after
+    // A new day finds her on her round: the chase, the search and the stop of a capture that
+    // ended the day before are forgotten, and she is off to a fresh waypoint at her patrol's pace.
+    void backOnPatrol();
 
 private:
     Ref<Transform> navOfDraw(float draw) const;
