@@ -71,8 +71,15 @@ void playerCaught::update(float dt) {
         her.hidingUnderBed1 = her.hidingUnderBed2 = her.hidingUnderBed3 = false;
         her.hidingInCoffin4 = her.hidingInCoffinBY = her.hidingInCar = false;
     }
-    if (wendraTakePlayer && !spiderBitePlayer && !explodingPlayer) startOnce(faceWendra());
+    // Held, the eye goes on turning toward what has the player, frame by frame, until the end
+    // of the day takes over: a player caught while looking away sees who caught them.
+    const bool held = !sequence_.done();
+    if (wendraTakePlayer && !spiderBitePlayer && !explodingPlayer) {
+        if (held) turnEyeTo(*wendraEye);
+        startOnce(faceWendra());
+    }
     if (spiderBitePlayer && !wendraTakePlayer && !explodingPlayer) {
+        if (held) turnEyeTo(*spiderPos);
         startOnce(faceSpider());
         ai->dontHitPlayer = true;
     }
