@@ -609,7 +609,7 @@ Routine EnemyAIWendra::Playercaught() {
         engineOffSound->setActive(false);
         break;
     case From::Floor:
-        // The spider gives up a player she has, and goes home.
+        // The spider gives up the player she now holds, and goes home.
         if (Spider->gameObject().activeInHierarchy()) Spider->wendraCaughtPlayer();
         co_await waitSeconds(kBlowWindUp);
         playerSounds->playerGetHit();
