@@ -156,6 +156,9 @@ Routine endDay::EndDay() {
 
     EnemyAIWendra& brain = *Wendra;
     brain.playerGetCaught = brain.attackingPlayer = brain.huntPlayer = false;
+    // A capture leaves her mid-chase and stopped; left so, the next morning she would stand
+    // where she was put for the chase's and the search's length and leave a trap by the bed.
+    brain.backOnPatrol();
     brain.setEnabled(false);
     brain.playerFallDeath = brain.dontHitPlayer = brain.playerInHole = brain.spiderIsDead = false;
     brain.hitByPepper = brain.hitByPepperStart = brain.wendraPepperReact = false;

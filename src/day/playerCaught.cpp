@@ -6,6 +6,7 @@
 #include "enemy/wendraRestart.h"
 #include "game/SettingsKeys.h"
 #include "hazards/playerInBeartrap.h"
+#include "house/InventoryController.h"
 #include "house/PickUp.h"
 #include "house/openDoors.h"
 #include "platform/core/Registry.h"
@@ -44,6 +45,10 @@ void playerCaught::start() {
         playerStop = camera;
         playerStopscript = camera->getComponent<CameraFollowExample>();
     }
+    inventory_ = gameController->getComponent<InventoryController>();
+    if (!inventory_ && gameController)
+        world().reportFault(objectPath(&gameObject()) + ".playerCaught.gameController: " +
+                            objectPath(gameController.get()) + " carries no InventoryController");
 }
 
 EnemyAIWendra* playerCaught::brain() const {
@@ -66,8 +71,15 @@ void playerCaught::update(float dt) {
         her.hidingUnderBed1 = her.hidingUnderBed2 = her.hidingUnderBed3 = false;
         her.hidingInCoffin4 = her.hidingInCoffinBY = her.hidingInCar = false;
     }
-    if (wendraTakePlayer && !spiderBitePlayer && !explodingPlayer) startOnce(faceWendra());
+    // Held, the eye goes on turning toward what has the player, frame by frame, until the end
+    // of the day takes over: a player caught while looking away sees who caught them.
+    const bool held = !sequence_.done();
+    if (wendraTakePlayer && !spiderBitePlayer && !explodingPlayer) {
+        if (held) turnEyeTo(*wendraEye);
+        startOnce(faceWendra());
+    }
     if (spiderBitePlayer && !wendraTakePlayer && !explodingPlayer) {
+        if (held) turnEyeTo(*spiderPos);
         startOnce(faceSpider());
         ai->dontHitPlayer = true;
     }
@@ -120,7 +132,8 @@ void playerCaught::commonSteps(Blood blood, bool fall) {
             if (*hide) (*hide)->setActive(false);
     dooropener->playerTaken = true;
     seeHolder->playerTaken = true;
-    // The carried item is dropped by the inventory's own check once it has one.
+    // What the player carried falls where they were taken.
+    inventory_->CheckInventory();
 }
 
 void playerCaught::playDie() {

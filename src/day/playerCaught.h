@@ -13,6 +13,7 @@ class CameraFollowExample;
 class EnemyAIWendra;
 class FPSControllerNEW;
 class Footsteps;
+class InventoryController;
 class PickUp;
 class openDoors;
 class playerCrawl;
@@ -77,7 +78,8 @@ private:
     void handOver();
     void startOnce(Routine sequence);
     mutable bool brainMissingReported_ = false;
-    RoutineHandle sequence_; // the death under way, started once however long its flag stays set
+    RoutineHandle sequence_;             // the death under way, started once however long its flag stays set
+    Ref<InventoryController> inventory_; // on the game controller
 };
 
 } // namespace wendra

@@ -1,13 +1,19 @@
 #include "enemy/EnemyAIWendra.h"
 
+#include "audio/WendraSounds.h"
 #include "audio/fadeUpDownTeddyMusic.h"
+#include "audio/fadeUpDownWendraHunt.h"
 #include "audio/soundEffects.h"
 #include "audio/soundEffectsBeds.h"
 #include "day/WendraGoneText.h"
 #include "day/playerCaught.h"
 #include "day/playerCaughtUnderBed.h"
+#include "enemy/WendraFootstep.h"
 #include "game/SettingsKeys.h"
 #include "hazards/checkTheCar.h"
+#include "hazards/playerInBeartrap.h"
+#include "hazards/spiderControll.h"
+#include "house/furnitureControlls.h"
 #include "platform/animation/Animation.h"
 #include "platform/bodies/Collider.h"
 #include "platform/bodies/Physics.h"
@@ -64,6 +70,7 @@ constexpr float kBedStopping = 2; // m short of a bed's target her agent stops
 // The noise markers she goes to, by the names every noise of the house gives them.
 constexpr const char* kNoiseMarker = "TempNavObjects(Clone)";
 constexpr const char* kHeardPlayerMarker = "TempNav(Clone)";
+constexpr float kCleanDelay = 15; // s before what fell as she went by is put back
 
 // Chase speed and the "Walk" clip's speed by difficulty; a difficulty she does not know keeps the
 // scene's values.
@@ -135,7 +142,7 @@ void EnemyAIWendra::describe(Fields& f) {
                            wendraGoneEasyShotText, wendraGoneNormalShotText, wendraGoneHardShotText,
                            wendraGoneExtremeShotText);
 
-    WENDRA_OPS(f, WendraDecisions, facePlayer, followPlayer, newNav);
+    WENDRA_OPS(f, WendraDecisions, facePlayer, followPlayer, newNav, backOnPatrol);
     WENDRA_OPS(f, facePlayerBed);
     WENDRA_ROUTINES(f, dropBearTrap, Playercaught, cleaning);
 }
@@ -172,6 +179,15 @@ void EnemyAIWendra::start() {
     clips_ = animationHolder->getComponent<Animation>();
     if (!clips_ && animationHolder)
         reportMissing("animationHolder", objectPath(animationHolder.get()) + " carries no Animation");
+    steps_ = animationHolder->getComponent<WendraFootstep>();
+    if (!steps_ && animationHolder)
+        reportMissing("animationHolder", objectPath(animationHolder.get()) + " carries no WendraFootstep");
+    furniture_ = gameController->getComponent<furnitureControlls>();
+    if (!furniture_ && gameController)
+        reportMissing("gameController", objectPath(gameController.get()) + " carries no furnitureControlls");
+    bloodScreens_ = gameController->getComponent<playerInBeartrap>();
+    if (!bloodScreens_ && gameController)
+        reportMissing("gameController", objectPath(gameController.get()) + " carries no playerInBeartrap");
     capture_ = Player->getComponent<playerCaught>();
     if (!capture_ && Player) reportMissing("Player", objectPath(Player.get()) + " carries no playerCaught");
 
@@ -185,6 +201,10 @@ void EnemyAIWendra::start() {
         wendrasVarSpeed = chase->speed;
         wendrasAnimSpeed = chase->clipSpeed;
     }
+}
+
+bool EnemyAIWendra::nightmare() const {
+    return world().settings().getInt(keys::NightMareOnOff) == 1;
 }
 
 void EnemyAIWendra::reportMissing(std::string_view field, const std::string& what) {
@@ -355,9 +375,10 @@ void EnemyAIWendra::sighting(bool practice) {
     wendraHearPlayer = wendraHearObject = false;
     timerSee = 0;
     safeTimer = 0;
-    // In nightmare mode the hunt's music (fadeUpDownWendraHunt.startFade on
-    // WendraHuntMusicHolder) rises as the hunt starts, once that player is built.
-    huntPlayer = true;
+    if (!huntPlayer) {
+        huntPlayer = true;
+        if (nightmare()) WendraHuntMusicHolder->startFade = true;
+    }
     if (!wendraIsFollow) {
         wendraIsFollow = true;
         followPlayer();
@@ -378,8 +399,8 @@ void EnemyAIWendra::loseSight(float dt) {
     // Meanwhile her target is still the player, so she keeps going to where the player is now.
     timerSee += dt;
     if (timerSee < kLoseSightTime) return;
-    // In nightmare mode the hunt's music falls again here (fadeUpDownWendraHunt.startFade).
     huntPlayer = seePlayerTimer = wendraIsFollow = false;
+    if (nightmare()) WendraHuntMusicHolder->startFade = false;
     timerSee = safeTimer = 0;
     startTimerSearch = WendraSearching = true;
 }
@@ -402,8 +423,11 @@ void EnemyAIWendra::search(float dt, bool practice) {
     drawWaypoint();
     newNav();
     if (!practice) startRoutine(dropBearTrap());
-    // Her voice at the end of a search (WendraSounds.startWendraSound, or wendraSkrattar, her
-    // laugh, with the player shut in the cell) joins here once her voice is built.
+    // She laughs at a player she has shut in the cell, and mutters at one who got away.
+    if (playerInPrison && prisondoorClosed)
+        wendraSounds->wendraSkrattar();
+    else
+        wendraSounds->startWendraSound();
 }
 
 void EnemyAIWendra::groundRay() {
@@ -419,9 +443,13 @@ void EnemyAIWendra::groundRay() {
     } else if (name == "Golv" && seeStairs) {
         attackDistance = kReachOnFloor;
         seeStairs = false;
+        steps_->walkGrus = false;
     }
-    // Her footsteps take gravel or floor from the tag under her (WendraFootstep.walkGrus on
-    // animationHolder) once her footsteps are built.
+    // Any other surface leaves her steps as they were.
+    if (hit->gameObject->compareTag("grus"))
+        steps_->walkGrus = true;
+    else if (hit->gameObject->compareTag("golv"))
+        steps_->walkGrus = false;
 }
 
 void EnemyAIWendra::attack() {
@@ -764,6 +792,16 @@ void EnemyAIWendra::facePlayerBed() {
     }
 }
 
+void EnemyAIWendra::backOnPatrol() {
+    wendraIsFollow = seePlayerTimer = false;
+    startTimerSearch = WendraSearching = WendraSearch = false;
+    timerSee = timerSearch = safeTimer = 0;
+    waypointStop = false;
+    waypointStart = true;
+    drawWaypoint();
+    newNav();
+}
+
 Routine EnemyAIWendra::dropBearTrap() {
     co_await waitSeconds(kTrapDelay);
     if (wendraIsFollow || stunned() || hitByPepper || wendraInBastu) co_return;
@@ -780,9 +818,9 @@ Routine EnemyAIWendra::dropBearTrap() {
 }
 
 Routine EnemyAIWendra::cleaning() {
-    co_await waitSeconds(15);
-    // What fell as she passed is put back here (furnitureControlls.cleanUp on the game
-    // controller) once the furniture can be put back.
+    co_await waitSeconds(kCleanDelay);
+    // Started on the furniture's own object, which keeps one clean-up going at a time.
+    furniture_->startRoutine(furniture_->cleanUp());
 }
 
 Routine EnemyAIWendra::Playercaught() {
@@ -835,17 +873,15 @@ Routine EnemyAIWendra::Playercaught() {
     playerHukaKnappParent->setActive(false);
     crossFade("Hit");
     capture_->startFOV = capture_->wendraTakePlayer = true;
-    // In nightmare mode the hunt's music drops fast with her blow (fadeUpDownWendraHunt's
-    // wendraSmackPlayer and playerCaught) once that player is built.
+    // Her blow cuts the nightmare's hunt music short.
+    if (nightmare()) WendraHuntMusicHolder->wendraSmackPlayer = WendraHuntMusicHolder->playerCaught = true;
 
-    // Her blow lands: the red of it over the screen (playerInBeartrap.playerHit on the game
-    // controller) comes with the blood overlays, and the spider's part in an open-floor capture
-    // (spiderControll.wendraCaughtPlayer) with the spider.
     switch (from) {
     case From::Coffin:
     case From::CoffinBY:
         co_await waitSeconds(kBlowWindUp);
         co_await waitSeconds(kBlowLands);
+        bloodScreens_->playerHit();
         WendraGonnaSmack = false;
         break;
     case From::Car:
@@ -858,13 +894,17 @@ Routine EnemyAIWendra::Playercaught() {
         ObjectHolder->setActive(true);
         co_await waitSeconds(kBlowWindUp);
         co_await waitSeconds(kBlowLands);
+        bloodScreens_->playerHit();
         WendraGonnaSmack = false;
         engineOffSound->setActive(false);
         break;
     case From::Floor:
+        // The spider gives up the player she now holds, and goes home.
+        if (Spider->gameObject().activeInHierarchy()) Spider->wendraCaughtPlayer();
         co_await waitSeconds(kBlowWindUp);
         playerSounds->playerGetHit();
         co_await waitSeconds(kBlowLands);
+        bloodScreens_->playerHit();
         break;
     }
     navComponent->speed = 0;

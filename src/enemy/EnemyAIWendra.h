@@ -18,14 +18,20 @@ class Animation;
 class NavAgent;
 class NavObstacle;
 class Renderer;
+class WendraFootstep;
 class WendraGoneText;
+class WendraSounds;
 class checkTheCar;
 class fadeUpDownTeddyMusic;
+class fadeUpDownWendraHunt;
+class furnitureControlls;
 class playerCaught;
 class playerCaughtUnderBed;
 class playerCrawl;
+class playerInBeartrap;
 class soundEffects;
 class soundEffectsBeds;
+class spiderControll;
 
 class EnemyAIWendra : public Component {
     WENDRA_COMPONENT(EnemyAIWendra)
@@ -132,7 +138,7 @@ public:
     // Where the player is put when she drags them out of coffin 1, coffin 2 or the car.
     Ref<Transform> PlayerCoffinPos, PlayerCoffinBYPos, PlayerCarPos;
     Ref<GameObject> coffinLock, coffinLockBY; // the lids of the house's and the backyard's coffins
-    Ref<GameObject> Spider;                   // told when she catches the player on the open floor
+    Ref<spiderControll> Spider;               // told when she catches the player on the open floor
 
     // The traps she drops after a search.
     Ref<GameObject> bearTrap, bearTrapOrganic; // templates: the plain trap and the nightmare's living one
@@ -143,7 +149,7 @@ public:
     bool soundPlaying = false;                                      // the under-bed catch has been heard
     Ref<soundEffectsBeds> soundHolder1, soundHolder2, soundHolder3; // the catch under beds 1, 2 and 3
     Ref<soundEffects> playerSounds;       // the player's own: the blow, the pull out of the car
-    Ref<GameObject> wendraSounds;         // her voice
+    Ref<WendraSounds> wendraSounds;       // her voice
     std::vector<Ref<GameObject>> NPoints; // the noises cleared away with her last new waypoint
     bool seeStairs = false;               // her floor ray last met the stairs
 
@@ -179,7 +185,7 @@ public:
     bool wendraPepperReact = false;             // she has answered this blindness
     Ref<Renderer> wendraEyeColor;               // her eyes, red while the teddy enrages her
     Ref<fadeUpDownTeddyMusic> teddyMusicHolder; // the teddy's tune, up while her eyes are red
-    Ref<GameObject> WendraHuntMusicHolder;      // the music of a hunt
+    Ref<fadeUpDownWendraHunt> WendraHuntMusicHolder; // the music of a hunt
 
     // The car, when she takes the player out of it.
     Ref<GameObject> startCarButton, forwardButton, reverseButton;    // hidden as she takes the player
@@ -209,7 +215,10 @@ public:
     Routine Playercaught(); // hands a capture over to the player's capture
     void followPlayer();    // starts a chase at the difficulty's speed
     void newNav();          // off to the waypoint of the last draw, clearing up the old noises
-    Routine cleaning();     // the wait before what fell is put back; the putting back comes later
+    Routine cleaning();     // what fell as she went by put back, a while after
+    // A new day finds her on her round: the chase, the search and the stop of a capture that
+    // ended the day before are forgotten, and she is off to a fresh waypoint at her patrol's pace.
+    void backOnPatrol();
 
 private:
     Ref<Transform> navOfDraw(float draw) const;
@@ -222,6 +231,7 @@ private:
     void turnTo(Quat rotation);
     void turnTowards(Vec3 point, float maxRadians);
     void reportMissing(std::string_view field, const std::string& what);
+    bool nightmare() const; // the nightmare is on, and with it the hunt music
 
     // Her step, stage by stage, in the order it runs.
     void eyeColour(float dt);
@@ -254,13 +264,16 @@ private:
     void hidingTarget();
 
     // Found once when she starts, so that no step of hers looks anything up.
-    Ref<Animation> clips_;      // on animationHolder
-    Ref<playerCaught> capture_; // on the player
     // On the game controller, where the house has them: the day's end from under a bed, the car.
     Ref<playerCaughtUnderBed> underBedCapture_;
     Ref<checkTheCar> car_;
     // The door her count of seeClosedDoorTimer is for: the count starts again at the next one.
     Ref<GameObject> doorCounted_;
+    Ref<Animation> clips_;               // on animationHolder
+    Ref<WendraFootstep> steps_;          // on animationHolder
+    Ref<playerCaught> capture_;          // on the player
+    Ref<furnitureControlls> furniture_;  // on the game controller
+    Ref<playerInBeartrap> bloodScreens_; // on the game controller
 };
 
 } // namespace wendra

@@ -172,7 +172,9 @@ TEST_F(Brain, OutOfSightSixSecondsSheSearchesEightThenPatrolsAndLeavesATrapTenSe
     steps(1);
     EXPECT_EQ(agent().speed, 0) << "she stands to search";
 
+    EXPECT_EQ(countOf("sound WendraParent/WendraSounds wendra-mutter"), 0);
     EXPECT_NEAR(stepsUntil([&] { return !brain().startTimerSearch; }), 399, 1) << "eight seconds of it";
+    EXPECT_EQ(countOf("sound WendraParent/WendraSounds wendra-mutter"), 1) << "she mutters as she gives up";
     EXPECT_FALSE(brain().WendraSearching);
     EXPECT_EQ(agent().speed, 1.2f);
     EXPECT_EQ(targetName(), "Nav" + std::to_string((int(brain().number) + 1) / 2));
@@ -186,6 +188,45 @@ TEST_F(Brain, OutOfSightSixSecondsSheSearchesEightThenPatrolsAndLeavesATrapTenSe
     EXPECT_LT(glm::length(world.find("BearTrap(Clone)")->transform().position() - spot), 0.01f);
     EXPECT_NEAR(stepsUntil([&] { return !brain().droppingBeartrap; }), 50, 1);
     EXPECT_EQ(agent().speed, 1.2f) << "and walks on";
+}
+
+TEST_F(Brain, APlayerSheShutInTheCellIsLaughedAtWhenHerSearchEnds) {
+    loadRoom();
+    blindfold();
+    placePlayer({-20, 0, 15});
+    brain().startTimerSearch = brain().WendraSearching = true;
+    brain().playerInPrison = brain().prisondoorClosed = true;
+    stepsUntil([&] { return !brain().startTimerSearch; });
+    EXPECT_EQ(eventsOf("oneshot wendra-laugh").size(), 1u);
+    EXPECT_EQ(countOf("sound WendraParent/WendraSounds wendra-mutter"), 0);
+}
+
+// The hunt's music is the nightmare's: it rises with the start of her hunt, falls when the
+// chase is lost, and her blow cuts it; out of the nightmare it is never started.
+TEST_F(Brain, TheNightmaresHuntMusicRisesWithHerHuntFallsWhenSheLosesThePlayerAndHerBlowCutsIt) {
+    for (int nightmare : {0, 1}) {
+        SCOPED_TRACE("NightMareOnOff " + std::to_string(nightmare));
+        settings->setInt(keys::NightMareOnOff, nightmare);
+        loadRoom();
+        blindfold();
+        auto& music = on<fadeUpDownWendraHunt>("HuntMusic");
+        placePlayer({-20, 0, 15});
+        brain().seePlayer = true;
+        steps(1);
+        EXPECT_EQ(music.startFade, nightmare == 1);
+        brain().seePlayer = false;
+        stepsUntil([&] { return !brain().wendraIsFollow; });
+        EXPECT_FALSE(music.startFade);
+
+        // Seen again, and caught within her reach.
+        placeHer({0, 0, -10}, 90);
+        placePlayer({2, 0, -7});
+        brain().seePlayer = true;
+        steps(1);
+        ASSERT_TRUE(brain().playerGetCaught);
+        EXPECT_EQ(music.wendraSmackPlayer, nightmare == 1);
+        EXPECT_EQ(music.playerCaught, nightmare == 1);
+    }
 }
 
 TEST_F(Brain, TheTrapIsTheNightmaresLivingOneInNightmareModeAndNoneInPractice) {
@@ -294,6 +335,51 @@ TEST_F(Brain, ACaptureOnTheOpenFloorHandsThePlayerToTheirCaptureWithHerBlow) {
     stepSeconds(2);
     EXPECT_EQ(brain().safeTimer, stuck);
     EXPECT_EQ(countOf("anim WendraParent/animationHolder Hit"), 1);
+}
+
+TEST_F(Brain, HerBlowOnTheOpenFloorReddensTheScreenAndSendsTheSpiderHome) {
+    for (bool spiderAbout : {true, false}) {
+        SCOPED_TRACE(spiderAbout ? "the spider about" : "no spider");
+        loadRoom();
+        blindfold();
+        at("Spider").setActive(spiderAbout);
+        auto& spider = on<spiderControll>("Spider");
+        placeHer({0, 0, -10}, 90);
+        placePlayer({2, 0, -7});
+        brain().seePlayer = true;
+        steps(1);
+        ASSERT_TRUE(brain().playerGetCaught);
+        EXPECT_EQ(spider.playerCaught, spiderAbout);
+        EXPECT_EQ(spider.spiderInNest, spiderAbout);
+        // The red of her blow shows as it lands.
+        stepSeconds(0.9 + playerInBeartrap::kHitDelay - 0.1);
+        EXPECT_FALSE(shown("BloodHit"));
+        stepSeconds(0.2);
+        EXPECT_TRUE(shown("BloodHit"));
+    }
+}
+
+// What fell as she went by is put back a while after her tidying; two tidyings that meet put
+// it back once.
+TEST_F(Brain, FifteenSecondsAfterHerTidyingWhatFellIsPutBackOnce) {
+    loadRoom();
+    blindfold();
+    holdStill();
+    GameObject& templ = at("TrapTemplates/LitetBordVR");
+    world.instantiate(templ, {5, 0, 5}, Quat(1, 0, 0, 0)).setName("LitetBordVR(Clone)");
+    // Both at once, as when her tidying and the end of the day meet.
+    brain().startRoutine(brain().cleaning());
+    brain().startRoutine(brain().cleaning());
+    stepSeconds(14.9);
+    EXPECT_EQ(clones("LitetBordVR(Clone)"), 1) << "still where it fell";
+    stepSeconds(3);
+    // Counted in the house, beside the hidden template of the same name.
+    int inHouse = 0;
+    for (GameObject* o : world.allObjects())
+        inHouse += o->name().rfind("LitetBordVR", 0) == 0 && !o->destroyed() && o->activeInHierarchy();
+    EXPECT_EQ(inHouse, 1);
+    ASSERT_NE(world.find("LitetBordVR"), nullptr);
+    EXPECT_EQ(world.find("LitetBordVR")->transform().position(), at("Nav1").transform().position());
 }
 
 TEST_F(Brain, TheShortCaptureAndTheCaptureWithoutHerBlowStopHerAndShowNoBlow) {
@@ -434,6 +520,20 @@ TEST_F(Brain, HerReachOnTheStairsIsLongerUntilSheIsBackOnTheFloor) {
     steps(2);
     EXPECT_FALSE(brain().seeStairs);
     EXPECT_EQ(brain().attackDistance, 4);
+}
+
+TEST_F(Brain, HerStepsAreOnGravelWhereTheGroundUnderHerIsTaggedSo) {
+    loadRoom(roomWith(R"("name": "StairColliderC", "tag": "golv")", R"("name": "Gravel", "tag": "grus")"));
+    blindfold();
+    holdStill();
+    auto& steps_ = on<WendraFootstep>("WendraParent/animationHolder");
+    placeHer({20, 0, 5});
+    steps(2);
+    EXPECT_TRUE(steps_.walkGrus);
+    EXPECT_EQ(brain().attackDistance, 4) << "gravel is no stair";
+    placeHer({-10, 0, 5});
+    steps(2);
+    EXPECT_FALSE(steps_.walkGrus);
 }
 
 TEST_F(Brain, APlayerInHerReachIsNearAndHerTargetUnlessHiding) {

@@ -15,8 +15,10 @@ using testing::WendraFixture;
 // What the hiding places need of the room: where she stands at each, the catch under each bed,
 // the buttons she hides, where a player she drags out is put, the car's buttons and sounds, and
 // the day's end from under a bed on the game controller.
+// Her own wiring, after the eye that only her brain names.
+constexpr const char* kHidingAnchor = R"("wendraEye": "WendraParent/WendraEyes", "Player": "Player",)";
 constexpr const char* kHidingWiring =
-    R"("Player": "Player", "bedtargetTemp1": "Hiding/BedTarget1", "bedtargetTemp2": "Hiding/BedTarget2",)"
+    R"("wendraEye": "WendraParent/WendraEyes", "Player": "Player", "bedtargetTemp1": "Hiding/BedTarget1", "bedtargetTemp2": "Hiding/BedTarget2",)"
     R"( "bedtargetTemp3": "Hiding/BedTarget3", "coffintargetTemp4": "Hiding/CoffinTarget",)"
     R"( "coffintargetTempBY": "Hiding/CoffinTargetBY", "cartargetTemp": "Hiding/CarTarget",)"
     R"( "soundHolder1": "Hiding/BedSounds1", "soundHolder2": "Hiding/BedSounds2",)"
@@ -29,8 +31,11 @@ constexpr const char* kHidingWiring =
     R"( "engineOffSound": "Hiding/EngineOff", "engineStartSound": "Hiding/EngineStart",)"
     R"( "ObjectHolder": "Hiding/ObjectHolder",)";
 
+// Joined to the room's game controller, beside what it already carries.
+constexpr const char* kHidingController =
+    R"("playerCaughtUnderBed": {"mittPrick": "Hiding/MittPrick"}, "checkTheCar": {}, )";
+
 constexpr const char* kHidingObjects = R"(
-    {"name": "GameController", "components": {"playerCaughtUnderBed": {"mittPrick": "Hiding/MittPrick"}, "checkTheCar": {}}},
     {"name": "Hiding", "children": [
       {"name": "BedTarget1", "position": [3, 0, 0]},
       {"name": "BedTarget2", "position": [0, 0, 3]},
@@ -61,9 +66,12 @@ protected:
         steps(1);
     }
     void loadHidingRoom() {
-        std::string room = roomWith(R"("Player": "Player",)", kHidingWiring);
-        const std::string controller = R"({"name": "GameController"},)";
-        room.replace(room.find(controller), controller.size(), std::string(kHidingObjects) + ",");
+        std::string room = roomWith(kHidingAnchor, kHidingWiring);
+        const std::string controller = R"({"name": "GameController", "components": {)";
+        const auto at = room.find(controller);
+        ASSERT_NE(at, std::string::npos) << "the room has a game controller with components";
+        room.replace(at, controller.size(),
+                     std::string(kHidingObjects) + ",\n" + controller + kHidingController);
         loadRoom(room);
         blindfold();
         holdStill();

@@ -3,10 +3,14 @@
 // with clips of its own), stepped in frames of one fixed step each so that every step of hers
 // is counted exactly.
 #include "audio/fadeUpDownTeddyMusic.h"
+#include "audio/fadeUpDownWendraHunt.h"
 #include "day/playerCaught.h"
 #include "enemy/EnemyAIWendra.h"
 #include "enemy/EnemyEye.h"
+#include "enemy/WendraFootstep.h"
 #include "game/SettingsKeys.h"
+#include "hazards/playerInBeartrap.h"
+#include "hazards/spiderControll.h"
 #include "platform/animation/Animation.h"
 #include "platform/navmesh/Navigation.h"
 #include "platform/render/Camera.h"
