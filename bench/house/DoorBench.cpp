@@ -92,6 +92,30 @@ void EveryDoorOpensAndShuts(benchmark::State& state) {
 }
 BENCHMARK(EveryDoorOpensAndShuts)->Unit(benchmark::kMicrosecond);
 
+// The kitchen's door opening and shutting while Wendra has an errand across the house, from the
+// cellar to the kitchen, standing still so that every toggle makes her plan all that way again.
+void DoorOpensOrShutsOnHerWay(benchmark::State& state) {
+    House& h = house();
+    NavigationSystem& nav = NavigationSystem::of(*h.world);
+    auto* her = h.world->find("WendraParent")->getComponent<NavAgent>();
+    const float speed = her->speed;
+    her->speed = 0;
+    her->warp(h.world->find("Nav14")->transform().position());
+    her->setDestination(h.world->find("Nav3")->transform().position());
+    nav.fixedStep(*h.world, 0.02f);
+    for (auto _ : state) {
+        h.door->carving = !h.door->carving;
+        nav.fixedStep(*h.world, 0.02f);
+    }
+    state.counters["her_way_m"] = her->remainingDistance();
+    state.counters["she_is_on"] = her->isActiveAndEnabled() && her->isOnNavMesh() ? 1 : 0;
+    h.door->carving = false;
+    her->resetPath();
+    her->speed = speed;
+    nav.fixedStep(*h.world, 0.02f);
+}
+BENCHMARK(DoorOpensOrShutsOnHerWay)->Unit(benchmark::kMicrosecond);
+
 void NoDoorMoves(benchmark::State& state) {
     House& h = house();
     NavigationSystem& nav = NavigationSystem::of(*h.world);
