@@ -59,6 +59,11 @@ constexpr DoorRow kDoors[] = {
     // The garage locker answers to the button like the wardrobe does.
     {"lockerClosed", "LockerDoorOpen", false},
     {"lockerOpen", "LockerDoorClose", false},
+    // The dining room's double door: each wing on its own, as the wardrobe's are not.
+    {"innerdoorVClosed", "InnerDoorVOpen", false},
+    {"innerdoorVOpen", "InnerDoorVClose", false},
+    {"innerdoorHClosed", "InnerDoorHOpen", false},
+    {"innerdoorHOpen", "InnerDoorHClose", false},
     {"bakluckaClosed", "bakluckaOpen", false},
     {"bakluckaOpen", "bakluckaClose", false},
     {"motorhuvClosed", "motorhuvOpen", false},
