@@ -1,7 +1,8 @@
 // A door of the house opening and shutting, as Wendra's navigation pays for it: the open leaf
-// cuts the part of her mesh it stands on and gives it back when it is shut, and the step in which
-// that happens rebuilds the tiles under it and plans her way again. Measured in the house itself,
-// against the same step with no door moving. Run with --benchmark_repetitions to read medians.
+// cuts the part of her mesh it stands on and gives it back when it is shut. The part was cut out
+// of the mesh when it was built, so the step in which that happens switches its polygons off or
+// on and plans her way again. Measured in the house itself, against the same step with no door
+// moving. Run with --benchmark_repetitions to read medians.
 #include "house/OpenCloseDoors.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -52,8 +53,9 @@ void DoorOpensOrShuts(benchmark::State& state) {
 BENCHMARK(DoorOpensOrShuts)->Unit(benchmark::kMicrosecond);
 
 // Every door of the house in turn, opened and shut again. The time above is the mean over the
-// doors; a door standing where tiles meet rebuilds more of them than one in a tile's middle. The
-// median door is timed here, each opening and each shutting taking the best of a few runs.
+// doors; a door whose part of the mesh could not be cut out when it was built (too many, or
+// overlapping another) rebuilds the tiles under it instead. The median door is timed here, each
+// opening and each shutting taking the best of a few runs.
 void EveryDoorOpensAndShuts(benchmark::State& state) {
     House& h = house();
     NavigationSystem& nav = NavigationSystem::of(*h.world);
@@ -89,6 +91,30 @@ void EveryDoorOpensAndShuts(benchmark::State& state) {
     state.counters["toggle_max_us"] = perToggle.back();
 }
 BENCHMARK(EveryDoorOpensAndShuts)->Unit(benchmark::kMicrosecond);
+
+// The kitchen's door opening and shutting while Wendra has an errand across the house, from the
+// cellar to the kitchen, standing still so that every toggle makes her plan all that way again.
+void DoorOpensOrShutsOnHerWay(benchmark::State& state) {
+    House& h = house();
+    NavigationSystem& nav = NavigationSystem::of(*h.world);
+    auto* her = h.world->find("WendraParent")->getComponent<NavAgent>();
+    const float speed = her->speed;
+    her->speed = 0;
+    her->warp(h.world->find("Nav14")->transform().position());
+    her->setDestination(h.world->find("Nav3")->transform().position());
+    nav.fixedStep(*h.world, 0.02f);
+    for (auto _ : state) {
+        h.door->carving = !h.door->carving;
+        nav.fixedStep(*h.world, 0.02f);
+    }
+    state.counters["her_way_m"] = her->remainingDistance();
+    state.counters["she_is_on"] = her->isActiveAndEnabled() && her->isOnNavMesh() ? 1 : 0;
+    h.door->carving = false;
+    her->resetPath();
+    her->speed = speed;
+    nav.fixedStep(*h.world, 0.02f);
+}
+BENCHMARK(DoorOpensOrShutsOnHerWay)->Unit(benchmark::kMicrosecond);
 
 void NoDoorMoves(benchmark::State& state) {
     House& h = house();

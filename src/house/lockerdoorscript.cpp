@@ -1,6 +1,7 @@
 #include "house/lockerdoorscript.h"
 
 #include "platform/animation/Animation.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registry.h"
 
@@ -8,8 +9,13 @@ namespace wendra {
 
 WENDRA_REGISTER_COMPONENT(lockerdoorscript);
 
+namespace {
+// A little longer than either swing, so the door stands still before it can be worked again.
+constexpr float kSwingWait = 0.8f;
+} // namespace
+
 void lockerdoorscript::describe(Fields& f) {
-    WENDRA_FIELDS(f, doorOpen);
+    WENDRA_FIELDS(f, doorOpen, doorOpenLjud, doorCloseLjud);
 }
 
 void lockerdoorscript::update(float) {
@@ -18,9 +24,24 @@ void lockerdoorscript::update(float) {
     if (!doorOpen && a->isPlaying("LockerDoorOpen")) {
         doorOpen = true;
         gameObject().setTag("Untagged");
+        play(doorOpenLjud);
+        startRoutine(settle(kOpenTag));
     } else if (doorOpen && a->isPlaying("LockerDoorClose")) {
         doorOpen = false;
+        gameObject().setTag("Untagged");
+        play(doorCloseLjud);
+        startRoutine(settle(kClosedTag));
     }
+}
+
+void lockerdoorscript::play(const AudioClipRef& clip) {
+    if (!clip) return;
+    if (auto* source = gameObject().getComponent<AudioSource>()) source->playOneShot(clip);
+}
+
+Routine lockerdoorscript::settle(const char* tag) {
+    co_await waitSeconds(kSwingWait);
+    gameObject().setTag(tag);
 }
 
 } // namespace wendra

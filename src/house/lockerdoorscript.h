@@ -1,5 +1,7 @@
 #pragma once
-// The locker's door: it takes itself out of the door button's reach once it has been opened.
+// The locker's door. Opened, it is out of the door button's reach while it swings; once it stands
+// open it can be shut with the button again, and shut it can be opened again.
+#include "platform/core/Assets.h"
 #include "platform/core/Component.h"
 
 namespace wendra {
@@ -11,6 +13,14 @@ public:
     void update(float dt) override;
 
     bool doorOpen = false;
+    AudioClipRef doorOpenLjud, doorCloseLjud;
+
+    static constexpr const char* kClosedTag = "lockerClosed";
+    static constexpr const char* kOpenTag = "lockerOpen";
+
+private:
+    void play(const AudioClipRef& clip);
+    Routine settle(const char* tag);
 };
 
 } // namespace wendra

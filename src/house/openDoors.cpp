@@ -56,6 +56,14 @@ constexpr DoorRow kDoors[] = {
     {"loda2Open", "Loda2Close", false},
     {"garde1Closed", "Garde1Open", false},
     {"garde1Open", "Garde1Close", false},
+    // The garage locker answers to the button like the wardrobe does.
+    {"lockerClosed", "LockerDoorOpen", false},
+    {"lockerOpen", "LockerDoorClose", false},
+    // The dining room's double door: each wing on its own, as the wardrobe's are not.
+    {"innerdoorVClosed", "InnerDoorVOpen", false},
+    {"innerdoorVOpen", "InnerDoorVClose", false},
+    {"innerdoorHClosed", "InnerDoorHOpen", false},
+    {"innerdoorHOpen", "InnerDoorHClose", false},
     {"bakluckaClosed", "bakluckaOpen", false},
     {"bakluckaOpen", "bakluckaClose", false},
     {"motorhuvClosed", "motorhuvOpen", false},

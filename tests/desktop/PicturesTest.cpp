@@ -27,17 +27,13 @@ int difference(const PixelImage& img, int x0, int y0, int x1, int y1) {
 }
 
 TEST(Textures, NamesPickTheirLook) {
-    const std::pair<const char*, TextureStyle> cases[] = {{"oakFloor", TextureStyle::Wood},
-                                                          {"wallpaperHall", TextureStyle::Wallpaper},
-                                                          {"concreteCellar", TextureStyle::Concrete},
-                                                          {"grassLawn", TextureStyle::Grass},
-                                                          {"gravelPath", TextureStyle::Gravel},
-                                                          {"joystickRing", TextureStyle::Ring},
-                                                          {"joystick", TextureStyle::Circle},
-                                                          {"handButton", TextureStyle::RoundedPanel},
-                                                          {"icon-hand", TextureStyle::Hand},
-                                                          {"blackScreen", TextureStyle::Solid},
-                                                          {"qqq", TextureStyle::Mottled}};
+    const std::pair<const char*, TextureStyle> cases[] = {
+        {"oakFloor", TextureStyle::Wood},           {"wallpaperHall", TextureStyle::Wallpaper},
+        {"concreteCellar", TextureStyle::Concrete}, {"grassLawn", TextureStyle::Grass},
+        {"gravelPath", TextureStyle::Gravel},       {"joystickRing", TextureStyle::Ring},
+        {"joystick", TextureStyle::Circle},         {"handButton", TextureStyle::RoundedPanel},
+        {"icon-hand", TextureStyle::Hand},          {"icon-door", TextureStyle::Door},
+        {"blackScreen", TextureStyle::Solid},       {"qqq", TextureStyle::Mottled}};
     for (auto [name, style] : cases)
         EXPECT_EQ(TextureFactory::styleFor(name), style) << name;
 }

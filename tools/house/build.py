@@ -259,7 +259,9 @@ def navigation_walk():
              "#   build/<dir>/src/tools/wendra-sim --script tools/house/navigation.wsim",
              "# (with --assets DIR for a scene built elsewhere). Exit 1 names the first waypoint she",
              "# could not reach.",
-             "load Scene", "frames 2",
+             "load Scene",
+             # The day's start wakes her brain, which would send her its own way: put back to sleep.
+             "run 23", "enable WendraParent.EnemyAIWendra off",
              "set WendraParent.NavAgent.speed 6", "set WendraParent.NavAgent.acceleration 30",
              "set WendraParent.NavAgent.stoppingDistance 0"]
     points = rig.WAYPOINTS

@@ -76,6 +76,9 @@ def house():
                                 ("Garde1", 0.6, -100)):
         out[f"{name}Open"] = clip(length, [swing(length, angle)])
         out[f"{name}Close"] = clip(length, [swing(length, angle, False)])
+    # The garage locker's tin door, hinged on its left.
+    out["LockerDoorOpen"] = clip(0.7, [swing(0.7, 105)])
+    out["LockerDoorClose"] = clip(0.6, [swing(0.6, 105, False)])
     for name in ("Loda1", "Loda2"):
         out[f"{name}Open"] = clip(0.5, [slide(0.5, 0.32)])
         out[f"{name}Close"] = clip(0.5, [slide(0.5, 0.32, False)])
@@ -100,6 +103,7 @@ def house():
     ])
     import doors
     out.update(doors.wardrobe_clips())
+    out.update(doors.double_door_clips())
     # The window the player jumps through: its casement and the two cut-scene cameras.
     import window
     out.update(window.clips())

@@ -200,3 +200,81 @@ def sliding_door(reg, level):
                                        "minDistance": 2, "maxDistance": 25}})
     reg.path("slidingDoor", "SlidingDoor")
     return panel
+
+
+# The tin locker in the garage, against the house wall between the jerrycans and the door into
+# the corridor, its front toward the car's room (+x). The door button opens and shuts it.
+LOCKER_AT = (20.15, 5.5)  # x of its back, z of its middle
+LOCKER_W, LOCKER_D, LOCKER_H = 0.8, 0.5, 2.5  # the house is built to the standing eye, 2.25 m up
+
+
+def locker(reg, level, base):
+    from kit import box, group, obj
+    x, z = LOCKER_AT
+    w, d, h = LOCKER_W, LOCKER_D, LOCKER_H
+    tin, col = "lockerGreenPaintMetal", (0.2, 0.26, 0.2)
+    p = f"{base}/Locker"
+    door = obj("LockerDoor", pos=(d, 0, -w / 2), rot=(0, 0, 0), tag="lockerClosed", comps={
+        "BoxCollider": {"center": [0.01, h / 2, w / 2], "size": [0.03, h - 0.04, w - 0.02]},
+        "Rigidbody": {"isKinematic": True, "useGravity": False},
+        "Animation": {"clips": ["LockerDoorOpen", "LockerDoorClose"], "playAutomatically": False},
+        "AudioSource": {"spatialBlend": 1, "minDistance": 1, "maxDistance": 12},
+        "lockerdoorscript": {"doorOpenLjud": "locker-door-open", "doorCloseLjud": "locker-door-shut"}},
+        children=[
+            box("Panel", (0.01, h / 2, w / 2), (0.03, h - 0.04, w - 0.02), tin, (0.24, 0.3, 0.24), collider=False),
+            box("Vents", (0.03, h - 0.3, w / 2), (0.01, 0.18, w * 0.6), "blackIron", (0.08, 0.08, 0.08),
+                collider=False),
+            box("Latch", (0.05, h * 0.5, w - 0.1), (0.04, 0.14, 0.03), "blackIron", (0.1, 0.1, 0.1), collider=False),
+        ])
+    parts = [
+        box("Back", (0.02, h / 2, 0), (0.04, h, w), tin, col),
+        box("SideL", (d / 2, h / 2, -w / 2 + 0.015), (d, h, 0.03), tin, col),
+        box("SideR", (d / 2, h / 2, w / 2 - 0.015), (d, h, 0.03), tin, col),
+        box("Top", (d / 2, h - 0.015, 0), (d, 0.03, w), tin, col),
+        box("Bottom", (d / 2, 0.05, 0), (d, 0.1, w), tin, col),
+        box("Shelf", (d / 2, h - 0.45, 0), (d - 0.04, 0.02, w - 0.06), tin, col, collider=False),
+        door,
+    ]
+    reg.path("locker", f"{p}/LockerDoor")
+    return group("Locker", parts, pos=(x, level, z))
+
+
+# The double door of the dining room, in the wide arch from the ground corridor (the wall z = 9,
+# the arch 2.4 m wide about x = 10): two wings hinged at the jambs that swing into the room, the
+# left one ("V") and the right one ("H") as seen from the corridor, each opened on its own.
+DINING_DOORS_AT = (10.0, 9.0)
+DINING_WING = 1.2
+
+
+def double_door_clips():
+    from clips import clip, swing
+    out = {}
+    for wing, angle in (("V", -92), ("H", 92)):
+        out[f"InnerDoor{wing}Open"] = clip(1.0, [swing(1.0, angle)])
+        out[f"InnerDoor{wing}Close"] = clip(1.0, [swing(1.0, angle, False)])
+    return out
+
+
+def double_door(reg, level, base):
+    from kit import box, group, obj
+    x, z = DINING_DOORS_AT
+    w, h = DINING_WING, 2.5
+    wood = ("diningDoorDarkWood", (0.36, 0.25, 0.17))
+    wings = []
+    for name, hinge, sign in (("WingV", -w, 1), ("WingH", w, -1)):
+        letter = name[-1]
+        wings.append(obj(name, pos=(hinge, 0, 0.16), tag=f"innerdoor{letter}Closed", comps={
+            "BoxCollider": {"center": [sign * w / 2, h / 2, 0], "size": [w - 0.02, h, 0.05]},
+            "Rigidbody": {"isKinematic": True, "useGravity": False},
+            "Animation": {"clips": [f"InnerDoor{letter}Open", f"InnerDoor{letter}Close"], "playAutomatically": False},
+            "AudioSource": {"spatialBlend": 1, "minDistance": 1, "maxDistance": 18},
+            "OpenCloseDoorV": {}}, children=[
+            box("Panel", (sign * w / 2, h / 2, 0), (w - 0.02, h, 0.05), *wood, collider=False),
+            box("Glass", (sign * w / 2, h * 0.65, 0.03), (w * 0.6, h * 0.4, 0.01), "diningDoorGlass",
+                (0.25, 0.3, 0.32), collider=False),
+            box("Handle", (sign * (w - 0.1), 1.05, 0.06), (0.03, 0.14, 0.03), "brassMetal", (0.55, 0.45, 0.22),
+                collider=False),
+        ]))
+    reg.path("diningDoorV", f"{base}/DiningDoors/WingV")
+    reg.path("diningDoorH", f"{base}/DiningDoors/WingH")
+    return group("DiningDoors", wings, pos=(x, level, z))

@@ -2,6 +2,7 @@
 for a car in the middle, a bench and shelves along the walls, the small door into the house's
 corridor and the up-and-over door to the drive, "garageport"."""
 
+import doors
 import furniture as F
 import paints as P
 from kit import GROUND, Opening, box, floor, group, lamp, obj, wall, window, window_at
@@ -66,6 +67,7 @@ def contents(reg):
         box("OilStain", (23.5, L + 0.003, 4.2), (2.0, 0.006, 3.2), "oilStainDark", (0.06, 0.06, 0.06), mesh="cylinder",
             collider=False),
         box("Jerrycans", (20.5, L + 0.25, 2.4), (0.5, 0.5, 0.8), "greenPaintMetal", (0.12, 0.18, 0.12)),
+        doors.locker(reg, L, f"{BASE}/Contents"),
         lamp("GarageBulb", (23.5, L + 2.75, 3.5), 1.3, 8.0, (0.85, 0.8, 0.65), hanging=0.4),
         # A second bare bulb over the bench at the back, where the tools are.
         lamp("BenchBulb", (23.5, L + 2.75, 7.6), 1.2, 6.5, (0.9, 0.8, 0.6), hanging=0.4),

@@ -14,6 +14,7 @@ and the corridor that joins them.
 
 import math
 
+import doors
 import furniture as F
 import paints as P
 from kit import (CEILING, GROUND, INNER_WALL, STOREY, UPPER, OUTER_WALL, arch_at, box, ceiling, door_at, floor,
@@ -285,6 +286,7 @@ def kitchen(reg):
 def dining(reg):
     p = f"{BASE}/Dining"
     parts = [
+        doors.double_door(reg, L, p),
         F.table(reg, "DiningTable", (10.0, L, 11.8), 0, 2.4, 1.0, 0.78, F.DARK_WOOD, spot="dining.table",
                 cloth=("laceTableCloth", (0.5, 0.48, 0.44))),
         box("Candlestick1", (9.4, L + 0.92, 11.8), (0.08, 0.26, 0.08), "brassMetal", (0.45, 0.36, 0.18),

@@ -72,6 +72,8 @@ CLIPS = {
     "glass-cabinet-door": (0.7, "door"),
     "wardrobe-door-creak": (0.9, "door"),
     "wardrobe-door-shut": (0.7, "door"),
+    "locker-door-open": (0.7, "door"),
+    "locker-door-shut": (0.6, "slam"),
     "garage-door-rumble": (3.0, "door"),
     "prison-door-creak": (1.2, "door"),
     "prison-door-clang": (1.2, "slam"),

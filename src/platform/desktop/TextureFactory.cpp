@@ -339,6 +339,20 @@ PixelImage shape(TextureStyle style, int size, const Noise& n) {
             a = palm || heel || fingers || thumb ? 1.0f : 0.0f;
             break;
         }
+        case TextureStyle::Door: {
+            // The frame, and the leaf swung toward the viewer on its left hinge: its free edge is
+            // nearer, so it stands taller than the frame; the knob is a hole in it.
+            bool frame = std::fabs(x) < 0.6f && y > -0.86f && y < 0.86f &&
+                         !(std::fabs(x) < 0.48f && y > -0.86f && y < 0.74f);
+            float t = (x + 0.48f) / 0.62f; // 0 at the hinge, 1 at the free edge
+            float reach = 0.74f + 0.16f * t, drop = 0.86f + 0.1f * t;
+            bool leaf = t >= 0 && t <= 1 && y < reach && y > -drop;
+            float kx = x - 0.04f, ky = y + 0.02f;
+            bool knob = kx * kx + ky * ky < 0.075f * 0.075f;
+            a = frame || (leaf && !knob) ? 1.0f : 0.0f;
+            shade = leaf ? 0.8f + 0.2f * t : 1.0f;
+            break;
+        }
         case TextureStyle::Frame: {
             float m = std::max(std::fabs(x), std::fabs(y));
             a = (1 - smoothstep(0.96f - edge * 2, 0.96f, m)) * smoothstep(0.80f - edge * 2, 0.80f, m);
@@ -492,6 +506,7 @@ TextureStyle TextureFactory::shapeFor(std::string_view name) {
     if (has(s, {"crouch", "down"})) return TextureStyle::ArrowDown;
     if (has(s, {"arrow", "leave", "exit", "up"})) return TextureStyle::Arrow;
     if (has(s, {"icon"}) && has(s, {"hand"})) return TextureStyle::Hand;
+    if (has(s, {"icon"}) && has(s, {"door"})) return TextureStyle::Door;
     if (has(s, {"circle", "knob", "joystick", "stick", "dot", "prick", "orb", "thumb", "icon"}))
         return TextureStyle::Circle;
     if (has(s, {"checkbox", "frame", "border", "outline"})) return TextureStyle::Frame;
@@ -516,6 +531,7 @@ bool TextureFactory::isInterfaceShape(TextureStyle style) {
     case TextureStyle::Arrow:
     case TextureStyle::ArrowDown:
     case TextureStyle::Hand:
+    case TextureStyle::Door:
     case TextureStyle::Cog:
     case TextureStyle::Bars:
     case TextureStyle::Blood:
@@ -588,6 +604,7 @@ PixelImage TextureFactory::make(std::string_view name, int size) {
     case TextureStyle::Arrow:
     case TextureStyle::ArrowDown:
     case TextureStyle::Hand:
+    case TextureStyle::Door:
     case TextureStyle::Cog:
     case TextureStyle::Bars:
     case TextureStyle::Blood:

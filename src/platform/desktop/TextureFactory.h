@@ -38,6 +38,7 @@ enum class TextureStyle {
     Arrow,
     ArrowDown,
     Hand, // an open hand, fingers up: the hand button's
+    Door, // a door standing ajar in its frame: the door button's
     Cog,
     Bars, // pause
     Blood,

@@ -74,6 +74,9 @@ struct ObstacleRecord {
     ObstacleBox box;
     std::vector<CarvePiece> pieces;  // what the box cuts in the current mesh; empty when it cuts nothing
     std::vector<dtObstacleRef> refs; // those pieces as they stand in the tile cache
+    // The doorway cut out for it when the mesh was built, 0 for none: while the box stays where it
+    // was then, cutting and giving back only switches that doorway's polygons.
+    unsigned char area = 0;
     bool dirty = false;
     bool wantsCarve() const { return box.enabled && box.carving; }
 };
@@ -85,7 +88,8 @@ struct NavWorld::Impl {
     float snap[3] = {settings.snapExtents.x, settings.snapExtents.y, settings.snapExtents.z};
     std::unique_ptr<NavMeshRuntime> runtime;
     std::map<std::uint32_t, ObstacleRecord> obstacles;
-    std::vector<dtObstacleRef> lifts; // cut into the mesh by obstacles since removed
+    std::vector<dtObstacleRef> lifts;      // cut into the mesh by obstacles since removed
+    std::vector<unsigned char> freedAreas; // doorways of obstacles since removed, moved or resized
     std::map<std::uint32_t, std::unique_ptr<PathFollower>> agents;
     std::uint32_t nextObstacle = 1;
     std::uint32_t nextAgent = 1;
@@ -132,6 +136,19 @@ struct NavWorld::Impl {
     }
 
     void change(ObstacleRecord& record, const ObstacleBox& next, const char* call) {
+        if (record.area != 0) {
+            validateBox(next, call);
+            if (next.centre == record.box.centre && next.halfExtents == record.box.halfExtents &&
+                next.yawDegrees == record.box.yawDegrees) {
+                record.box = next;
+                record.dirty = true;
+                obstaclesDirty = true;
+                return;
+            }
+            // Its doorway no longer fits the box: it is given back for good, and the box carves.
+            freedAreas.push_back(record.area);
+            record.area = 0;
+        }
         std::vector<CarvePiece> pieces = plan(record, next, call);
         record.box = next;
         record.pieces = std::move(pieces);
@@ -149,6 +166,7 @@ struct NavWorld::Impl {
             for (auto& entry : obstacles)
                 entry.second.dirty = false;
             lifts.clear();
+            freedAreas.clear();
             return false;
         }
         dtTileCache& cache = runtime->cache();
@@ -160,6 +178,9 @@ struct NavWorld::Impl {
                 requests = 0;
             }
         };
+        for (unsigned char area : freedAreas)
+            changed = runtime->setAreaCut(area, false) || changed;
+        freedAreas.clear();
         for (dtObstacleRef ref : lifts) {
             if (dtStatusFailed(cache.removeObstacle(ref))) {
                 throw NavError("updating obstacles: a removed obstacle could not be lifted");
@@ -171,6 +192,10 @@ struct NavWorld::Impl {
         for (auto& [id, record] : obstacles) {
             if (!record.dirty) continue;
             record.dirty = false;
+            if (record.area != 0) {
+                changed = runtime->setAreaCut(record.area, record.wantsCarve()) || changed;
+                continue;
+            }
             for (dtObstacleRef ref : record.refs) {
                 if (dtStatusFailed(cache.removeObstacle(ref))) {
                     throw NavError("updating obstacles: obstacle " + std::to_string(id) +
@@ -268,14 +293,35 @@ void NavWorld::build(const NavGeometry& geometry, const NavSettings& settings) {
     if (geometry.empty()) throw NavError("build: the geometry has no triangles");
     if (std::string fault = extentFault(geometry.boundsMin(), geometry.boundsMax(), settings); !fault.empty())
         throw NavError(fault);
-    auto runtime = std::make_unique<NavMeshRuntime>(geometry, settings);
+    // The obstacles there are already get a doorway of their own cut out of the new mesh, as many
+    // as there are areas for, so long as no two overlap (a cell has one area).
+    std::map<std::uint32_t, unsigned char> areas;
+    std::vector<internal::AreaMark> marks;
+    for (const auto& [id, record] : impl_->obstacles) {
+        if (marks.size() >= NavMeshRuntime::kLastDoorArea - NavMeshRuntime::kFirstDoorArea + 1u) break;
+        internal::AreaMark mark{ObstacleCarver::whole(record.box, settings),
+                                static_cast<unsigned char>(NavMeshRuntime::kFirstDoorArea + marks.size())};
+        float lo[3], hi[3];
+        mark.piece.bounds(lo, hi);
+        const bool overlaps = std::any_of(marks.begin(), marks.end(), [&](const internal::AreaMark& m) {
+            float mlo[3], mhi[3];
+            m.piece.bounds(mlo, mhi);
+            for (int k = 0; k < 3; ++k)
+                if (lo[k] > mhi[k] || hi[k] < mlo[k]) return false;
+            return true;
+        });
+        if (overlaps) continue;
+        areas[id] = mark.area;
+        marks.push_back(mark);
+    }
+    auto runtime = std::make_unique<NavMeshRuntime>(geometry, settings, marks);
 
-    // Work out every obstacle's cut in the new mesh before anything is replaced.
+    // Work out every other obstacle's cut in the new mesh before anything is replaced.
     const ObstacleCarver carver(settings, *runtime);
     std::map<std::uint32_t, std::vector<CarvePiece>> cuts;
     std::size_t total = 0;
     for (const auto& [id, record] : impl_->obstacles) {
-        if (!record.wantsCarve()) continue;
+        if (!record.wantsCarve() || areas.count(id) != 0) continue;
         total += (cuts[id] = carver.pieces(record.box, "build")).size();
     }
     if (total > static_cast<std::size_t>(settings.maxObstacles)) {
@@ -289,10 +335,13 @@ void NavWorld::build(const NavGeometry& geometry, const NavSettings& settings) {
     impl_->snap[1] = settings.snapExtents.y;
     impl_->snap[2] = settings.snapExtents.z;
     impl_->lifts.clear(); // cuts in the old mesh, gone with it
+    impl_->freedAreas.clear();
     for (auto& [id, record] : impl_->obstacles) {
         record.refs.clear(); // handles of the old cache
         record.pieces = std::move(cuts[id]);
-        record.dirty = !record.pieces.empty();
+        const auto area = areas.find(id);
+        record.area = area == areas.end() ? 0 : area->second;
+        record.dirty = !record.pieces.empty() || record.area != 0;
     }
     impl_->obstaclesDirty = true;
     impl_->flushObstacles();
@@ -324,6 +373,10 @@ ObstacleId NavWorld::addObstacle(const ObstacleBox& box) {
 
 void NavWorld::removeObstacle(ObstacleId id) {
     ObstacleRecord& record = impl_->obstacle(id, "removeObstacle");
+    if (record.area != 0) {
+        impl_->freedAreas.push_back(record.area);
+        impl_->obstaclesDirty = true;
+    }
     if (!record.refs.empty()) {
         // Lifted from the mesh in the next flush, batched with every other change.
         impl_->lifts.insert(impl_->lifts.end(), record.refs.begin(), record.refs.end());
@@ -375,7 +428,9 @@ const ObstacleBox& NavWorld::obstacle(ObstacleId id) const {
 }
 
 bool NavWorld::obstacleCarvesMesh(ObstacleId id) const {
-    return !impl_->obstacle(id, "obstacleCarvesMesh").refs.empty();
+    const ObstacleRecord& record = impl_->obstacle(id, "obstacleCarvesMesh");
+    if (record.area != 0) return impl_->runtime && impl_->runtime->areaCut(record.area);
+    return !record.refs.empty();
 }
 
 void NavWorld::applyObstacleChanges() {

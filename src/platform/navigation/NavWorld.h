@@ -57,6 +57,10 @@ public:
     // A carving, enabled obstacle keeps agents out of its box widened by the agent radius, and out of
     // the agent height of floor beneath it (nothing walks under a closed door). A box that spans many
     // tiles is cut in several pieces, each counting against NavSettings::maxObstacles.
+    // Obstacles added before build() have their box cut out of the mesh as polygons of its own
+    // (up to 62 boxes that do not overlap): switching such an obstacle on or off only shuts or
+    // opens those polygons, which is what a door does many times a minute. Moved or resized, it
+    // carves like one added later, which rebuilds the tiles it touches on every change.
     ObstacleId addObstacle(const ObstacleBox& box);
     void removeObstacle(ObstacleId id);
     bool hasObstacle(ObstacleId id) const;

@@ -245,6 +245,10 @@ void NavigationSystem::rebuildMesh(World& world) {
     nav::NavGeometry geo;
     forEachFloor(world, false, [&](const GameObject&, const AddFloor& add) { add(geo); });
     if (geo.empty()) return;
+    // Doors are known before the mesh is built, so their doorways are cut out of it and opening
+    // or shutting one costs no rebuild.
+    for (NavObstacle* o : obstacles_)
+        if (o->awoken()) addObstacle(*o, true);
     nav_->build(geo, settingsOf(world));
 }
 
@@ -289,8 +293,8 @@ void NavigationSystem::addAgent(NavAgent& a) {
     }
 }
 
-void NavigationSystem::addObstacle(NavObstacle& o) {
-    if (o.id || !nav_->hasMesh()) return;
+void NavigationSystem::addObstacle(NavObstacle& o, bool beforeMesh) {
+    if (o.id || (!nav_->hasMesh() && !beforeMesh)) return;
     o.id = nav_->addObstacle(boxOf(o)).value;
     o.knownPose = o.transform().version();
     o.builtCarving = o.carving;

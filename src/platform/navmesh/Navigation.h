@@ -98,7 +98,7 @@ private:
     static void forEachFloor(World& world, bool beforeWaking,
                              const std::function<void(const GameObject&, const AddFloor&)>& visit);
     void addAgent(NavAgent& a);
-    void addObstacle(NavObstacle& o);
+    void addObstacle(NavObstacle& o, bool beforeMesh = false);
     std::unique_ptr<nav::NavWorld> nav_;
     World* world_ = nullptr;
     int builtForLoad_ = -1;

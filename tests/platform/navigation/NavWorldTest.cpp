@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace wendra::nav {
@@ -85,22 +86,26 @@ TEST_F(DoorwayTest, EveryWayOfOpeningTheDoorRestoresThePath) {
              w.setObstaclePose(d, {0.0f, 1.1f, 0.0f}, 0.0f);
          }},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        NavWorld w;
-        w.build(test::doorwayScene());
-        ObstacleId door = w.addObstacle(test::doorwayDoor());
-        w.update(kStep);
-        ASSERT_EQ(w.findPath(kNearSide, kFarSide).status, PathStatus::Partial);
+    // A door there before the mesh is built is cut out with it; one added later carves its tiles.
+    for (const bool beforeBuild : {false, true})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (beforeBuild ? ", cut out when built" : ", carved"));
+            NavWorld w;
+            ObstacleId door;
+            if (beforeBuild) door = w.addObstacle(test::doorwayDoor());
+            w.build(test::doorwayScene());
+            if (!beforeBuild) door = w.addObstacle(test::doorwayDoor());
+            w.update(kStep);
+            ASSERT_EQ(w.findPath(kNearSide, kFarSide).status, PathStatus::Partial);
 
-        c.open(w, door);
-        w.update(kStep);
-        EXPECT_EQ(w.findPath(kNearSide, kFarSide).status, PathStatus::Complete);
+            c.open(w, door);
+            w.update(kStep);
+            EXPECT_EQ(w.findPath(kNearSide, kFarSide).status, PathStatus::Complete);
 
-        c.close(w, door);
-        w.update(kStep);
-        EXPECT_EQ(w.findPath(kNearSide, kFarSide).status, PathStatus::Partial);
-    }
+            c.close(w, door);
+            w.update(kStep);
+            EXPECT_EQ(w.findPath(kNearSide, kFarSide).status, PathStatus::Partial);
+        }
 }
 
 TEST_F(DoorwayTest, PathWithAnEndOffTheMeshIsInvalid) {
@@ -258,37 +263,43 @@ TEST_F(DoorwayTest, UnreachableDestinationLeavesAgentStillAtTheClosestPoint) {
 
 // Small tiles, so the agent stands in tiles the door does not touch: it must still re-plan at once.
 TEST(NavWorldReplanning, AgentsReplanInTheStepADoorClosesOrOpens) {
-    NavSettings smallTiles;
-    smallTiles.tileSize = 16;
-    NavWorld world;
-    world.build(test::doorwayScene(), smallTiles);
-    const ObstacleId door = world.addObstacle(test::doorwayDoor());
-    world.setObstacleCarving(door, false);
-    const AgentId agent = world.addAgent({-3.0f, 0.0f, -5.0f});
-    ASSERT_TRUE(world.setDestination(agent, kFarSide));
-    for (int i = 0; i < 10; ++i)
+    for (const bool beforeBuild : {false, true}) {
+        SCOPED_TRACE(beforeBuild ? "cut out when built" : "carved");
+        NavSettings smallTiles;
+        smallTiles.tileSize = 16;
+        NavWorld world;
+        ObstacleBox open = test::doorwayDoor();
+        open.carving = false;
+        ObstacleId door;
+        if (beforeBuild) door = world.addObstacle(open);
+        world.build(test::doorwayScene(), smallTiles);
+        if (!beforeBuild) door = world.addObstacle(open);
+        const AgentId agent = world.addAgent({-3.0f, 0.0f, -5.0f});
+        ASSERT_TRUE(world.setDestination(agent, kFarSide));
+        for (int i = 0; i < 10; ++i)
+            world.update(kStep);
+        ASSERT_EQ(world.pathStatus(agent), PathStatus::Complete);
+
+        world.setObstacleCarving(door, true);
         world.update(kStep);
-    ASSERT_EQ(world.pathStatus(agent), PathStatus::Complete);
+        EXPECT_EQ(world.pathStatus(agent), PathStatus::Partial);
+        EXPECT_NE(world.agentVelocity(agent), glm::vec3(0.0f)); // still walking, now to the door
+        float nearestToDoor = -std::numeric_limits<float>::infinity();
+        ASSERT_LT(stepUntil(world, 1500,
+                            [&] {
+                                nearestToDoor = std::max(nearestToDoor, world.agentPosition(agent).z);
+                                return world.agentArrived(agent);
+                            }),
+                  1500);
+        EXPECT_LT(nearestToDoor, -0.4f);
 
-    world.setObstacleCarving(door, true);
-    world.update(kStep);
-    EXPECT_EQ(world.pathStatus(agent), PathStatus::Partial);
-    EXPECT_NE(world.agentVelocity(agent), glm::vec3(0.0f)); // still walking, now to the door
-    float nearestToDoor = -std::numeric_limits<float>::infinity();
-    ASSERT_LT(stepUntil(world, 1500,
-                        [&] {
-                            nearestToDoor = std::max(nearestToDoor, world.agentPosition(agent).z);
-                            return world.agentArrived(agent);
-                        }),
-              1500);
-    EXPECT_LT(nearestToDoor, -0.4f);
-
-    world.setObstacleCarving(door, false);
-    world.update(kStep);
-    EXPECT_EQ(world.pathStatus(agent), PathStatus::Complete);
-    EXPECT_NE(world.agentVelocity(agent), glm::vec3(0.0f));
-    ASSERT_LT(stepUntil(world, 1500, [&] { return world.agentArrived(agent); }), 1500);
-    EXPECT_LT(horizontalDistance(world.agentPosition(agent), kFarSide), 0.01f);
+        world.setObstacleCarving(door, false);
+        world.update(kStep);
+        EXPECT_EQ(world.pathStatus(agent), PathStatus::Complete);
+        EXPECT_NE(world.agentVelocity(agent), glm::vec3(0.0f));
+        ASSERT_LT(stepUntil(world, 1500, [&] { return world.agentArrived(agent); }), 1500);
+        EXPECT_LT(horizontalDistance(world.agentPosition(agent), kFarSide), 0.01f);
+    }
 }
 
 TEST_F(DoorwayTest, DoorClosingOnAStandingAgentPutsItBesideTheDoor) {
@@ -422,6 +433,93 @@ TEST(NavWorldPaths, TakesTheNearerOfTwoDoorways) {
         EXPECT_LE(length, 2.0f * std::hypot(c.doorwayX - c.x, 3.0f) + 0.01f);
         EXPECT_GE(length, 6.0f);
     }
+}
+
+// An open door's leaf beside the doorway, cut out when the mesh is built, keeps paths where the
+// same box carved into the mesh afterwards keeps them; and the search, which keeps what it knew
+// of the whole mesh, still finds the shortest way round it and through the other doorway when
+// the nearer one is shut.
+TEST(NavWorldPaths, DoorwayCutOutWhenBuiltShutsAsACarvedOne) {
+    NavGeometry g;
+    g.addBox({0.0f, -0.1f, 0.0f}, {6.0f, 0.1f, 6.0f});
+    g.addBox({-5.4f, 1.25f, 0.0f}, {0.6f, 1.25f, 0.1f}); // doorway at x = -4.8 .. -3.2
+    g.addBox({-0.1f, 1.25f, 0.0f}, {3.1f, 1.25f, 0.1f}); // doorway at x = 3.0 .. 4.6
+    g.addBox({5.3f, 1.25f, 0.0f}, {0.7f, 1.25f, 0.1f});
+    ObstacleBox leaf; // swung open against the wall beside the doorway at x = 3.0 .. 4.6
+    leaf.centre = {3.1f, 1.1f, 0.8f};
+    leaf.halfExtents = {0.05f, 1.1f, 0.7f};
+    ObstacleBox shut; // the door of the other doorway, standing in it
+    shut.centre = {-4.0f, 1.1f, 0.0f};
+    shut.halfExtents = {0.8f, 1.1f, 0.05f};
+    shut.carving = false;
+
+    NavWorld carved, cutOut;
+    carved.build(g);
+    const ObstacleId carvedLeaf = carved.addObstacle(leaf);
+    const ObstacleId carvedShut = carved.addObstacle(shut);
+    const ObstacleId cutLeaf = cutOut.addObstacle(leaf);
+    const ObstacleId cutShut = cutOut.addObstacle(shut);
+    cutOut.build(g);
+    carved.update(kStep);
+    cutOut.update(kStep);
+    ASSERT_TRUE(carved.obstacleCarvesMesh(carvedLeaf));
+    ASSERT_TRUE(cutOut.obstacleCarvesMesh(cutLeaf));
+    ASSERT_FALSE(cutOut.obstacleCarvesMesh(cutShut));
+
+    auto length = [](const NavPath& p) {
+        float l = 0.0f;
+        for (std::size_t i = 1; i < p.corners.size(); ++i)
+            l += glm::distance(p.corners[i - 1], p.corners[i]);
+        return l;
+    };
+    const std::vector<std::pair<glm::vec3, glm::vec3>> trips = {{{1.5f, 0.0f, -3.0f}, {1.5f, 0.0f, 3.0f}},
+                                                                {{5.0f, 0.0f, -3.0f}, {2.0f, 0.0f, 1.0f}},
+                                                                {{3.8f, 0.0f, -2.0f}, {2.6f, 0.0f, 0.6f}},
+                                                                {{-2.0f, 0.0f, -3.0f}, {-2.0f, 0.0f, 3.0f}},
+                                                                {{2.6f, 0.0f, 2.5f}, {3.6f, 0.0f, 0.5f}}};
+    // Where tiles were rebuilt the two meshes are cut into polygons differently, and a search over
+    // them may round a corner a few centimetres apart: the mesh cut out when built is never the
+    // longer way.
+    auto sameTrips = [&](const char* when, bool exact) {
+        SCOPED_TRACE(when);
+        for (const auto& [from, to] : trips) {
+            SCOPED_TRACE(from.x * 100.0f + to.x);
+            const NavPath a = carved.findPath(from, to);
+            const NavPath b = cutOut.findPath(from, to);
+            ASSERT_EQ(a.status, b.status);
+            if (exact) {
+                EXPECT_NEAR(length(a), length(b), 0.05f);
+            }
+            EXPECT_LE(length(b), length(a) + 0.05f);
+            EXPECT_LT(glm::distance(a.corners.back(), b.corners.back()), 0.05f);
+        }
+        for (const glm::vec3& p : {glm::vec3(3.1f, 0.0f, 0.8f), glm::vec3(-4.0f, 0.0f, 0.0f)})
+            EXPECT_EQ(carved.isOnMesh(p), cutOut.isOnMesh(p));
+    };
+    sameTrips("leaf open", true);
+    EXPECT_FALSE(cutOut.isOnMesh({3.1f, 0.0f, 0.8f}));
+
+    // The doorway beside the leaf shut too: the way from x = 4 leads through the other one.
+    for (NavWorld* w : {&carved, &cutOut}) {
+        ObstacleBox door = shut;
+        door.centre.x = 3.8f;
+        door.carving = true;
+        w->setObstaclePose(w == &carved ? carvedShut : cutShut, door.centre, 0.0f);
+        w->setObstacleCarving(w == &carved ? carvedShut : cutShut, true);
+        w->update(kStep);
+    }
+    const NavPath around = cutOut.findPath({4.0f, 0.0f, -3.0f}, {4.0f, 0.0f, 3.0f});
+    ASSERT_EQ(around.status, PathStatus::Complete);
+    EXPECT_GT(length(around), 16.0f);
+    sameTrips("both shut", false);
+
+    for (NavWorld* w : {&carved, &cutOut})
+        w->setObstacleCarving(w == &carved ? carvedLeaf : cutLeaf, false);
+    carved.update(kStep);
+    cutOut.update(kStep);
+    EXPECT_FALSE(cutOut.obstacleCarvesMesh(cutLeaf));
+    EXPECT_TRUE(cutOut.isOnMesh({3.1f, 0.0f, 0.8f}));
+    sameTrips("leaf shut against the wall no more", false);
 }
 
 TEST(NavWorldStairs, AgentClimbsTheStairsToTheGallery) {

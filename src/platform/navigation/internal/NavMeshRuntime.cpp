@@ -21,8 +21,10 @@ unsigned int nextPow2(unsigned int v) {
 
 } // namespace
 
-NavMeshRuntime::NavMeshRuntime(const NavGeometry& geometry, const NavSettings& settings) {
-    TileLayerBuilder builder(geometry, settings, compressor_);
+NavMeshRuntime::NavMeshRuntime(const NavGeometry& geometry, const NavSettings& settings,
+                               const std::vector<AreaMark>& marks) {
+    TileLayerBuilder builder(geometry, settings, compressor_, marks);
+    hasAreas_ = !marks.empty();
 
     std::vector<CompressedLayer> layers;
     for (int tz = 0; tz < builder.tilesZ(); ++tz) {
@@ -98,7 +100,8 @@ NavMeshRuntime::NavMeshRuntime(const NavGeometry& geometry, const NavSettings& s
     }
     climb_ = settings.agentMaxClimb;
     filter_.setIncludeFlags(0xffff);
-    filter_.setExcludeFlags(0);
+    filter_.setExcludeFlags(kCutFlag);
+    collectAreaPolygons();
     graph_.rebuild(*mesh_);
 
     info_.tileLayers = static_cast<int>(layers.size());
@@ -153,6 +156,7 @@ void NavMeshRuntime::settle() {
         }
         if (upToDate) {
             info_.polygons = countPolygons();
+            collectAreaPolygons();
             graph_.rebuild(*mesh_, true);
             return;
         }
@@ -168,6 +172,42 @@ int NavMeshRuntime::countPolygons() const {
         if (tile != nullptr && tile->header != nullptr) polys += tile->header->polyCount;
     }
     return polys;
+}
+
+void NavMeshRuntime::collectAreaPolygons() {
+    if (!hasAreas_) return;
+    for (std::vector<dtPolyRef>& polys : areaPolys_)
+        polys.clear();
+    const dtNavMesh& mesh = *mesh_;
+    for (int i = 0; i < mesh.getMaxTiles(); ++i) {
+        const dtMeshTile* tile = mesh.getTile(i);
+        if (tile == nullptr || tile->header == nullptr) continue;
+        const dtPolyRef base = mesh.getPolyRefBase(tile);
+        for (int p = 0; p < tile->header->polyCount; ++p) {
+            const unsigned char area = tile->polys[p].getArea();
+            if (area >= kFirstDoorArea && area <= kLastDoorArea)
+                areaPolys_[area].push_back(base | static_cast<dtPolyRef>(p));
+        }
+    }
+}
+
+bool NavMeshRuntime::setAreaCut(unsigned char area, bool cut) {
+    if (area < kFirstDoorArea || area > kLastDoorArea || meshProcess_.cut[area] == cut) return false;
+    meshProcess_.cut[area] = cut;
+    for (dtPolyRef ref : areaPolys_[area]) {
+        unsigned short flags = 0;
+        mesh_->getPolyFlags(ref, &flags);
+        flags = static_cast<unsigned short>(cut ? flags | kCutFlag : flags & ~kCutFlag);
+        mesh_->setPolyFlags(ref, flags);
+        graph_.setBlocked(ref, cut);
+    }
+    return true;
+}
+
+bool NavMeshRuntime::passable(dtPolyRef ref) const {
+    unsigned short flags = 0;
+    if (dtStatusFailed(mesh_->getPolyFlags(ref, &flags))) return false;
+    return (flags & kCutFlag) == 0;
 }
 
 } // namespace wendra::nav::internal

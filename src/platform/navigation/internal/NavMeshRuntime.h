@@ -5,6 +5,7 @@
 #include "platform/navigation/NavGeometry.h"
 #include "platform/navigation/NavSettings.h"
 #include "platform/navigation/NavTypes.h"
+#include "platform/navigation/internal/CarvePiece.h"
 #include "platform/navigation/internal/PassThroughCompressor.h"
 #include "platform/navigation/internal/PortalGraph.h"
 #include "platform/navigation/internal/WalkableFlagsProcess.h"
@@ -13,6 +14,7 @@
 #include <DetourNavMeshQuery.h>
 #include <DetourTileCache.h>
 #include <DetourTileCacheBuilder.h>
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -35,8 +37,14 @@ public:
     static constexpr int kRequestsPerBatch = 8;
     static constexpr int kObstacleSlack = kRequestsPerBatch;
 
-    // Throws NavError when the geometry yields no walkable surface or Detour refuses the data.
-    NavMeshRuntime(const NavGeometry& geometry, const NavSettings& settings);
+    // Areas a doorway may be given: 0 is Detour's unwalkable and 63 plain floor.
+    static constexpr unsigned char kFirstDoorArea = 1;
+    static constexpr unsigned char kLastDoorArea = 62;
+
+    // Throws NavError when the geometry yields no walkable surface or Detour refuses the data. Every
+    // mark cuts a doorway out of the mesh, open (walkable) to begin with.
+    NavMeshRuntime(const NavGeometry& geometry, const NavSettings& settings,
+                   const std::vector<AreaMark>& marks = {});
     NavMeshRuntime(const NavMeshRuntime&) = delete;
     NavMeshRuntime& operator=(const NavMeshRuntime&) = delete;
 
@@ -69,7 +77,17 @@ public:
 
     int countPolygons() const;
 
+    // Shuts a doorway (its polygons are left out of every query and path) or opens it again, by
+    // the polygons' flags alone: no tile is rebuilt. False when it already stood so.
+    bool setAreaCut(unsigned char area, bool cut);
+    bool areaCut(unsigned char area) const { return meshProcess_.cut[area & 63]; }
+    // Whether queries may use the polygon.
+    bool passable(dtPolyRef ref) const;
+
 private:
+    // Which polygons each doorway area has; read again whenever tiles were rebuilt.
+    void collectAreaPolygons();
+
     // Declared before the cache: the cache keeps pointers to them until it is destroyed.
     dtTileCacheAlloc allocator_;
     PassThroughCompressor compressor_;
@@ -82,6 +100,8 @@ private:
     mutable PortalGraph graph_;
     NavMeshInfo info_;
     float climb_ = 0.0f;
+    bool hasAreas_ = false;
+    std::array<std::vector<dtPolyRef>, 64> areaPolys_;
 };
 
 } // namespace wendra::nav::internal

@@ -17,13 +17,19 @@ constexpr int kMaxSplitDepth = 6;
 } // namespace
 
 std::vector<CarvePiece> ObstacleCarver::pieces(const ObstacleBox& box, const char* call) const {
+    std::vector<CarvePiece> out;
+    split(whole(box, settings_), 0, call, out);
+    return out;
+}
+
+CarvePiece ObstacleCarver::whole(const ObstacleBox& box, const NavSettings& settings) {
     CarvePiece whole{};
     whole.centre[0] = box.centre.x;
-    whole.centre[1] = box.centre.y - 0.5f * settings_.agentHeight;
+    whole.centre[1] = box.centre.y - 0.5f * settings.agentHeight;
     whole.centre[2] = box.centre.z;
-    whole.halfExtents[0] = box.halfExtents.x + settings_.agentRadius;
-    whole.halfExtents[1] = box.halfExtents.y + 0.5f * settings_.agentHeight;
-    whole.halfExtents[2] = box.halfExtents.z + settings_.agentRadius;
+    whole.halfExtents[0] = box.halfExtents.x + settings.agentRadius;
+    whole.halfExtents[1] = box.halfExtents.y + 0.5f * settings.agentHeight;
+    whole.halfExtents[2] = box.halfExtents.z + settings.agentRadius;
     whole.yawRadians = box.yawDegrees * kRadPerDeg;
     const float quarters = box.yawDegrees / 90.0f;
     if (std::fabs(quarters - std::round(quarters)) < 1e-4f) {
@@ -33,9 +39,7 @@ std::vector<CarvePiece> ObstacleCarver::pieces(const ObstacleBox& box, const cha
             std::swap(whole.halfExtents[0], whole.halfExtents[2]);
         whole.yawRadians = 0.0f;
     }
-    std::vector<CarvePiece> out;
-    split(whole, 0, call, out);
-    return out;
+    return whole;
 }
 
 void CarvePiece::bounds(float* bmin, float* bmax) const {

@@ -5,22 +5,12 @@
 // and silently leaves the rest uncut, so a box that spans more is split until every piece fits.
 #include "platform/navigation/NavSettings.h"
 #include "platform/navigation/NavTypes.h"
+#include "platform/navigation/internal/CarvePiece.h"
 #include "platform/navigation/internal/NavMeshRuntime.h"
 
 #include <vector>
 
 namespace wendra::nav::internal {
-
-struct CarvePiece {
-    float centre[3];
-    float halfExtents[3];
-    float yawRadians;
-    // Turned by a whole number of quarters (a door in a wall, a bed along it): cut as the box it
-    // is, where a turned box is cut as the square round its turns and rebuilds every tile that
-    // square touches.
-    bool square = false;
-    void bounds(float* bmin, float* bmax) const;
-};
 
 class ObstacleCarver {
 public:
@@ -29,6 +19,9 @@ public:
 
     // Throws NavError when even small pieces would span too many layers (a pathological stack of storeys).
     std::vector<CarvePiece> pieces(const ObstacleBox& box, const char* call) const;
+    // The box as one piece, however many layers it spans: what a doorway cut out when the mesh is
+    // built marks, where no rebuild limit applies.
+    static CarvePiece whole(const ObstacleBox& box, const NavSettings& settings);
 
 private:
     int layersTouched(const CarvePiece& piece) const;

@@ -71,8 +71,9 @@ void PathFollower::place(NavMeshRuntime* mesh, const glm::vec3& position, const 
 }
 
 void PathFollower::meshChanged(NavMeshRuntime* mesh, bool replaced, const float* snapExtents) {
-    const bool footingValid =
-        onMesh_ && !replaced && mesh != nullptr && mesh->mesh().isValidPolyRef(corridor_.getFirstPoly());
+    const bool footingValid = onMesh_ && !replaced && mesh != nullptr &&
+                              mesh->mesh().isValidPolyRef(corridor_.getFirstPoly()) &&
+                              mesh->passable(corridor_.getFirstPoly());
     if (!footingValid) {
         // Also the agent that stood where an obstacle now carves: it is put on the nearest free ground
         // (and plans again, like any agent placed with an errand).

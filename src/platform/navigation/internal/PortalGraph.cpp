@@ -1,5 +1,7 @@
 #include "platform/navigation/internal/PortalGraph.h"
 
+#include "platform/navigation/internal/WalkableFlagsProcess.h"
+
 #include <DetourCommon.h>
 #include <algorithm>
 #include <cmath>
@@ -46,13 +48,16 @@ void PortalGraph::rebuild(const dtNavMesh& mesh, bool keepLandmarks) {
     mesh_ = &mesh;
     tileBase_.assign(static_cast<std::size_t>(mesh.getMaxTiles()), -1);
     polyRefs_.clear();
+    blocked_.clear();
     for (int t = 0; t < mesh.getMaxTiles(); ++t) {
         const dtMeshTile* tile = mesh.getTile(t);
         if (tile == nullptr || tile->header == nullptr) continue;
         tileBase_[static_cast<std::size_t>(t)] = static_cast<int>(polyRefs_.size());
         const dtPolyRef base = mesh.getPolyRefBase(tile);
-        for (int p = 0; p < tile->header->polyCount; ++p)
+        for (int p = 0; p < tile->header->polyCount; ++p) {
             polyRefs_.push_back(base | static_cast<dtPolyRef>(p));
+            blocked_.push_back((tile->polys[p].flags & kCutFlag) != 0 ? 1 : 0);
+        }
     }
 
     // A portal needs links both ways: the corridor walk later crosses it from either side.
@@ -189,6 +194,11 @@ void PortalGraph::rebuild(const dtNavMesh& mesh, bool keepLandmarks) {
     }
 }
 
+void PortalGraph::setBlocked(dtPolyRef ref, bool blocked) {
+    const int i = indexOf(ref);
+    if (i >= 0) blocked_[static_cast<std::size_t>(i)] = blocked ? 1 : 0;
+}
+
 int PortalGraph::indexOfLinked(dtPolyRef ref) const {
     // A link's reference is one the mesh made itself: no need to ask whether it is valid.
     unsigned int salt = 0;
@@ -323,6 +333,8 @@ float PortalGraph::estimate(int portal, const float* goal) const {
 
 void PortalGraph::push(int node, float g, int parent, int via, const float* goal) {
     const auto n = static_cast<std::size_t>(node);
+    const int into = portalA_[n] == via ? portalB_[n] : portalA_[n];
+    if (blocked_[static_cast<std::size_t>(into)] != 0) return;
     if (seen_[n] == stamp_) {
         if (closed_[n] != 0 || g >= g_[n]) return;
     } else {

@@ -37,6 +37,11 @@ public:
     // last (a funnel pull, as Detour does it), start and end included.
     void straighten(const float* start, const float* end, std::vector<glm::vec3>& corners) const;
 
+    // A polygon the search may not enter (a doorway shut off by its flags), or may again. The graph
+    // keeps its portals and its landmarks: distances over the whole mesh are never longer than
+    // those around a shut doorway, so they stay lower bounds and the search stays exact.
+    void setBlocked(dtPolyRef ref, bool blocked);
+
     int polygonCount() const { return static_cast<int>(polyRefs_.size()); }
     int portalCount() const { return static_cast<int>(portalA_.size()); }
 
@@ -61,9 +66,10 @@ private:
     int reconstruct(int startPoly, int lastPortal, dtPolyRef* path, int maxPath);
 
     const dtNavMesh* mesh_ = nullptr;
-    std::vector<int> tileBase_;        // first dense polygon index of each tile slot
-    std::vector<dtPolyRef> polyRefs_;  // dense polygon index -> reference
-    std::vector<int> polyPortalStart_; // CSR: portals around each polygon
+    std::vector<int> tileBase_;         // first dense polygon index of each tile slot
+    std::vector<dtPolyRef> polyRefs_;   // dense polygon index -> reference
+    std::vector<std::uint8_t> blocked_; // per dense polygon index
+    std::vector<int> polyPortalStart_;  // CSR: portals around each polygon
     std::vector<int> polyPortals_;
     std::vector<int> portalA_, portalB_; // the two polygons of each portal
     std::vector<float> portalMid_;       // x, y, z per portal

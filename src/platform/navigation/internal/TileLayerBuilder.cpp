@@ -29,8 +29,8 @@ void require(bool ok, int tx, int tz, const char* step) {
 } // namespace
 
 TileLayerBuilder::TileLayerBuilder(const NavGeometry& geometry, const NavSettings& settings,
-                                   dtTileCacheCompressor& compressor)
-    : geometry_(geometry), compressor_(compressor) {
+                                   dtTileCacheCompressor& compressor, const std::vector<AreaMark>& marks)
+    : geometry_(geometry), marks_(marks), compressor_(compressor) {
     config_.cs = settings.cellSize;
     config_.ch = settings.cellHeight;
     config_.walkableSlopeAngle = settings.agentMaxSlope;
@@ -157,6 +157,8 @@ std::vector<CompressedLayer> TileLayerBuilder::buildTile(int tx, int tz) {
         header.hmin = static_cast<unsigned short>(layer.hmin);
         header.hmax = static_cast<unsigned short>(layer.hmax);
 
+        markAreas(header, layer.heights, layer.areas);
+
         unsigned char* data = nullptr;
         int size = 0;
         const dtStatus status = dtBuildTileCacheLayer(&compressor_, &header, layer.heights, layer.areas,
@@ -166,6 +168,41 @@ std::vector<CompressedLayer> TileLayerBuilder::buildTile(int tx, int tz) {
         out.push_back(std::move(stored));
     }
     return out;
+}
+
+void TileLayerBuilder::markAreas(const dtTileCacheLayerHeader& header, const unsigned char* heights,
+                                 unsigned char* areas) {
+    if (marks_.empty()) return;
+    // The cells a mark covers are picked by the tile cache's own obstacle test, run on a blank
+    // copy of the areas: it would mark any cell of the right height, floor or not, and only the
+    // floor takes the mark's area. An obstacle carved later over the same box cuts the same cells.
+    const std::size_t cells = std::size_t(header.width) * header.height;
+    covered_.resize(cells);
+    dtTileCacheLayerHeader copy = header;
+    dtTileCacheLayer probe{};
+    probe.header = &copy;
+    probe.heights = const_cast<unsigned char*>(heights);
+    probe.areas = covered_.data();
+    for (const AreaMark& mark : marks_) {
+        float bmin[3], bmax[3];
+        mark.piece.bounds(bmin, bmax);
+        if (bmin[0] > header.bmax[0] || bmax[0] < header.bmin[0] || bmin[2] > header.bmax[2] ||
+            bmax[2] < header.bmin[2] || bmin[1] > header.bmax[1] || bmax[1] < header.bmin[1])
+            continue;
+        std::fill(covered_.begin(), covered_.end(), 0);
+        if (mark.piece.square) {
+            dtMarkBoxArea(probe, header.bmin, config_.cs, config_.ch, bmin, bmax, 1);
+        } else {
+            // As the cache turns a box obstacle: the sine and cosine of half its yaw.
+            const float c = std::cos(0.5f * mark.piece.yawRadians);
+            const float s = std::sin(-0.5f * mark.piece.yawRadians);
+            const float rotAux[2] = {c * s, c * c - 0.5f};
+            dtMarkBoxArea(probe, header.bmin, config_.cs, config_.ch, mark.piece.centre,
+                          mark.piece.halfExtents, rotAux, 1);
+        }
+        for (std::size_t i = 0; i < cells; ++i)
+            if (covered_[i] != 0 && areas[i] != RC_NULL_AREA) areas[i] = mark.area;
+    }
 }
 
 } // namespace wendra::nav::internal

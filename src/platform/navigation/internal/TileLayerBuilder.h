@@ -4,6 +4,7 @@
 // changes, so the expensive Recast steps (rasterising, filtering, eroding) run only at scene load.
 #include "platform/navigation/NavGeometry.h"
 #include "platform/navigation/NavSettings.h"
+#include "platform/navigation/internal/CarvePiece.h"
 
 #include <DetourAlloc.h>
 #include <DetourNavMesh.h>
@@ -26,8 +27,9 @@ struct CompressedLayer {
 
 class TileLayerBuilder {
 public:
+    // Each mark gives the walkable cells its piece covers the mark's area.
     TileLayerBuilder(const NavGeometry& geometry, const NavSettings& settings,
-                     dtTileCacheCompressor& compressor);
+                     dtTileCacheCompressor& compressor, const std::vector<AreaMark>& marks);
 
     int tilesX() const { return tilesX_; }
     int tilesZ() const { return tilesZ_; }
@@ -38,7 +40,11 @@ public:
     std::vector<CompressedLayer> buildTile(int tx, int tz);
 
 private:
+    void markAreas(const dtTileCacheLayerHeader& header, const unsigned char* heights, unsigned char* areas);
+
     const NavGeometry& geometry_;
+    const std::vector<AreaMark>& marks_;
+    std::vector<unsigned char> covered_;
     dtTileCacheCompressor& compressor_;
     rcContext context_{false};
     rcConfig config_{};

@@ -8,7 +8,12 @@ namespace wendra::nav::internal {
 void WalkableFlagsProcess::process(dtNavMeshCreateParams* params, unsigned char* polyAreas,
                                    unsigned short* polyFlags) {
     for (int i = 0; i < params->polyCount; ++i) {
-        polyFlags[i] = polyAreas[i] == DT_TILECACHE_NULL_AREA ? 0 : kWalkableFlag;
+        const unsigned char area = polyAreas[i];
+        if (area == DT_TILECACHE_NULL_AREA) {
+            polyFlags[i] = 0;
+        } else {
+            polyFlags[i] = static_cast<unsigned short>(kWalkableFlag | (cut[area & 63] ? kCutFlag : 0));
+        }
     }
 }
 
