@@ -1,6 +1,6 @@
 // The things of the house that fall and call Wendra, each dropped onto a floor through the
-// physics: what it tells her, where it leaves her marker, what it plays and how it settles; and
-// the markers of two noises close together.
+// physics: what it tells her, where it leaves her marker, what it plays and how it settles; the
+// clock; and the small props that only sound, follow or reset.
 #include "enemy/EnemyAIWendra.h"
 #include "enemy/NoiseMarkers.h"
 #include "house/HandObjectFalls.h"
@@ -8,13 +8,18 @@
 #include "house/ObjectFallFloorDestroys.h"
 #include "house/ObjectFallFloorMultiple.h"
 #include "house/PlanksMakesSound.h"
+#include "house/activatePlaskTrigger.h"
+#include "house/handObjectMoves.h"
 #include "house/klockaRinger.h"
 #include "house/klockaTrigger.h"
 #include "house/ljusstakeFallFloar.h"
 #include "house/noiceObjectFalls.h"
 #include "house/objectFallFloor.h"
+#include "house/objectIsMoving.h"
 #include "house/objectSoundAndDestroys.h"
 #include "house/objectsFallFloorTavla.h"
+#include "house/plaskLjudTrigger.h"
+#include "house/resetFloorTrigger.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/bodies/Collider.h"
 #include "platform/bodies/Rigidbody.h"
@@ -260,6 +265,118 @@ TEST_F(Noise, TheClockStrikesOnceForThePlayerAndKeepsHerSearchTime) {
         if (l.find("sound Klocka chime") != std::string::npos) ++strikes;
     EXPECT_EQ(strikes, 1);
     EXPECT_FALSE(ringer.startKlock);
+}
+
+} // namespace
+} // namespace wendra
+
+namespace wendra {
+namespace {
+
+// The small props that only sound, follow or reset, with a kinematic player walked into them.
+class Props : public Noise {
+protected:
+    GameObject& volumeAt(const std::string& name, Vec3 at) {
+        GameObject& v = make(name);
+        v.transform().setPosition(at);
+        auto& box = add<BoxCollider>(v);
+        box.isTrigger = true;
+        box.size = {1, 2, 1};
+        return v;
+    }
+    GameObject& walker(const std::string& name, const char* tag, Vec3 at) {
+        GameObject& p = make(name);
+        p.setTag(tag);
+        p.transform().setPosition(at);
+        add<BoxCollider>(p).size = {0.6f, 1.8f, 0.6f};
+        add<Rigidbody>(p).setKinematic(true);
+        return p;
+    }
+    void to(GameObject& who, Vec3 at) {
+        who.transform().setPosition(at);
+        frames(3);
+    }
+};
+
+TEST_F(Props, TheSplashPlaysOncePerWadingInAndIsMadeReadyAgainOnTheWayBack) {
+    GameObject& water = volumeAt("Plask", {0, 1, 5});
+    add<AudioSource>(water);
+    auto& splash = add<plaskLjudTrigger>(water);
+    splash.plaskljud = world.assets().audioClip("thud");
+    auto& ready = add<activatePlaskTrigger>(volumeAt("BackToWater", {0, 1, 10}));
+    ready.plaskTrigger = &water;
+    GameObject& p = walker("Player", "Player", {0, 1, -5});
+    frames(2);
+    auto splashes = [&] {
+        int n = 0;
+        for (auto& l : events())
+            if (l.find("sound Plask thud") != std::string::npos) ++n;
+        return n;
+    };
+    splashes();
+    to(p, {0, 1, 5});
+    to(p, {0, 1, 7});
+    to(p, {0, 1, 5});
+    EXPECT_EQ(splashes(), 1) << "not again while it plays";
+    EXPECT_TRUE(splash.ljudSpelats);
+    seconds(1.1);
+    EXPECT_FALSE(splash.ljudSpelats);
+    EXPECT_FALSE(water.activeSelf());
+    to(p, {0, 1, 10});
+    EXPECT_TRUE(water.activeSelf());
+    to(p, {0, 1, 5});
+    EXPECT_EQ(splashes(), 1);
+}
+
+TEST_F(Props, APassedVolumeShowsTheBatAndGoes) {
+    GameObject& holder = make("BatHolder");
+    GameObject& v = volumeAt("BatTrigger", {0, 1, 5});
+    v.transform().setParent(&holder.transform());
+    GameObject& bat = make("Bat");
+    bat.setActive(false);
+    auto& r = add<resetFloorTrigger>(v);
+    r.bats = &bat;
+    r.triggerHolder = &holder;
+    Ref<GameObject> held(&holder);
+    GameObject& p = walker("Player", "Player", {0, 1, -5});
+    GameObject& her = walker("Wendra", "wendra", {0, 1, -8});
+    frames(2);
+    to(her, {0, 1, 5});
+    EXPECT_FALSE(bat.activeSelf()) << "only the player";
+    to(p, {0, 1, 5});
+    EXPECT_TRUE(bat.activeSelf());
+    EXPECT_FALSE(held);
+}
+
+TEST_F(Props, AThingRidesAlongInADrawerAndAHeldThingFollowsItsHand) {
+    GameObject& cup = volumeAt("Cup", {0, 1, 5});
+    add<objectIsMoving>(cup);
+    GameObject& shelf = walker("Hylla", "Untagged", {0, 1, -5});
+    GameObject& drawer = walker("Loda", "Untagged", {3, 1, -5});
+    frames(2);
+    to(shelf, {0, 1, 5});
+    EXPECT_EQ(cup.transform().parent(), nullptr) << "only a drawer takes it along";
+    to(drawer, {0, 1, 5});
+    ASSERT_EQ(cup.transform().parent(), &drawer.transform());
+    EXPECT_NEAR(glm::length(cup.transform().position() - Vec3(0, 1, 5)), 0, 1e-4) << "it stays where it lay";
+
+    GameObject& hand = make("Hand");
+    hand.transform().setPosition({1, 1, 1});
+    GameObject& held = make("Held");
+    held.transform().setPosition({1.5f, 1, 1});
+    auto& follow = add<handObjectMoves>(held);
+    follow.goFollow = &hand;
+    follow.speed = 6;
+    frames(1);
+    hand.transform().setPosition({4, 2, 0});
+    hand.transform().setEulerAngles({0, 90, 0});
+    frames(1);
+    EXPECT_NEAR(glm::length(held.transform().position() - Vec3(4.5f, 2, 0)), 0, 1e-4);
+    const float behind = held.transform().eulerAngles().y;
+    EXPECT_GT(behind, 1);
+    EXPECT_LT(behind, 20) << "it turns after the hand, a little behind";
+    frames(60);
+    EXPECT_NEAR(held.transform().eulerAngles().y, 90, 1);
 }
 
 } // namespace
