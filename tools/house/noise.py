@@ -7,7 +7,7 @@ and the furniture clean-up's pieces are there:
   and fall once something lets them go;
 - a cardboard box on the store room's table and the loose planks on the garage's bench: dropped
   again and again, each drop calls her, and once they have sounded the player walks through them;
-- the clock in the hall, which strikes when the player steps up to it.
+- the clock in the hall, which strikes and swings its pendulum when the player steps up to it.
 
 Each noisy thing is a physics body with a box round it and, as a child, its noise volume: a
 trigger a little larger than the thing, with the thing's noise component and a positioned audio
@@ -64,14 +64,21 @@ def _plank(name, pos, yaw):
 
 
 def _clock(name, pos, yaw):
-    return obj(name, pos=pos, rot=(0, yaw, 0), comps={"BoxCollider": {"center": [0, 1.0, 0], "size": [0.5, 2.0, 0.3]},
-                                                       "AudioSource": dict(SOURCE),
-                                                       "klockaRinger": {"klockljud": "clock-strike"}}, children=[
-        box("Case", (0, 1.0, 0), (0.5, 2.0, 0.3), "darkStainedOak", (0.2, 0.12, 0.07), collider=False),
-        box("Face", (0, 1.7, -0.16), (0.34, 0.34, 0.02), "yellowedClockFace", (0.7, 0.65, 0.5), mesh="cylinder",
+    """A tall case clock standing at pos; its object is at the height of its face, where its
+    strike is heard from."""
+    face = 1.7
+    x, y, z = pos
+    return obj(name, pos=(x, y + face, z), rot=(0, yaw, 0), comps={
+        "BoxCollider": {"center": [0, 1.0 - face, 0], "size": [0.5, 2.0, 0.3]},
+        "AudioSource": dict(SOURCE),
+        "Animation": {"clips": ["Klocka"], "playAutomatically": False},
+        "klockaRinger": {"klockljud": "clock-strike"}}, children=[
+        box("Case", (0, 1.0 - face, 0), (0.5, 2.0, 0.3), "darkStainedOak", (0.2, 0.12, 0.07), collider=False),
+        box("Face", (0, 0, -0.16), (0.34, 0.02, 0.34), "yellowedClockFace", (0.7, 0.65, 0.5), mesh="cylinder",
             collider=False, rot=(90, 0, 0)),
-        box("Pendulum", (0, 1.0, -0.16), (0.06, 0.6, 0.02), "brassCandlestick", (0.45, 0.35, 0.15),
-            collider=False)])
+        # Hung from its top, so that the clock's clip swings it there.
+        obj("Pendulum", pos=(0, 1.35 - face, -0.16), children=[
+            box("Rod", (0, -0.3, 0), (0.06, 0.6, 0.02), "brassCandlestick", (0.45, 0.35, 0.15), collider=False)])])
 
 
 # New things, by the room they are put in: (builder, component, box, mass, clips).
@@ -142,9 +149,12 @@ def build(reg, objects, walk):
     name, pos, yaw = CLOCK
     hall = find(objects, "House/Ground/Hall")
     hall["children"].append(_clock(name, pos, yaw))
-    # The step up to the clock: the lowest metre of floor before its face.
-    hall["children"].append(trigger("KlockaTrigger", (pos[0], pos[1] + 0.5, pos[2] + 0.7), (1.0, 1.0, 0.8), {
-        "klockaTrigger": {"Wendra": wendra, "spawnObject": MARKER, "ljudHolder": f"House/Ground/Hall/{name}"}}))
+    # The step up to the clock: the lowest metre over the floor before its face. The object stands
+    # on the floor, where the marker is made and where her agent can stand.
+    spot = trigger("KlockaTrigger", (pos[0], pos[1], pos[2] + 0.7), (1.0, 1.0, 0.8), {
+        "klockaTrigger": {"Wendra": wendra, "spawnObject": MARKER, "ljudHolder": f"House/Ground/Hall/{name}"}})
+    spot["components"]["BoxCollider"]["center"] = [0, 0.5, 0]
+    hall["children"].append(spot)
 
 
 def catalogue():
