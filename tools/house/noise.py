@@ -5,9 +5,9 @@ and the furniture clean-up's pieces are there:
 - the candlesticks of the hall's console, which call her on every fall;
 - the pictures on the walls, each with its two sounds of falling; they hang on a kinematic body
   and fall once something lets them go;
-- a cardboard box on the store room's table and the loose planks on the garage's bench: dropped
+- a cardboard box on a crate in the store room and the loose planks on the garage's bench: dropped
   again and again, each drop calls her, and once they have sounded the player walks through them;
-- the clock in the hall, which strikes and swings its pendulum when the player steps up to it.
+- the hall's clock, which strikes and swings its pendulum when the player steps up to it.
 
 Each noisy thing is a physics body with a box round it and, as a child, its noise volume: a
 trigger a little larger than the thing, with the thing's noise component and a positioned audio
@@ -63,22 +63,25 @@ def _plank(name, pos, yaw):
         box("Board", (0, 0.015, 0), (1.2, 0.03, 0.15), "rawPineWood", (0.5, 0.4, 0.28), collider=False)])
 
 
-def _clock(name, pos, yaw):
-    """A tall case clock standing at pos; its object is at the height of its face, where its
-    strike is heard from."""
-    face = 1.7
-    x, y, z = pos
-    return obj(name, pos=(x, y + face, z), rot=(0, yaw, 0), comps={
-        "BoxCollider": {"center": [0, 1.0 - face, 0], "size": [0.5, 2.0, 0.3]},
+def _striking(clock):
+    """The hall's clock made to strike: its object raised to its face, where the strike is heard
+    from, and its pendulum hung from its top, so that the clock's clip swings it there."""
+    face = 1.55
+    x, y, z = clock["position"]
+    clock["position"] = [x, round(y + face, 4), z]
+    for part in clock["children"]:
+        px, py, pz = part["position"]
+        part["position"] = [px, round(py - face, 4), pz]
+    pendulum = next(p for p in clock["children"] if p["name"] == "Pendulum")
+    (px, py, pz), (sx, sy, sz) = pendulum["position"], pendulum["scale"]
+    rod = dict(pendulum, name="Rod", position=[0, round(-sy / 2, 4), 0])
+    clock["children"][clock["children"].index(pendulum)] = obj("Pendulum", pos=(px, round(py + sy / 2, 4), pz),
+                                                                children=[rod])
+    clock.setdefault("components", {}).update({
         "AudioSource": dict(SOURCE),
         "Animation": {"clips": ["Klocka"], "playAutomatically": False},
-        "klockaRinger": {"klockljud": "clock-strike"}}, children=[
-        box("Case", (0, 1.0 - face, 0), (0.5, 2.0, 0.3), "darkStainedOak", (0.2, 0.12, 0.07), collider=False),
-        box("Face", (0, 0, -0.16), (0.34, 0.02, 0.34), "yellowedClockFace", (0.7, 0.65, 0.5), mesh="cylinder",
-            collider=False, rot=(90, 0, 0)),
-        # Hung from its top, so that the clock's clip swings it there.
-        obj("Pendulum", pos=(0, 1.35 - face, -0.16), children=[
-            box("Rod", (0, -0.3, 0), (0.06, 0.6, 0.02), "brassCandlestick", (0.45, 0.35, 0.15), collider=False)])])
+        "klockaRinger": {"klockljud": "clock-strike"}})
+    return x, y, z
 
 
 # New things, by the room they are put in: (builder, component, box, mass, clips).
@@ -87,7 +90,7 @@ NEW = {
                              ((0, 0.15, 0), (0.16, 0.3, 0.16)), 1.2, "vase-falls-break")],
     "House/Upper": [(lambda: _vase("VasLanding", (7.35, UPPER + 0.82, 1.9)), "objectFallFloor",
                      ((0, 0.15, 0), (0.16, 0.3, 0.16)), 1.2, "vase-falls-break"),
-                    (lambda: _cardboard("Kartong", (19.35, UPPER + 0.77, 12.55)), "KartongMakeSound",
+                    (lambda: _cardboard("Kartong", (15.2, UPPER + 0.51, 13.4)), "KartongMakeSound",
                      ((0, 0.15, 0), (0.4, 0.3, 0.3)), 1.5, "box-falls-thud")],
     "House/Garage/Contents": [(lambda: _plank("LosPlanka1", (22.9, GROUND + 0.94, 8.55), 0), "PlanksMakesSound",
                                ((0, 0.015, 0), (1.2, 0.03, 0.15)), 3.0, "plank-falls-thud"),
@@ -95,7 +98,7 @@ NEW = {
                                ((0, 0.015, 0), (1.2, 0.03, 0.15)), 3.0, "plank-falls-thud")],
 }
 
-CLOCK = ("Klocka", (8.9, GROUND, 0.35), 180)  # the hall's north wall, by the stair
+CLOCK = "House/Ground/Hall/HallClock"  # faces south into the hall
 
 
 def _bounds(node):
@@ -146,15 +149,13 @@ def build(reg, objects, walk):
     for name in PICTURES:
         (path, node), = at[name]
         make_noisy(node, path, "objectsFallFloorTavla", None, 1.5, PICTURE_CLIPS, wendra, kinematic=True)
-    name, pos, yaw = CLOCK
-    hall = find(objects, "House/Ground/Hall")
-    hall["children"].append(_clock(name, pos, yaw))
+    x, y, z = _striking(find(objects, CLOCK))
     # The step up to the clock: the lowest metre over the floor before its face. The object stands
     # on the floor, where the marker is made and where her agent can stand.
-    spot = trigger("KlockaTrigger", (pos[0], pos[1], pos[2] + 0.7), (1.0, 1.0, 0.8), {
-        "klockaTrigger": {"Wendra": wendra, "spawnObject": MARKER, "ljudHolder": f"House/Ground/Hall/{name}"}})
+    spot = trigger("KlockaTrigger", (x, y, z - 0.7), (1.0, 1.0, 0.8), {
+        "klockaTrigger": {"Wendra": wendra, "spawnObject": MARKER, "ljudHolder": CLOCK}})
     spot["components"]["BoxCollider"]["center"] = [0, 0.5, 0]
-    hall["children"].append(spot)
+    find(objects, "House/Ground/Hall")["children"].append(spot)
 
 
 def catalogue():
