@@ -103,6 +103,22 @@ TEST(CaptionWords, DoorsDrawersAndRattlesAreToldApart) {
             << clip.second;
 }
 
+// The things that fall and call Wendra, by their clips: the thing is named whatever its kind,
+// not the thud or the break it makes.
+TEST(CaptionWords, FallingThingsAreNamed) {
+    const std::pair<std::pair<const char*, const char*>, const char*> cases[] = {
+        {{"break", "vase-falls-break"}, "A vase breaks"},
+        {{"thud", "candlestick-falls-thud"}, "A candlestick falls"},
+        {{"break", "picture-falls-glass"}, "A picture falls"},
+        {{"thud", "box-falls-thud"}, "A box falls"},
+        {{"thud", "plank-falls-thud"}, "A plank falls"},
+        {{"clock", "clock-strike"}, "The clock strikes"},
+    };
+    for (const auto& [clip, words] : cases)
+        EXPECT_EQ(CaptionFeed::describe(clip.first, clip.second), std::optional<std::string>(words))
+            << clip.second;
+}
+
 } // namespace
 } // namespace wendra
 

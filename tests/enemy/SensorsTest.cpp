@@ -4,6 +4,7 @@
 #include "enemy/AIfollow.h"
 #include "enemy/EnemyAIWendra.h"
 #include "enemy/EnemyEye.h"
+#include "enemy/NoiseMarkers.h"
 #include "enemy/SeeDooropener.h"
 #include "enemy/TeleportMonster.h"
 #include "enemy/WendraCloseSensor.h"
@@ -153,17 +154,12 @@ protected:
             zone[i] = &z;
         }
     }
-    GameObject& markerAt(const char* name, Vec3 where) {
-        GameObject& m = world.instantiate(*marker, where, Quat(1, 0, 0, 0));
-        m.setName(name);
-        return m;
-    }
     void enter(int i) {
         walk(*player, {0, 0, 20});
         walk(*player, zone[i]->transform().position());
     }
-    GameObject* current() { return world.find(WendraHear::kMarker); }
-    GameObject* old() { return world.find(WendraHear::kOldMarker); }
+    GameObject* current() { return world.find(NoiseMarkers::kMarker); }
+    GameObject* old() { return world.find(NoiseMarkers::kOldMarker); }
     // The creaks the zones played since this was last asked.
     int creaks() {
         int n = 0;
@@ -176,42 +172,54 @@ protected:
     GameObject* zone[2] = {};
 };
 
-TEST_F(Hearing, AZoneCallsHerAndLeavesAMarkerByTheMarkersAlreadyThere) {
+TEST_F(Hearing, AZoneCallsHerAndAlwaysLeavesAMarkerOfItsOwn) {
     struct Case {
         const char* what;
-        bool current, old; // markers there before
-        bool made;         // a new marker at the zone, with the creak
-        bool oldAfter;     // an old marker straight after
+        int noisesBefore; // creaks a second apart, the last one a second ago
+        bool newestGone;  // she has since reached the newest and cleared it away
+        int oldAfter;     // old markers straight after the zone's creak
     } cases[] = {
-        {"no marker yet", false, false, true, false},
-        {"a current marker: it becomes the old one", true, false, true, true},
-        {"only an old one: it is cleared away and nothing is made", false, true, false, false},
-        {"both: the current becomes old beside the old one", true, true, true, true},
+        {"no marker yet", 0, false, 0},
+        {"a current marker: it becomes the old one", 1, false, 1},
+        {"only an old one, still on its way out: a marker is made all the same", 2, true, 1},
+        {"both: the current becomes old beside the old one", 2, false, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        for (auto* o : {current(), old()})
-            if (o) world.destroyImmediate(*o);
-        GameObject* before = c.current ? &markerAt(WendraHear::kMarker, {-5, 0, 0}) : nullptr;
-        if (c.old) markerAt(WendraHear::kOldMarker, {-6, 0, 0});
+        seconds(1);
+        for (GameObject* o : world.allObjects())
+            if (o->name().rfind(NoiseMarkers::kMarker, 0) == 0) world.destroyImmediate(*o);
+        for (int i = 0; i < c.noisesBefore; ++i) {
+            if (i) seconds(0.3);
+            enter(1);
+        }
+        GameObject* before = current();
+        if (c.newestGone) {
+            world.destroyImmediate(*before);
+            before = nullptr;
+        }
         brain->wendraHearObject = false;
         brain->startTimerSearch = true;
         brain->WendraSearching = true;
+        brain->timerSearch = 3;
         creaks();
         enter(0);
         EXPECT_TRUE(brain->wendraHearObject);
         EXPECT_FALSE(brain->startTimerSearch) << "a search under way is dropped";
         EXPECT_FALSE(brain->WendraSearching);
-        EXPECT_EQ(creaks(), c.made ? 1 : 0);
-        ASSERT_EQ(current() != nullptr, c.made);
-        if (c.made) {
-            EXPECT_NE(current(), before);
-            EXPECT_EQ(current()->transform().position(), zone[0]->transform().position());
-            EXPECT_NEAR(current()->transform().eulerAngles().y, 30, 1e-3);
-        }
-        EXPECT_EQ(old() != nullptr, c.oldAfter);
-        if (c.current && !c.old) {
-            EXPECT_EQ(old(), before) << "the marker that was current is the old one";
+        EXPECT_EQ(brain->timerSearch, 3) << "a creak leaves her search time alone";
+        EXPECT_EQ(creaks(), 1);
+        ASSERT_NE(current(), nullptr);
+        EXPECT_NE(current(), before);
+        EXPECT_EQ(current()->transform().position(), zone[0]->transform().position());
+        EXPECT_NEAR(current()->transform().eulerAngles().y, 30, 1e-3);
+        int olds = 0;
+        for (GameObject* o : world.allObjects())
+            if (o->name() == NoiseMarkers::kOldMarker && !o->destroyed()) ++olds;
+        EXPECT_EQ(olds, c.oldAfter);
+        if (before) {
+            EXPECT_EQ(before->name(), NoiseMarkers::kOldMarker)
+                << "the marker that was current is an old one";
         }
     }
 }
@@ -224,7 +232,7 @@ TEST_F(Hearing, AnOldMarkerGoesHalfASecondAfterItsSuccessorAndNoSooner) {
     enter(0);
     ASSERT_EQ(old(), first);
     GameObject* second = current();
-    seconds(WendraHear::kOldMarkerSeconds - 0.15);
+    seconds(NoiseMarkers::kOldMarkerSeconds - 0.15);
     EXPECT_EQ(old(), first) << "still there for her to turn from";
     seconds(0.2);
     EXPECT_EQ(old(), nullptr);
@@ -256,7 +264,7 @@ TEST_F(Hearing, TwoZonesInHalfASecondEachRemoveTheirOwnOldMarker) {
     seconds(0.25);
     std::vector<GameObject*> olds;
     for (GameObject* o : world.allObjects())
-        if (o->name() == WendraHear::kOldMarker && !o->destroyed()) olds.push_back(o);
+        if (o->name() == NoiseMarkers::kOldMarker && !o->destroyed()) olds.push_back(o);
     EXPECT_EQ(olds, std::vector<GameObject*>{b});
     seconds(0.4);
     EXPECT_EQ(old(), nullptr);

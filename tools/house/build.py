@@ -31,6 +31,7 @@ import garden  # noqa: E402
 import ground  # noqa: E402
 import hiding  # noqa: E402
 import items  # noqa: E402
+import noise as noisy  # noqa: E402
 import rig  # noqa: E402
 import senses  # noqa: E402
 import tidy  # noqa: E402
@@ -140,6 +141,7 @@ def scene(with_day=True):
     attach(objects, reg["Spider"], {"spiderControll": attic.spider_wiring(reg)})
     senses.build(reg, objects)
     hiding.build(reg, objects)
+    noisy.build(reg, objects, walk)
     # The cell's camera keeps the player's hand from the planks; the trap outside it names her eyes.
     find(objects, reg["prison.camSee"])["components"]["cameraSeeTrigger"]["player"] = reg["PickUpRay"]
     find(objects, reg["prison.trap"])["components"]["wendraClosePrisondoor"]["wendraEyes"] = reg["WendraEyes"]
@@ -288,7 +290,7 @@ def outputs(with_day):
                 raise BuildError(f"animation clip {name} is written twice")
             every_clip[name] = True
     audio = sounds.catalogue()
-    for name, entry in list(senses.catalogue().items()) + list(puzzles.catalogue().items()):
+    for name, entry in [*senses.catalogue().items(), *puzzles.catalogue().items(), *noisy.catalogue().items()]:
         if name in audio:
             raise BuildError(f"audio clip {name} is catalogued twice")
         audio[name] = entry

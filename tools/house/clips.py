@@ -82,6 +82,10 @@ def house():
     for name in ("Loda1", "Loda2"):
         out[f"{name}Open"] = clip(0.5, [slide(0.5, 0.32)])
         out[f"{name}Close"] = clip(0.5, [slide(0.5, 0.32, False)])
+    # The hall clock's pendulum, swinging as it strikes and coming to rest again.
+    out["Klocka"] = clip(3.0, [curve("Pendulum", "localEulerAngles", [
+        (0.0, (0, 0, 0)), (0.5, (0, 0, 12)), (1.0, (0, 0, -12)), (1.5, (0, 0, 9)), (2.0, (0, 0, -6)),
+        (2.5, (0, 0, 3)), (3.0, (0, 0, 0))])])
     # The cell door stands open (turned back a quarter) when the house loads.
     out["prisondoorClose"] = clip(1.0, [swing(1.0, -90, False)])
     out["prisondoorOpen"] = clip(1.0, [swing(1.0, -90)])

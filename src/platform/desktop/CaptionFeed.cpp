@@ -48,6 +48,17 @@ std::optional<std::string> CaptionFeed::describe(std::string_view kind, std::str
         const char* gun = has(n, {"shotgun"}) ? "The shotgun" : "The crossbow";
         return std::string(gun) + (has(n, {"empty"}) ? " is empty" : " is loaded");
     }
+    // What fell is told by the clip's name too: its kind says only how it sounds (a thud, a
+    // break), and a thud alone would leave the player guessing which room to keep away from.
+    if (has(n, {"-falls"})) {
+        if (has(n, {"vase"})) return "A vase breaks";
+        if (has(n, {"candlestick"})) return "A candlestick falls";
+        if (has(n, {"picture"})) return "A picture falls";
+        if (has(n, {"box"})) return "A box falls";
+        if (has(n, {"plank"})) return "A plank falls";
+        return "Something falls";
+    }
+    if (has(n, {"clock"})) return "The clock strikes";
     std::string what = k.empty() ? n : k;
     if (has(what, {"step", "footfall", "walk"})) return "Footsteps";
     if (has(what, {"trap", "snap"})) return "A trap snaps shut";

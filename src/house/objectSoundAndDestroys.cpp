@@ -1,0 +1,33 @@
+#include "house/objectSoundAndDestroys.h"
+
+#include "platform/bodies/Collider.h"
+#include "platform/core/Registry.h"
+#include "platform/core/World.h"
+
+namespace wendra {
+
+WENDRA_REGISTER_COMPONENT(objectSoundAndDestroys);
+
+void objectSoundAndDestroys::describe(Fields& f) {
+    NoiseMaker::describe(f);
+    WENDRA_FIELDS(f, ParentObject, ObjectLjud, haveMakedSound);
+}
+
+void objectSoundAndDestroys::onTriggerEnter(Collider& other) {
+    if (other.gameObject().compareTag("golv")) {
+        startRoutine(landed());
+    } else if (other.gameObject().compareTag("Player") && haveMakedSound && ParentObject) {
+        letPlayerThrough(*ParentObject, other);
+    }
+}
+
+Routine objectSoundAndDestroys::landed() {
+    bool retired = raise({.clearSafeTimer = true}, ObjectLjud);
+    co_await waitSeconds(settleSeconds(retired));
+    co_await waitSeconds(kSettleSeconds);
+    haveMakedSound = true;
+    co_await waitSeconds(kGoneSeconds - kSettleSeconds);
+    if (ParentObject) world().destroy(*ParentObject);
+}
+
+} // namespace wendra
