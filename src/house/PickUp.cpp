@@ -545,7 +545,8 @@ void PickUp::pullAtticBoard(GameObject& board) {
 }
 
 void PickUp::openExitDoor(GameObject&) {
-    startRoutine(exitDoor().openExitdoor());
+    CheckExitDoor& door = exitDoor();
+    door.startRoutine(door.openExitdoor());
 }
 
 void PickUp::refuseLockedDoor() {
