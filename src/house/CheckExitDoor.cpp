@@ -21,15 +21,15 @@ WENDRA_REGISTER_COMPONENT(CheckExitDoor);
 WENDRA_REGISTER_COMPONENT(ExtraLockPlaceLjud);
 
 void CheckExitDoor::describe(Fields& f) {
-    WENDRA_FIELDS(f, blackScreenTexture, Wendra, WendraSkin, WendraBone, player, playerStop, playerStopscript,
-                  swipe, footstepScriptHolder, joystick, crouchButton, removeBar, trapButton, trapBar,
-                  dooropener, seeHolder, soundHolder, fadeBlackSpeed);
+    WENDRA_FIELDS(f, blackScreenTexture, Wendra, WendraSkin, WendraBone, player, swipe, footstepScriptHolder,
+                  joystick, crouchButton, dooropener, seeHolder, soundHolder, fadeBlackSpeed);
     WENDRA_FIELDS(f, lampa1ok, lampa2ok, planka1Bort, planka2Bort, hangLockBort, DpadlockBort, batteryLockOk,
                   extremeLockOk);
     WENDRA_FIELDS(f, CantopenDoorYetText, gameController, counter, ELtimer, startTimer, extraLock,
                   extraLockHard, extraLockExtreme, extraLockOK, extraLockPlaced);
     WENDRA_FIELDS(f, battery1, battery2, battery3, battery4, battery5, easyDiff, normalDiff, hardDiff,
                   extremeDiff, practiseDiff);
+    // Found when the door opens.
     WENDRA_OPTIONAL_FIELDS(f, playerStop, playerStopscript);
     // Not in the house until the bear traps are built.
     WENDRA_OPTIONAL_FIELDS(f, removeBar, trapButton, trapBar);

@@ -19,11 +19,17 @@ if faults:
     failures.append("the house as built:\n  " + "\n  ".join(faults))
 
 saved = copy.deepcopy(items.SETS)
-# The house key of set 2 in the attic, where no door lets the player in.
+# The house key of set 2 in the attic: reached with the special key, which is no use locked in
+# the attic itself.
 items.SETS[1][2] = [("attic.trunk" if t == "exitkey" else spot, t) for spot, t in items.SETS[1][2]]
+if locks.solvable():
+    failures.append(f"the attic is reached with the special key, yet: {locks.solvable()}")
+fixed = copy.deepcopy(items.FIXED)
+items.FIXED[:] = [(t, "store.table" if t == "specialkey" else s) for t, s in items.FIXED]
 found = locks.solvable()
-if not any("set 2" in f and "exitkey" in f for f in found):
-    failures.append(f"a house key in the attic went unnoticed: {found}")
+if not any("set 2" in f and "exitkey" in f and "AtticLock" in f for f in found):
+    failures.append(f"a house key behind a door whose key lies behind it went unnoticed: {found}")
+items.FIXED[:] = fixed
 items.SETS[:] = copy.deepcopy(saved)
 
 # The code note taken out of set 4 altogether: Normal's code padlock has nothing to open it.

@@ -93,7 +93,7 @@ SETS = [
         [("garage.bench", "hammer")],
         [("kitchen.worktop", "avbitare"), ("dining.table", "tb3")],
         [("landing.table", "safekey")],
-        [("study.chest", "exitkey"), ("store.table", "tb1")],
+        [("attic.trunk", "exitkey"), ("store.table", "tb1")],
         [("backroom.shelf", "hanglockkey"), ("hall.console", "dpadlockCode")],
         [("bedroom3.chest", "weaponkey"), ("bedroom2.dresser", "screwdriver")],
         [("prison.table", "playhousekey"), ("boiler.bench", "tb2")],

@@ -8,7 +8,7 @@ set, and `solvable` proves each difficulty and option has a way from the bed to 
 that never needs what lies behind the lock it opens."""
 
 import items
-from kit import BASEMENT, GROUND, box, group
+from kit import BASEMENT, GROUND, UPPER, box, group
 
 L = GROUND
 DOOR_X = 10.0
@@ -81,6 +81,15 @@ def elsewhere():
             tag="bluekabelcellar"),
         box("avklipptKabelCellar", (19.78, BASEMENT + 2.0, 3.0), (0.05, 0.6, 0.05), "redHandleMetal",
             (0.1, 0.2, 0.7), collider=False, active=False),
+        # The attic door's odd lock, on the upper corridor's side of the store room's door: the
+        # special key in it unlocks the door, and the store and the attic above it are reached.
+        box("AtticLock", (14.8, UPPER + 1.2, 8.84), (0.12, 0.2, 0.05), "ornateKeyMetal", (0.5, 0.42, 0.3),
+            tag="vind2lock", extra={**_anim(["vind2LockOpen"]), "AudioSource": {"spatialBlend": 1}},
+            children=[box("specialkeyInPlace", (0, 0, -0.8), (0.6, 0.2, 0.6), "ornateKeyMetal", (0.5, 0.42, 0.3),
+                          collider=False, active=False)]),
+        # The garage door's padlock, inside at its foot.
+        box("GaragePadlock", (25.6, L + 0.5, 0.3), (0.1, 0.13, 0.06), "steelKeyMetal", (0.5, 0.5, 0.52),
+            tag="hanglockgarage", extra=_kinematic()),
         # The motor lock's switch, on the garage's back wall.
         box("Spak", (21.0, L + 1.3, 8.78), (0.06, 0.3, 0.06), "blackIron", (0.5, 0.1, 0.08), tag="spak",
             extra=_anim(["Spak"])),
@@ -97,13 +106,15 @@ def build(reg):
         reg.path(f"locks.{part}", f"{root}/FrontDoorLocks/{part}")
         for n in names:
             reg.path(f"locks.{n}", f"{root}/FrontDoorLocks/{part}/{n}")
-    for n in ("KabelCellar", "avklipptKabelCellar", "Spak"):
+    reg.path("locks.specialkeyInPlace", f"{root}/FarLocks/AtticLock/specialkeyInPlace")
+    for n in ("KabelCellar", "avklipptKabelCellar", "Spak", "AtticLock", "GaragePadlock"):
         reg.path(f"locks.{n}", f"{root}/FarLocks/{n}")
     return group(root, [front_door_locks(), elsewhere()])
 
 
 # The sounds of working the locks, played at the hand.
 SOUNDS = {"klippKabel": ("wire-snip", 0.3, "click"), "taBortPlanka": ("board-wrenched-off", 0.9, "thud"),
+          "vind2Lockopen": ("odd-lock-turned", 0.6, "click"), "vind2Dooropen": ("attic-door-unlatched", 0.8, "door"),
           "placeBattery": ("battery-clicked-in", 0.4, "click"), "drarIspak": ("lever-pulled", 0.5, "click")}
 
 
@@ -114,7 +125,8 @@ def catalogue():
 def pick_up_wiring(reg):
     """What of the locks the hand's mechanisms name."""
     return {**{field: clip for field, (clip, _l, _k) in SOUNDS.items()}, "doorLocked": "door-locked-rattle",
-            **_parts(reg)}
+            "specialkeyLock": reg["locks.AtticLock"], "specialkeyDoor": reg["atticDoor"],
+            "specialkeyInPlace": reg["locks.specialkeyInPlace"], **_parts(reg)}
 
 
 def _parts(reg):
@@ -161,6 +173,7 @@ def clips():
         "BattSpakNotOK": clip(0.6, [curve("", "localEulerAngles", [(0.0, (0, 0, 0)), (0.2, (0, 0, -20)),
                                                                     (0.6, (0, 0, 0))])]),
         "Spak": clip(0.4, turn(90)),
+        "vind2LockOpen": clip(0.5, turn(-90, 0.5), comment="The odd key turned in its lock."),
     }
 
 
@@ -168,10 +181,10 @@ def clips():
 
 # Where each room of a spot is, and what the player must pass to get there from the bed. A room
 # behind nothing is reached by the house's own doors, the crawl ways and the window's jump.
-BEHIND = {
-    # The store room's door is locked and neither the player nor Wendra's rounds open it.
-    "store": "the locked attic door", "attic": "the locked attic door",
-}
+# The store room's door is locked and Wendra's rounds never open it: its lock wants the special
+# key, which lies in bedroom 3 in every set.
+GATES = {"store": ("AtticLock", "specialkey"), "attic": ("AtticLock", "specialkey")}
+BEHIND = {}  # rooms no lock opens
 ROOMS = {
     "kitchen": "kitchen", "dining": "dining room", "living": "living room", "hall": "hall", "study": "study",
     "backroom": "back room", "bedroom1": "bedroom 1", "bedroom2": "bedroom 2", "bedroom3": "bedroom 3",
@@ -228,6 +241,25 @@ def room_of(spot):
     return spot.split(".")[0]
 
 
+def out_of_reach(room, n, passing=()):
+    """Why the room cannot be entered in placement set n (None: it can)."""
+    if room in BEHIND:
+        return f"behind {BEHIND[room]}"
+    if room not in GATES:
+        return None
+    lock, tag = GATES[room]
+    if lock in passing:
+        return f"behind {lock}, whose {tag} lies behind it"
+    spots = item_spots(tag)[n]
+    if not spots:
+        return f"behind {lock}, and there is no {tag}"
+    for spot in spots:
+        why = out_of_reach(room_of(spot), n, passing + (lock,))
+        if why:
+            return f"behind {lock}, whose {tag} may lie in the {ROOMS[room_of(spot)]}, {why}"
+    return None
+
+
 def solvable():
     """Faults: for every difficulty, option and placement set, a lock on the door whose item can lie
     where the player cannot get without it, or behind a door nothing opens."""
@@ -247,10 +279,12 @@ def solvable():
                         faults.append(f"{dname}, option {int(option)}, set {n}: no {tag} for {lock}")
                     for spot in spots:
                         # Nothing of the front door stands between the bed and any room, so an
-                        # item is out of reach only behind a door that nothing opens.
-                        if room_of(spot) in BEHIND:
+                        # item is out of reach only behind a door that nothing opens, or one whose
+                        # own item is out of reach.
+                        why = out_of_reach(room_of(spot), n)
+                        if why:
                             faults.append(f"{dname}, option {int(option)}, set {n}: the {tag} for {lock} "
-                                          f"may lie in the {ROOMS[room_of(spot)]}, behind {BEHIND[room_of(spot)]}")
+                                          f"may lie in the {ROOMS[room_of(spot)]}, {why}")
     return faults
 
 
@@ -281,6 +315,11 @@ def map_text():
             row.append(", ".join(names[k] for k in ("code", "battery", "motor") if k in on) or "none")
         lines.append(f"| {dname} | " + " | ".join(row) + " |")
     lines += ["", "The base locks (both cables, both boards, the padlock) and the house key are wanted on every",
-              "difficulty. Rooms out of reach: " + ", ".join(f"{ROOMS[r]} ({why})" for r, why in sorted(BEHIND.items())),
-              ""]
+              "difficulty.", "", "## Doors on the way", "", "| rooms | behind | wants | lies in |", "|---|---|---|---|"]
+    for lock, tag in sorted(set(GATES.values())):
+        rooms = ", ".join(ROOMS[r] for r, g in sorted(GATES.items()) if g == (lock, tag))
+        where = sorted({s for spots in item_spots(tag).values() for s in spots})
+        lines.append(f"| {rooms} | {lock} | {tag} | {', '.join(s.replace('.', ' ') for s in where)} |")
+    lines += ["", "Elsewhere: the garage door's padlock (GaragePadlock) wants the padlock key and lets the",
+              "garage door open.", ""]
     return "\n".join(lines)
