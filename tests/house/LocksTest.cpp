@@ -7,6 +7,7 @@
 #include "house/CheckExitDoor.h"
 #include "house/InventoryController.h"
 #include "house/PickUp.h"
+#include "house/openDoors.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
 #include "platform/core/Scene.h"
@@ -157,6 +158,34 @@ TEST_F(Locks, TheHouseKeyOpensNothingWhileALockHolds) {
     world.runSeconds(3.1, kFrame);
     EXPECT_FALSE(shown(kNeed + "CantopenDoorYetText"));
     EXPECT_EQ(world.scenes().currentName(), "Scene");
+}
+
+TEST_F(Locks, TheSpecialKeyOpensTheStoreRoomAndThePadlockKeyTheGarage) {
+    const std::string lock = "Locks/FarLocks/AtticLock", leaf = "House/Upper/Store/AtticDoor/Leaf";
+    const Vec3 corridor{14.6f, 4.8f, 7.6f};
+    ASSERT_TRUE(tapOn(lock, corridor));
+    EXPECT_TRUE(shown(kNeed + "NeedSpecialKeyText"));
+    EXPECT_EQ(at(leaf).tag(), "innerdoorLocked");
+    carried().havespecialkey = true;
+    at("Player/CameraShakeAnim/Main Camera/Hand/specialkey").setActive(true);
+    ASSERT_TRUE(tapOn(lock, corridor));
+    EXPECT_FALSE(carried().havespecialkey) << "the key stays in its lock";
+    EXPECT_FALSE(shown("Player/CameraShakeAnim/Main Camera/Hand/specialkey"));
+    EXPECT_TRUE(shown(lock + "/specialkeyInPlace"));
+    EXPECT_EQ(at(lock).tag(), "Untagged");
+    world.runSeconds(1.2, kFrame);
+    EXPECT_EQ(at(leaf).tag(), "innerdoorOpen") << "unlocked, it swings open as an inner door";
+
+    openDoors& doors = *at("Player/CameraShakeAnim/Main Camera/DoorRay").getComponent<openDoors>();
+    const std::string padlock = "Locks/FarLocks/GaragePadlock";
+    const Vec3 garage{25.0f, 1.4f, 2.0f};
+    ASSERT_TRUE(tapOn(padlock, garage));
+    EXPECT_TRUE(shown(kNeed + "NeedhangLockKeyText"));
+    EXPECT_FALSE(doors.garageportLock);
+    carried().havehanglockKey = true;
+    ASSERT_TRUE(tapOn(padlock, garage));
+    EXPECT_TRUE(doors.garageportLock);
+    EXPECT_EQ(at(padlock).tag(), "Untagged");
 }
 
 struct DoorCase {
