@@ -188,6 +188,47 @@ TEST_F(Locks, TheSpecialKeyOpensTheStoreRoomAndThePadlockKeyTheGarage) {
     EXPECT_EQ(at(padlock).tag(), "Untagged");
 }
 
+// Every lock and machine the hand knows, on a stand-in in front of the eye: what a tap without
+// its item says. The ones the house has are worked above; this is every row's wording.
+TEST_F(Locks, EveryLockAndMachineSaysWhatItWants) {
+    struct Refusal {
+        const char* tag;
+        const char* text;
+    } rows[] = {
+        {"bluekabel", "NeedAvbitarTongText"},      {"bluekabelcellar", "NeedAvbitarTongText"},
+        {"bluekabelvind", "NeedAvbitarTongText"},  {"planka", "NeedhammerText"},
+        {"plankavind", "NeedhammerText"},          {"exitdoor", "NeedHusnyckelText"},
+        {"hanglock", "NeedhangLockKeyText"},       {"hanglockgarage", "NeedhangLockKeyText"},
+        {"phpadlock", "NeedplayhouseKeyText"},     {"dpadlock", "NeedpadlockCodeText"},
+        {"batteryholder", "NeedbatteryText"},      {"safedoor", "NeedsafeKeyText"},
+        {"vapenskopdoor", "NeedweaponKeyText"},    {"camera", "NeedhammerText"},
+        {"stortkugg", "SomethingMissingHereText"}, {"topplocksskruv", "NeedWrenchText"},
+        {"topplockPlace", "NeedEnginePartText"},   {"carbatteryPlace", "NeedCarBatteryText"},
+        {"sparkplugPlace", "NeedSparkPlugText"},   {"platevind", "emptyPlateText"},
+        {"vind2lock", "NeedSpecialKeyText"},       {"bookplace", "MaybePutSomethingHereText"},
+        {"lockmotor", "NeedFindSwitchText"},       {"remoteLock", "NeedRemoteControlText"},
+        {"fueltankPlace", "NeedGasolineText"},
+    };
+    PickUp& hand = *at(kRay).getComponent<PickUp>();
+    Transform& eye = at(kRay).transform();
+    for (const Refusal& r : rows) {
+        SCOPED_TRACE(r.tag);
+        GameObject& thing = world.instantiate(at("Templates/newHammare"),
+                                              eye.position() + eye.forward() * 1.2f, Quat(1, 0, 0, 0));
+        thing.setTag(r.tag);
+        world.runFrames(1, kFrame);
+        EXPECT_TRUE(shown("Canvas/mittenRing"));
+        // The tank shows only the ring; the hand's own key still taps it.
+        hand.pickUp = true;
+        world.runFrames(1, kFrame);
+        EXPECT_TRUE(shown(kNeed + r.text));
+        EXPECT_EQ(thing.tag(), r.tag) << "a refusal changes nothing";
+        world.destroy(thing);
+        world.runSeconds(3.1, kFrame);
+        EXPECT_FALSE(shown(kNeed + r.text));
+    }
+}
+
 struct DoorCase {
     int difficulty, option;
     bool code, battery, motor; // the extra locks on the door

@@ -115,7 +115,12 @@ def build(reg):
 # The sounds of working the locks, played at the hand.
 SOUNDS = {"klippKabel": ("wire-snip", 0.3, "click"), "taBortPlanka": ("board-wrenched-off", 0.9, "thud"),
           "vind2Lockopen": ("odd-lock-turned", 0.6, "click"), "vind2Dooropen": ("attic-door-unlatched", 0.8, "door"),
-          "placeBattery": ("battery-clicked-in", 0.4, "click"), "drarIspak": ("lever-pulled", 0.5, "click")}
+          "placeBattery": ("battery-clicked-in", 0.4, "click"), "drarIspak": ("lever-pulled", 0.5, "click"),
+          "safeDoordoorLocked": ("safe-handle-rattle", 0.6, "click"), "safeDoorOpen": ("safe-door-swing", 1.0, "door"),
+          "vapenDoorOpen": ("gun-cabinet-open", 0.9, "door"), "hitCam": ("camera-smashed", 0.6, "break"),
+          "placebrunnsvev": ("iron-part-fitted", 0.5, "click"), "placeMelon": ("melon-set-down", 0.4, "thud"),
+          "meatPlate": ("meat-on-plate", 0.4, "thud"), "skruva": ("bolt-undone", 0.6, "click"),
+          "fillSeed": ("seed-poured", 0.8, "noise")}
 
 
 def catalogue():
