@@ -8,6 +8,7 @@
 #include "house/InventoryController.h"
 #include "house/PickUp.h"
 #include "house/openDoors.h"
+#include "platform/animation/Animation.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
 #include "platform/core/Scene.h"
@@ -226,6 +227,36 @@ TEST_F(Locks, EveryLockAndMachineSaysWhatItWants) {
         world.destroy(thing);
         world.runSeconds(3.1, kFrame);
         EXPECT_FALSE(shown(kNeed + r.text));
+    }
+}
+
+TEST_F(Locks, TheSafeAndTheGunCabinetOpenWithTheirKeys) {
+    const Vec3 study{17.0f, 1.4f, 2.6f};
+    struct Box {
+        const char* door;
+        bool InventoryController::*key;
+        const char* text;
+        const char* clip;
+    } boxes[] = {{"Locks/StudyLocks/Safe/SafeDoor", &Inv::havesafeKey, "NeedsafeKeyText", "safeDoorOpen"},
+                 {"Locks/StudyLocks/GunCabinet/GunCabinetDoor", &Inv::haveweaponKey, "NeedweaponKeyText",
+                  "VapenDoorOpen"}};
+    for (const Box& b : boxes) {
+        SCOPED_TRACE(b.door);
+        const std::string tag = at(b.door).tag();
+        world.log().takeLines();
+        ASSERT_TRUE(tapOn(b.door, study));
+        EXPECT_TRUE(shown(kNeed + b.text));
+        EXPECT_EQ(at(b.door).tag(), tag);
+        bool rattled = false;
+        for (const std::string& line : world.log().takeLines())
+            rattled = rattled || line.find("safe-handle-rattle") != std::string::npos;
+        EXPECT_TRUE(rattled) << "both rattle as the safe does";
+        carried().*b.key = true;
+        ASSERT_TRUE(tapOn(b.door, study));
+        EXPECT_EQ(at(b.door).tag(), "Untagged");
+        EXPECT_TRUE(at(b.door).getComponent<Animation>()->isPlaying(b.clip));
+        carried().*b.key = false;
+        world.runSeconds(3.1, kFrame);
     }
 }
 

@@ -8,7 +8,7 @@ set, and `solvable` proves each difficulty and option has a way from the bed to 
 that never needs what lies behind the lock it opens."""
 
 import items
-from kit import BASEMENT, GROUND, UPPER, box, group
+from kit import BASEMENT, GROUND, UPPER, box, group, obj
 
 L = GROUND
 DOOR_X = 10.0
@@ -96,6 +96,26 @@ def elsewhere():
     ])
 
 
+def _locked_box(name, at, size, door_tag, clip, tex, col):
+    """A steel box against the study's south wall, its door hinged at its west edge and opening
+    into the room."""
+    x, y, z = at
+    w, h, d = size
+    leaf = obj(name + "Door", pos=(x - w / 2, y + h / 2, z + d / 2 + 0.02), tag=door_tag, comps={
+        "BoxCollider": {"center": [w / 2, 0, 0], "size": [w, h, 0.04]}, **_anim([clip])},
+        children=[box("Leaf", (w / 2, 0, 0), (w, h, 0.04), tex, col, collider=False)])
+    return group(name, [box("Body", (x, y + h / 2, z), size, tex, col), leaf])
+
+
+def study_locks():
+    return group("StudyLocks", [
+        _locked_box("Safe", (16.0, L, 0.45), (0.7, 0.8, 0.6), "safedoor", "safeDoorOpen", "blackIron",
+                    (0.18, 0.2, 0.2)),
+        _locked_box("GunCabinet", (18.0, L, 0.35), (0.8, 1.9, 0.4), "vapenskopdoor", "VapenDoorOpen",
+                    "gunBarrelMetal", (0.2, 0.2, 0.18)),
+    ])
+
+
 def build(reg):
     root = "Locks"
     for name in ("Planka1", "Planka2", "Bom", "Hanglock", "LampaDoor1", "LampaDoor2", "KabelDoor", "avklipptKabel"):
@@ -109,7 +129,7 @@ def build(reg):
     reg.path("locks.specialkeyInPlace", f"{root}/FarLocks/AtticLock/specialkeyInPlace")
     for n in ("KabelCellar", "avklipptKabelCellar", "Spak", "AtticLock", "GaragePadlock"):
         reg.path(f"locks.{n}", f"{root}/FarLocks/{n}")
-    return group(root, [front_door_locks(), elsewhere()])
+    return group(root, [front_door_locks(), elsewhere(), study_locks()])
 
 
 # The sounds of working the locks, played at the hand.
@@ -179,6 +199,8 @@ def clips():
                                                                     (0.6, (0, 0, 0))])]),
         "Spak": clip(0.4, turn(90)),
         "vind2LockOpen": clip(0.5, turn(-90, 0.5), comment="The odd key turned in its lock."),
+        "safeDoorOpen": clip(1.0, [curve("", "localEulerAngles", [(0.0, (0, 0, 0)), (1.0, (0, -100, 0))])]),
+        "VapenDoorOpen": clip(0.9, [curve("", "localEulerAngles", [(0.0, (0, 0, 0)), (0.9, (0, -100, 0))])]),
     }
 
 
@@ -326,5 +348,8 @@ def map_text():
         where = sorted({s for spots in item_spots(tag).values() for s in spots})
         lines.append(f"| {rooms} | {lock} | {tag} | {', '.join(s.replace('.', ' ') for s in where)} |")
     lines += ["", "Elsewhere: the garage door's padlock (GaragePadlock) wants the padlock key and lets the",
-              "garage door open.", ""]
+              "garage door open; in the study the safe wants the safe key and the gun cabinet its key, each",
+              "in every placement set: " + "; ".join(
+                  f"{tag} in " + ", ".join(f"set {n} {sp[0].replace('.', ' ')}" for n, sp in item_spots(tag).items())
+                  for tag in ("safekey", "weaponkey")) + ".", ""]
     return "\n".join(lines)
