@@ -199,6 +199,8 @@ def clips():
                                                                     (0.6, (0, 0, 0))])]),
         "Spak": clip(0.4, turn(90)),
         "vind2LockOpen": clip(0.5, turn(-90, 0.5), comment="The odd key turned in its lock."),
+        # A loose bar of the cell door drawn out of its rails: it shrinks away into the top rail.
+        "sprintAnim": clip(0.6, [curve("", "localScale", [(0.0, (0.03, 2.4, 0.03)), (0.6, (0.03, 0.05, 0.03))])]),
         "safeDoorOpen": clip(1.0, [curve("", "localEulerAngles", [(0.0, (0, 0, 0)), (1.0, (0, -100, 0))])]),
         "VapenDoorOpen": clip(0.9, [curve("", "localEulerAngles", [(0.0, (0, 0, 0)), (0.9, (0, -100, 0))])]),
     }
