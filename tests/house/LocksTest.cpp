@@ -260,6 +260,20 @@ TEST_F(Locks, TheSafeAndTheGunCabinetOpenWithTheirKeys) {
     }
 }
 
+TEST_F(Locks, TheHammerSmashesTheCellsCamera) {
+    const std::string camera = "House/Basement/Prison/Camera";
+    const Vec3 below{10.8f, -2.1f, 6.6f};
+    ASSERT_TRUE(tapOn(camera, below));
+    EXPECT_TRUE(shown(kNeed + "NeedhammerText"));
+    EXPECT_TRUE(shown(camera));
+    carried().haveHammare = true;
+    ASSERT_TRUE(tapOn(camera, below));
+    EXPECT_FALSE(shown(camera));
+    EXPECT_TRUE(shown("House/Basement/Prison/CameraBroken"));
+    EXPECT_FALSE(shown("House/Basement/Prison/CamSeeTrigger")) << "it sees no one in the cell any more";
+    EXPECT_EQ(at(camera).tag(), "Untagged");
+}
+
 struct DoorCase {
     int difficulty, option;
     bool code, battery, motor; // the extra locks on the door

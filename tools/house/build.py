@@ -131,6 +131,7 @@ def scene(with_day=True):
     attach(objects, reg["DoorRay"], {"openDoors": rig.door_ray_wiring(reg)})
     attach(objects, reg["Spider"], {"spiderControll": attic.spider_wiring(reg)})
     senses.build(reg, objects)
+    locks.arm_prison_camera(objects, find)
     # The cell's camera keeps the player's hand from the planks; the trap outside it names her eyes.
     find(objects, reg["prison.camSee"])["components"]["cameraSeeTrigger"]["player"] = reg["PickUpRay"]
     find(objects, reg["prison.trap"])["components"]["wendraClosePrisondoor"]["wendraEyes"] = reg["WendraEyes"]

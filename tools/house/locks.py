@@ -147,11 +147,30 @@ def catalogue():
     return {clip: {"length": length, "kind": kind} for clip, length, kind in sorted(SOUNDS.values())}
 
 
+PRISON = "House/Basement/Prison"
+
+
+def arm_prison_camera(objects, find):
+    """The cell's camera can be smashed with the hammer: it takes the tag and a body the hand's ray
+    meets, and a broken one waits beside it."""
+    cam = find(objects, f"{PRISON}/Camera")
+    if cam is None:
+        raise ValueError(f"no camera at {PRISON}/Camera to arm")
+    cam["tag"] = "camera"
+    cam.setdefault("components", {})["BoxCollider"] = {}
+    broken = box("CameraBroken", tuple(cam["position"]), (0.2, 0.08, 0.3), "securityCameraMetal",
+                 (0.12, 0.1, 0.1), rot=tuple(cam.get("rotation", (0, 0, 0))), collider=False, active=False)
+    broken["position"][1] -= 0.1  # hanging from its bracket
+    find(objects, PRISON)["children"].append(broken)
+
+
 def pick_up_wiring(reg):
     """What of the locks the hand's mechanisms name."""
     return {**{field: clip for field, (clip, _l, _k) in SOUNDS.items()}, "doorLocked": "door-locked-rattle",
             "specialkeyLock": reg["locks.AtticLock"], "specialkeyDoor": reg["atticDoor"],
-            "specialkeyInPlace": reg["locks.specialkeyInPlace"], **_parts(reg)}
+            "specialkeyInPlace": reg["locks.specialkeyInPlace"], "kamera": f"{PRISON}/Camera",
+            "kameraBroken": f"{PRISON}/CameraBroken", "kameraSeeTrigger": reg["prison.camSee"],
+            "galler": f"{reg['prisonDoor']}/Grating", "gallerColliders": f"{PRISON}/CellHinges", **_parts(reg)}
 
 
 def _parts(reg):
