@@ -69,10 +69,9 @@ void PickUp::describe(Fields& f) {
                            plankaHole);
     // Not in the house until the weapons are built.
     WENDRA_OPTIONAL_FIELDS(f, shootArrowRay, shootRay, sprayParticle);
-    // Not in the house until the locks and machines the hand works are built: the exit door's
-    // locks, the attic's fan and door, the car's engine, the spider's plate, the bookshelf, the
-    // screw plates, the prison cell's camera and grating, the playhouse, the guillotine, the
-    // well and the crow.
+    // The front door's locks, the store room's lock and the cell's camera are in the house; the
+    // attic's fan and board, the car's engine, the spider's plate, the bookshelf, the screw
+    // plates, the playhouse, the guillotine, the well and the crow are not yet.
     WENDRA_OPTIONAL_FIELDS(f, avklipptKabelCellar, avklipptKabelVind, KabelVind, avklipptKabel, fan,
                            fanCollider, LampaDoor1, LampaDoor2, Bom, DdoorLock, topplockInPlace,
                            carbatteryInPlace, sparkPlugInPlace, sparkPlugCable, meatOnPlate, spiderTrigger,
