@@ -150,8 +150,8 @@ void startNewDay::applySensitivity() {
 void startNewDay::placeItems() {
     const int stored = setting(keys::randomNR);
     const game::PlacementTurn turn = game::placementTurn(stored, world().random());
-    // Only a fresh install draws; later runs take the sets in turn.
-    if (stored == 0) RandomNR = float(turn.set);
+    // Only a fresh install (or a damaged value) draws; later runs take the sets in turn.
+    if (turn.drawn) RandomNR = float(turn.set);
     for (Ref<GameObject>* object : placementSet(turn.set))
         (*object)->setActive(true);
     if (turn.next) world().settings().setInt(keys::randomNR, *turn.next);

@@ -14,7 +14,6 @@ namespace {
 constexpr std::array<int, kDifficultyEntries> kEntryDifficulty{Extreme, Hard, Normal, Easy, Practice};
 // Quality level i is stored as kQualityStored[i]; the swap is its own inverse.
 constexpr std::array<int, 3> kQualityStored{1, 0, 2};
-constexpr int kPlacementSets = 5;
 } // namespace
 
 std::optional<int> difficultyOfEntry(int entry) {
@@ -52,12 +51,9 @@ int storedSensitivity(float sensitivity) {
 }
 
 PlacementTurn placementTurn(int stored, Random& random) {
-    if (stored == 0) {
-        int drawn = random.range(1, kPlacementSets + 1);
-        return {drawn, drawn};
-    }
     if (stored >= 1 && stored <= kPlacementSets) return {stored, stored % kPlacementSets + 1};
-    return {};
+    int drawn = random.range(1, kPlacementSets + 1);
+    return {drawn, drawn, true};
 }
 
 GameOverTurn gameOverTurn(int stored) {

@@ -58,11 +58,13 @@ int sensitivityOfStored(int stored);
 int storedSensitivity(float sensitivity);
 
 // Which item placement set a day one uses, and what to store for the next one. Sets are 1 to
-// 5; a fresh install draws one, after that they take turns. A damaged value uses no set
-// (set 0) and stores nothing.
+// 5; a fresh install draws one, after that they take turns. A damaged value is drawn afresh as a
+// fresh install's is: a house without a set would hold no house key and no battery.
+inline constexpr int kPlacementSets = 5;
 struct PlacementTurn {
     int set = 0;
     std::optional<int> next;
+    bool drawn = false;
 };
 PlacementTurn placementTurn(int stored, Random& random);
 

@@ -7,15 +7,20 @@
 #include "hazards/checkTheCar.h"
 #include "hazards/spiderControll.h"
 #include "hazards/sprayPepper.h"
+#include "house/CheckExitDoor.h"
 #include "house/InventoryController.h"
 #include "house/openDoors.h"
 #include "house/playerVevar.h"
+#include "house/prisonDoorOpenClose.h"
 #include "house/skruvplatta.h"
 #include "house/skruvplattaOutside.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/bodies/Collider.h"
 #include "platform/bodies/Physics.h"
+#include "platform/bodies/Rigidbody.h"
 #include "platform/core/Registry.h"
 #include "platform/core/World.h"
+#include "platform/render/Renderer.h"
 
 #include <array>
 #include <cstdint>
@@ -67,10 +72,9 @@ void PickUp::describe(Fields& f) {
                            plankaHole);
     // Not in the house until the weapons are built.
     WENDRA_OPTIONAL_FIELDS(f, shootArrowRay, shootRay, sprayParticle);
-    // Not in the house until the locks and machines the hand works are built: the exit door's
-    // locks, the attic's fan and door, the car's engine, the spider's plate, the bookshelf, the
-    // screw plates, the prison cell's camera and grating, the playhouse, the guillotine, the
-    // well and the crow.
+    // The front door's locks, the store room's lock and the cell's camera are in the house; the
+    // attic's fan and board, the car's engine, the spider's plate, the bookshelf, the screw
+    // plates, the playhouse, the guillotine, the well and the crow are not yet.
     WENDRA_OPTIONAL_FIELDS(f, avklipptKabelCellar, avklipptKabelVind, KabelVind, avklipptKabel, fan,
                            fanCollider, LampaDoor1, LampaDoor2, Bom, DdoorLock, topplockInPlace,
                            carbatteryInPlace, sparkPlugInPlace, sparkPlugCable, meatOnPlate, spiderTrigger,
@@ -210,7 +214,8 @@ void PickUp::look() {
                 take(thing, item);
             return;
         }
-    // The locks and machines the hand works are looked for here, after the items.
+    if (work(thing)) return;
+    // The puzzles' own pieces are looked for here, after the locks and machines.
     if (workPuzzle(thing)) return;
     inventory().NoObjectText();
 }
@@ -369,26 +374,13 @@ constexpr std::array<Screw, 6> kScrews{{
     {"screwout4", true, 4, "ELscrew"},
 }};
 
-template <class Plate> Plate& plateOn(World& world, Ref<GameObject>& holder, const char* field) {
-    Ref<Plate> plate(holder->getComponent<Plate>());
-    if (!plate)
-        plate.setSite(world.internSite(std::string("PickUp.") + field + " (carries no " +
-                                       std::string(Plate::kTypeName) + ")"));
-    return *plate;
-}
 } // namespace
-
-void PickUp::useUp(Ref<GameObject>& hand, bool InventoryController::*carried) {
-    show(hand, false);
-    inventory().*carried = false;
-    show(dropObjectButton, false);
-}
 
 bool PickUp::workPuzzle(GameObject& thing) {
     if (thing.compareTag("tavelbitar")) {
         // The frame takes the pieces by itself as the player comes near; the hand only says what
         // is still missing.
-        startNewDay& day = plateOn<startNewDay>(world(), gameController, "gameController");
+        startNewDay& day = on<startNewDay>(gameController, "gameController");
         if (day.allaTavelbitarOnPlace) {
             show(pickUpButton, false);
             show(mittenRing, false);
@@ -422,8 +414,7 @@ bool PickUp::workPuzzle(GameObject& thing) {
                 if (auto* anim = thing.getComponent<Animation>()) anim->play(screw->clip);
                 thing.setTag("Untagged");
                 if (screw->outside) {
-                    auto& plate =
-                        plateOn<skruvplattaOutside>(world(), skruvPlattaOutside, "skruvPlattaOutside");
+                    auto& plate = on<skruvplattaOutside>(skruvPlattaOutside, "skruvPlattaOutside");
                     const std::array<bool*, 4> out{&plate.skruv1, &plate.skruv2, &plate.skruv3,
                                                    &plate.skruv4};
                     *out[std::size_t(screw->index - 1)] = true;
@@ -432,18 +423,18 @@ bool PickUp::workPuzzle(GameObject& thing) {
                                        : screw->index == 3 ? plate.Screw3Bort()
                                                            : plate.Screw4Bort());
                 } else {
-                    auto& plate = plateOn<skruvplatta>(world(), skruvPlatta, "skruvPlatta");
+                    auto& plate = on<skruvplatta>(skruvPlatta, "skruvPlatta");
                     (screw->index == 1 ? plate.skruv1 : plate.skruv2) = true;
                     plate.startRoutine(screw->index == 1 ? plate.Screw1Bort() : plate.Screw2Bort());
                 }
             } else {
                 show(brunnsvevInPlace);
                 show(pickUpButton, false);
-                plateOn<playerVevar>(world(), brunnsvevsHolder, "brunnsvevsHolder").vevInPlace = true;
+                on<playerVevar>(brunnsvevsHolder, "brunnsvevsHolder").vevInPlace = true;
                 for (Collider* c : thing.getComponents<Collider>())
                     c->setEnabled(false);
                 playOnce(placebrunnsvev);
-                useUp(brunnsvev, &InventoryController::havebrunnsvev);
+                useUp(&InventoryController::havebrunnsvev);
                 pickUp = false;
                 dropObject = false;
                 show(mittenRing, false);
@@ -452,6 +443,380 @@ bool PickUp::workPuzzle(GameObject& thing) {
     }
     audio();
     return true;
+}
+
+// ---------------------------------------------------------------- locks and machines
+//
+// What the hand works that stays where it is: a lock, a cable, a board, a machine, a place where
+// a part fits. Each is known by its tag; a tap with the item it wants works it, one without says
+// what it wants. The puzzles' own pieces (the picture frame, the screw plates, the guillotine,
+// the well) are not among these rows: they are looked for after them.
+
+struct PickUp::Lock {
+    std::string_view tag;
+    bool InventoryController::*needs;   // null: it wants nothing carried
+    Ref<GameObject> PickUp::*needText;  // shown when it is not carried; null: the tap is only spent
+    void (PickUp::*works)(GameObject&); // null: having the item does nothing here
+    void (PickUp::*refused)();          // what a refusal does besides its text; may be null
+};
+
+template <class T> T& PickUp::on(Ref<GameObject>& holder, const char* field) {
+    T* c = holder->getComponent<T>();
+    if (!c) {
+        Ref<T> missing;
+        missing.setSite(world().internSite(objectPath(&gameObject()) + ".PickUp." + field + " (carries no " +
+                                           std::string(T::kTypeName) + ")"));
+        return *missing;
+    }
+    return *c;
+}
+
+CheckExitDoor& PickUp::exitDoor() {
+    if (!exitDoor_) {
+        exitDoor_ = gameController->getComponent<CheckExitDoor>();
+        if (!exitDoor_)
+            exitDoor_.setSite(world().internSite(objectPath(&gameObject()) +
+                                                 ".PickUp.gameController (carries no CheckExitDoor)"));
+    }
+    return *exitDoor_;
+}
+
+bool PickUp::work(GameObject& thing) {
+    using Inv = InventoryController;
+    using P = PickUp;
+    static constexpr std::array<Lock, 30> kLocks{{
+        {"bluekabel", &Inv::haveAvbitare, &P::NeedAvbitarTongText, &P::cutCable, nullptr},
+        {"bluekabelcellar", &Inv::haveAvbitare, &P::NeedAvbitarTongText, &P::cutCableCellar, nullptr},
+        {"bluekabelvind", &Inv::haveAvbitare, &P::NeedAvbitarTongText, &P::cutFanCable, nullptr},
+        {"planka", &Inv::haveHammare, &P::NeedhammerText, &P::pullBoard, nullptr},
+        {"plankavind", &Inv::haveHammare, &P::NeedhammerText, &P::pullAtticBoard, nullptr},
+        {"exitdoor", &Inv::haveexitKey, &P::NeedHusnyckelText, &P::openExitDoor, &P::refuseLockedDoor},
+        {"hanglock", &Inv::havehanglockKey, &P::NeedhangLockKeyText, &P::openPadlock, nullptr},
+        {"hanglockgarage", &Inv::havehanglockKey, &P::NeedhangLockKeyText, &P::openGaragePadlock, nullptr},
+        {"phpadlock", &Inv::haveplayhouseKey, &P::NeedplayhouseKeyText, &P::openPlayhousePadlock, nullptr},
+        {"dpadlock", &Inv::havepadlockCode, &P::NeedpadlockCodeText, &P::openCodePadlock, nullptr},
+        {"batteryholder", &Inv::havebattery, &P::NeedbatteryText, &P::powerBatteryLock,
+         &P::refuseBatteryLock},
+        {"safedoor", &Inv::havesafeKey, &P::NeedsafeKeyText, &P::openSafe, &P::refuseLockedSafe},
+        // The cabinet rattles as the safe does.
+        {"vapenskopdoor", &Inv::haveweaponKey, &P::NeedweaponKeyText, &P::openWeaponCabinet,
+         &P::refuseLockedSafe},
+        {"camera", &Inv::haveHammare, &P::NeedhammerText, &P::breakCamera, nullptr},
+        // Either cogwheel will do; which one goes in is the fitting's business.
+        {"stortkugg", nullptr, &P::SomethingMissingHereText, &P::fitCogwheel, nullptr},
+        {"topplocksskruv", &Inv::havewrench, &P::NeedWrenchText, &P::undoEngineBolt, nullptr},
+        {"topplockPlace", &Inv::havetopplock, &P::NeedEnginePartText, &P::fitEngineHead, nullptr},
+        {"carbatteryPlace", &Inv::havecarbattery, &P::NeedCarBatteryText, &P::fitCarBattery, nullptr},
+        {"sparkplugPlace", &Inv::havesparkplug, &P::NeedSparkPlugText, &P::fitSparkPlug, nullptr},
+        {"platevind", &Inv::havemeat, &P::emptyPlateText, &P::feedSpider, nullptr},
+        {"vind2lock", &Inv::havespecialkey, &P::NeedSpecialKeyText, &P::openAtticLock, nullptr},
+        {"bookplace", &Inv::havebook, &P::MaybePutSomethingHereText, &P::shelveBook, nullptr},
+        {"spak", nullptr, nullptr, &P::throwSwitch, nullptr},
+        {"lockmotor", nullptr, &P::NeedFindSwitchText, nullptr, nullptr},
+        // The remote is used with its own button.
+        {"remoteLock", &Inv::haveremote, &P::NeedRemoteControlText, nullptr, nullptr},
+        {"sprint1", nullptr, nullptr, &P::takeBar, nullptr},
+        {"sprint2", nullptr, nullptr, &P::takeBar, nullptr},
+        // Looked at, these show no hand: the cell's door is worked by the door button, a locked
+        // small door by the remote.
+        {"prisondoorlocked", nullptr, nullptr, nullptr, nullptr},
+        {"smalldoorLocked", nullptr, nullptr, nullptr, nullptr},
+        // The tank shows only the ring: it is filled with the can by the car's own controls.
+        {"fueltankPlace", &Inv::havegascan, &P::NeedGasolineText, nullptr, nullptr},
+    }};
+    const Lock* row = nullptr;
+    for (const Lock& l : kLocks)
+        if (thing.compareTag(l.tag)) row = &l;
+    if (!row) return false;
+
+    if (row->tag == "prisondoorlocked") {
+        show(mittenRing, false);
+        pickUp = false;
+        return true;
+    }
+    if (row->tag == "smalldoorLocked") {
+        show(pickUpButton, false);
+        show(RemoteControlText, false);
+        return true;
+    }
+    if (row->tag == "fueltankPlace")
+        show(mittenRing);
+    else
+        lookingAt(nullptr);
+    if (pickUp) {
+        pickUp = false;
+        // The motor lock is worked only by its switch, wherever that is.
+        bool has = row->tag != "lockmotor" && (!row->needs || inventory().*row->needs);
+        if (row->tag == "stortkugg") has = inventory().havekugg1 || inventory().havekugg2;
+        if (!has && row->needText) {
+            refuse(this->*row->needText);
+            if (row->refused) (this->*row->refused)();
+        } else if (has && row->works && !playSound) {
+            // Once for a tap, however many frames it is seen in.
+            playSound = true;
+            (this->*row->works)(thing);
+        }
+    }
+    audio();
+    return true;
+}
+
+void PickUp::useUp(bool InventoryController::*carried) {
+    for (const Item& item : kItems)
+        if (item.carried == carried) show(this->*item.hand, false);
+    inventory().*carried = false;
+    show(dropObjectButton, false);
+}
+
+void PickUp::loose(GameObject& thing) {
+    if (Rigidbody* body = thing.getComponent<Rigidbody>()) body->setKinematic(false);
+}
+
+void PickUp::untag(GameObject& thing) {
+    thing.setTag("Untagged");
+}
+
+void PickUp::playOn(Ref<GameObject>& holder, const char* clip) {
+    if (Animation* anim = holder->getComponent<Animation>()) anim->play(clip);
+}
+
+void PickUp::soundOn(Ref<GameObject>& holder, AudioClipRef& clip) {
+    if (AudioSource* source = holder->getComponent<AudioSource>()) source->playOneShot(clip);
+}
+
+namespace {
+void turnGreen(Ref<GameObject>& lamp) {
+    if (Renderer* r = lamp->getComponent<Renderer>()) r->setColor(Color(0, 1, 0, 1));
+}
+} // namespace
+
+void PickUp::cutCable(GameObject& cable) {
+    playOnce(klippKabel);
+    turnGreen(LampaDoor1);
+    exitDoor().lampa1ok = true;
+    world().destroy(cable);
+    show(avklipptKabel);
+}
+
+void PickUp::cutCableCellar(GameObject& cable) {
+    playOnce(klippKabel);
+    turnGreen(LampaDoor2);
+    exitDoor().lampa2ok = true;
+    world().destroy(cable);
+    show(avklipptKabelCellar);
+}
+
+void PickUp::cutFanCable(GameObject&) {
+    playOnce(klippKabel);
+    if (Animation* spin = fan->getComponent<Animation>()) spin->stop("FanSpinn");
+    show(fanCollider, false);
+    world().destroy(*KabelVind);
+    show(avklipptKabelVind);
+}
+
+void PickUp::pullBoard(GameObject& board) {
+    CheckExitDoor& door = exitDoor();
+    playOnce(taBortPlanka);
+    if (!door.planka1Bort) {
+        // The first board swings down on its last nail and can still be knocked off.
+        loose(board);
+        door.planka1Bort = true;
+        return;
+    }
+    // The second comes off whole: free of its nail and falling, the one knocked off a hanging
+    // board too.
+    if (HingeJoint* nail = board.getComponent<HingeJoint>()) world().destroy(*nail);
+    loose(board);
+    door.planka2Bort = true;
+    untag(board);
+}
+
+void PickUp::pullAtticBoard(GameObject& board) {
+    loose(board);
+    playOnce(taBortPlanka);
+    board.setTag("plankawalk");
+}
+
+void PickUp::openExitDoor(GameObject&) {
+    CheckExitDoor& door = exitDoor();
+    door.startRoutine(door.openExitdoor());
+}
+
+void PickUp::refuseLockedDoor() {
+    playOnce(doorLocked);
+}
+
+void PickUp::openPadlock(GameObject& padlock) {
+    loose(padlock);
+    if (Rigidbody* bar = Bom->getComponent<Rigidbody>()) bar->setKinematic(false);
+    exitDoor().hangLockBort = true;
+    playOnce(klippKabel);
+    untag(padlock);
+}
+
+void PickUp::openGaragePadlock(GameObject& padlock) {
+    loose(padlock);
+    doorRayHolder->garageportLock = true;
+    playOnce(klippKabel);
+    untag(padlock);
+}
+
+void PickUp::openPlayhousePadlock(GameObject& padlock) {
+    loose(padlock);
+    playhouseDoor->setTag("innerdoorClosed");
+    playOnce(klippKabel);
+    untag(padlock);
+}
+
+void PickUp::openCodePadlock(GameObject& padlock) {
+    loose(padlock);
+    playOn(DdoorLock, "DlockAnim");
+    exitDoor().DpadlockBort = true;
+    playOnce(klippKabel);
+    untag(padlock);
+}
+
+void PickUp::powerBatteryLock(GameObject& holder) {
+    if (Animation* lid = holder.getComponent<Animation>()) lid->play("BatteryLockOpen");
+    exitDoor().batteryLockOk = true;
+    playOn(batterySpak, "BattSpakOK");
+    useUp(&InventoryController::havebattery);
+    show(batteryOnPlace);
+    playOnce(placeBattery);
+    untag(holder);
+}
+
+void PickUp::refuseBatteryLock() {
+    playOn(batterySpak, "BattSpakNotOK");
+}
+
+void PickUp::openSafe(GameObject& door) {
+    if (Animation* swing = door.getComponent<Animation>()) swing->play("safeDoorOpen");
+    untag(door);
+    playOnce(safeDoorOpen);
+}
+
+void PickUp::openWeaponCabinet(GameObject& door) {
+    if (Animation* swing = door.getComponent<Animation>()) swing->play("VapenDoorOpen");
+    untag(door);
+    playOnce(vapenDoorOpen);
+}
+
+void PickUp::refuseLockedSafe() {
+    playOnce(safeDoordoorLocked);
+}
+
+void PickUp::breakCamera(GameObject& camera) {
+    show(kamera, false);
+    show(kameraBroken);
+    if (!playerInPrison) {
+        show(kameraSeeTrigger, false);
+        if (Collider* grating = galler->getComponent<Collider>()) grating->setEnabled(true);
+        show(gallerColliders, false);
+    }
+    untag(camera);
+    playOnce(hitCam);
+}
+
+void PickUp::fitCogwheel(GameObject& axle) {
+    InventoryController& carried = inventory();
+    const bool first = carried.havekugg1;
+    show(first ? kugg1inPlace : kugg2inPlace);
+    (first ? kugg1OK : kugg2OK) = true;
+    playOnce(placebrunnsvev);
+    useUp(first ? &InventoryController::havekugg1 : &InventoryController::havekugg2);
+    pickUp = dropObject = false;
+    show(mittenRing, false);
+    if (kugg1OK && kugg2OK) {
+        playOn(playHouseLucka, "openToyLock");
+        untag(axle);
+    }
+}
+
+void PickUp::undoEngineBolt(GameObject& bolt) {
+    inventory().car().topplocksskruvar += 1;
+    world().destroy(bolt);
+    playOnce(skruva);
+}
+
+void PickUp::fitEngineHead(GameObject& place) {
+    inventory().car().topplockOK = true;
+    show(topplockInPlace);
+    useUp(&InventoryController::havetopplock);
+    world().destroy(place);
+    playOnce(drarIspak);
+}
+
+void PickUp::fitCarBattery(GameObject& place) {
+    inventory().car().batteryOK = true;
+    show(carbatteryInPlace);
+    useUp(&InventoryController::havecarbattery);
+    world().destroy(place);
+    playOnce(drarIspak);
+}
+
+void PickUp::fitSparkPlug(GameObject& place) {
+    inventory().car().sparkplugOK = true;
+    show(sparkPlugInPlace);
+    show(sparkPlugCable, false);
+    useUp(&InventoryController::havesparkplug);
+    playOnce(drarIspak);
+    // With the plug in, the socket asks for nothing more.
+    untag(place);
+}
+
+void PickUp::feedSpider(GameObject& plate) {
+    if (spider && spider->gameObject().activeInHierarchy()) spider->foodTime = true;
+    playOnce(meatPlate);
+    show(meatOnPlate);
+    show(spiderTrigger, false);
+    useUp(&InventoryController::havemeat);
+    world().destroy(plate);
+}
+
+void PickUp::openAtticLock(GameObject& lock) {
+    playOn(specialkeyLock, "vind2LockOpen");
+    // The attic's door is an inner door of the house: unlocked, it swings open with its own clip
+    // and shuts and opens from then on like the others.
+    specialkeyDoor->setTag("innerdoorClosed");
+    playOn(specialkeyDoor, "InnerdoorOpen");
+    soundOn(specialkeyLock, vind2Lockopen);
+    soundOn(specialkeyDoor, vind2Dooropen);
+    show(specialkeyInPlace);
+    useUp(&InventoryController::havespecialkey);
+    untag(lock);
+}
+
+void PickUp::shelveBook(GameObject& gap) {
+    playOn(secretWall, "fakeWallMove");
+    show(bookInPlace);
+    useUp(&InventoryController::havebook);
+    untag(gap);
+    EnemyAIWendra& her = *Wendra;
+    if (!her.hitByArrow && !her.hitByPepper && !her.freeze) {
+        GameObject& figure = her.gameObject();
+        figure.setActive(false);
+        figure.transform().setPosition(WendraStartPos->position());
+        figure.setActive(true);
+    }
+    on<startNewDay>(gameController, "gameController").vorsantheMomAppeard = true;
+}
+
+void PickUp::throwSwitch(GameObject& lever) {
+    if (Animation* arm = lever.getComponent<Animation>()) arm->play("Spak");
+    untag(lever);
+    exitDoor().extremeLockOk = true;
+    show(extremeLockOn, false);
+    show(extremeLockOff);
+    playOnce(drarIspak);
+}
+
+void PickUp::takeBar(GameObject& bar) {
+    if (Animation* out = bar.getComponent<Animation>()) out->play("sprintAnim");
+    const bool first = bar.compareTag("sprint1");
+    untag(bar);
+    prisonDoorOpenClose& cell = on<prisonDoorOpenClose>(prisonDoor, "prisonDoor");
+    (first ? cell.sprint1Bort : cell.sprint2Bort) = true;
 }
 
 } // namespace wendra

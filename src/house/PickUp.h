@@ -11,6 +11,7 @@
 namespace wendra {
 
 class AudioSource;
+class CheckExitDoor;
 class EnemyAIWendra;
 class InventoryController;
 class openDoors;
@@ -204,6 +205,7 @@ public:
     void audio();
 
     struct Item;
+    struct Lock;
 
 private:
     void look();
@@ -218,9 +220,47 @@ private:
     // The puzzles the hand works (the screw plates, the well's handle, the picture frame): true
     // when the ray met one of them.
     bool workPuzzle(GameObject& thing);
-    void useUp(Ref<GameObject>& hand, bool InventoryController::*carried);
+
+    // The locks and machines: true when the thing in view is one, whatever came of the tap.
+    bool work(GameObject& thing);
+    void useUp(bool InventoryController::*carried);
+    void loose(GameObject& thing);
+    void untag(GameObject& thing);
+    void playOn(Ref<GameObject>& holder, const char* clip);
+    void soundOn(Ref<GameObject>& holder, AudioClipRef& clip);
+    template <class T> T& on(Ref<GameObject>& holder, const char* field);
+    CheckExitDoor& exitDoor();
+    // What each one does once it has what it wants.
+    void cutCable(GameObject& cable);
+    void cutCableCellar(GameObject& cable);
+    void cutFanCable(GameObject& cable);
+    void pullBoard(GameObject& board);
+    void pullAtticBoard(GameObject& board);
+    void openExitDoor(GameObject& door);
+    void openPadlock(GameObject& padlock);
+    void openGaragePadlock(GameObject& padlock);
+    void openPlayhousePadlock(GameObject& padlock);
+    void openCodePadlock(GameObject& padlock);
+    void powerBatteryLock(GameObject& holder);
+    void openSafe(GameObject& door);
+    void openWeaponCabinet(GameObject& door);
+    void breakCamera(GameObject& camera);
+    void fitCogwheel(GameObject& axle);
+    void undoEngineBolt(GameObject& bolt);
+    void fitEngineHead(GameObject& place);
+    void fitCarBattery(GameObject& place);
+    void fitSparkPlug(GameObject& place);
+    void feedSpider(GameObject& plate);
+    void openAtticLock(GameObject& lock);
+    void shelveBook(GameObject& gap);
+    void throwSwitch(GameObject& lever);
+    void takeBar(GameObject& bar);
+    void refuseLockedDoor();
+    void refuseLockedSafe();
+    void refuseBatteryLock();
 
     Ref<InventoryController> inventory_;
+    Ref<CheckExitDoor> exitDoor_;
     Ref<AudioSource> source_;
 };
 

@@ -143,16 +143,23 @@ TEST_F(DayStart, AFreshInstallDrawsAPlacementSetThatTheNextRunUsesAgainBeforeMov
 TEST_F(DayStart, AStoredPlacementSetIsShownAndTheNextOneStored) {
     struct Case {
         int stored, set, next;
-    } cases[] = {{1, 1, 2}, {2, 2, 3}, {3, 3, 4}, {4, 4, 5}, {5, 5, 1}, {6, 0, 6}, {-1, 0, -1}};
+    } cases[] = {{1, 1, 2}, {2, 2, 3}, {3, 3, 4}, {4, 4, 5}, {5, 5, 1}};
     for (auto& c : cases) {
         setPref(keys::randomNR, c.stored);
         auto w = newRun();
         w->runFrames(1, kFrame);
         EXPECT_EQ(shownSet(w.get()), c.set) << "stored " << c.stored;
         EXPECT_EQ(pref(keys::randomNR), c.next) << "stored " << c.stored;
-        if (c.set == 0) {
-            EXPECT_TRUE(eventsOf("pref", w.get()).empty()) << "a damaged value is left alone: " << c.stored;
-        }
+    }
+    // A damaged value would leave the house without its key and its battery: it is drawn afresh.
+    for (int damaged : {6, -1, 1000}) {
+        setPref(keys::randomNR, damaged);
+        auto w = newRun();
+        w->runFrames(1, kFrame);
+        const int set = shownSet(w.get());
+        EXPECT_TRUE(set >= 1 && set <= 5) << "stored " << damaged << " showed set " << set;
+        EXPECT_EQ(pref(keys::randomNR), set) << "stored " << damaged;
+        EXPECT_EQ(int(day(w.get()).RandomNR), set) << "stored " << damaged;
     }
 }
 

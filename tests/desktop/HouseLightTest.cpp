@@ -226,6 +226,10 @@ TEST_P(HouseLight, WendraStandsOutOfTheDarkHallByHerOwnGlow) {
            "frames 2\n");
     GameObject* wendra = app->world().findByPath("WendraParent");
     ASSERT_TRUE(wendra);
+    // Practice puts her figure away as the house starts; here she is the point of the picture.
+    GameObject* figure = app->world().findByPath("WendraParent/animationHolder/WendraBody");
+    ASSERT_TRUE(figure);
+    figure->setActive(true);
     torch(false);
     PixelImage with = picture(1);
     wendra->setActive(false);

@@ -180,6 +180,13 @@ std::vector<Screen> screens() {
              w.runSeconds(1, kFrame);
          },
          {}},
+        {"WayOut",
+         DeviceKind::Phone,
+         [](World& w) {
+             w.scenes().loadSceneNow("EndScene");
+             w.runSeconds(1, kFrame);
+         },
+         {}},
         {"Consent",
          DeviceKind::Phone,
          [](World& w) {

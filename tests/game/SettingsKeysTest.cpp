@@ -81,11 +81,15 @@ TEST(PlacementTable, SetsTakeTurnsAfterAFirstDraw) {
         drawn.insert(t.set);
     }
     EXPECT_EQ(drawn.size(), 5u) << "every set can be drawn";
+    // A damaged value would leave the house without its key and its battery: it draws afresh.
     for (int bad : {-1, 6, 40}) {
         PlacementTurn t = placementTurn(bad, random);
-        EXPECT_EQ(t.set, 0) << bad;
-        EXPECT_FALSE(t.next) << "a damaged value is left as it is";
+        ASSERT_GE(t.set, 1) << bad;
+        ASSERT_LE(t.set, 5) << bad;
+        EXPECT_EQ(t.next, t.set) << bad;
+        EXPECT_TRUE(t.drawn) << bad;
     }
+    EXPECT_FALSE(placementTurn(3, random).drawn);
 }
 
 TEST(GameOverTable, SequencesRotateFromTheFourthDown) {

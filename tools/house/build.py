@@ -41,6 +41,7 @@ import ui  # noqa: E402
 import upper  # noqa: E402
 import window  # noqa: E402
 import kit  # noqa: E402
+import locks  # noqa: E402
 import paints  # noqa: E402
 import puzzles  # noqa: E402
 from kit import Registry, group  # noqa: E402
@@ -104,12 +105,13 @@ def scene(with_day=True):
                             garage.build(reg)])
     outside = garden.build(reg)
     things = items.build(reg)
+    door_locks = locks.build(reg)
     people = rig.build(reg)
     beds = [upper.BED1[0], upper.BED2[0], upper.BED3[0]]
     noise = [sounds.sound_effects(reg, beds), *sounds.menu_holders(reg)]
     canvas = ui.build(reg, with_day)
     top = controller.build(reg, with_day)
-    objects = top[:3] + people + [house, outside] + things + [traps.build(reg)] + noise + top[3:] + [canvas]
+    objects = top[:3] + people + [house, outside] + things + [door_locks, traps.build(reg)] + noise + top[3:] + [canvas]
     tidy.place_new(objects, find)
     objects.append(window.build(reg, objects))
     objects.append(crawl.build(reg, objects))
@@ -135,13 +137,15 @@ def scene(with_day=True):
     attach(objects, reg["Wendra"], {"EnemyAIWendra": rig.brain(reg)})
     attach(objects, reg["WendraEyes"], {"EnemyEye": rig.eye(reg)})
     # The view rays and the spider reach into every part of the house, the window's included.
-    attach(objects, reg["PickUpRay"], {"PickUp": rig.pick_up_wiring(reg)})
+    attach(objects, reg["PickUpRay"], {"PickUp": {**rig.pick_up_wiring(reg), **locks.pick_up_wiring(reg)}})
     find(objects, reg["PickUpRay"])["components"]["PickUp"].update(puzzles.pick_up_wiring(reg))
+    attach(objects, "GameController", {"CheckExitDoor": locks.exit_door_wiring(reg)})
     attach(objects, reg["DoorRay"], {"openDoors": rig.door_ray_wiring(reg)})
     attach(objects, reg["Spider"], {"spiderControll": attic.spider_wiring(reg)})
     senses.build(reg, objects)
     hiding.build(reg, objects)
     noisy.build(reg, objects, walk)
+    locks.arm_prison_camera(objects, find)
     # The cell's camera keeps the player's hand from the planks; the trap outside it names her eyes.
     find(objects, reg["prison.camSee"])["components"]["cameraSeeTrigger"]["player"] = reg["PickUpRay"]
     find(objects, reg["prison.trap"])["components"]["wendraClosePrisondoor"]["wendraEyes"] = reg["WendraEyes"]
@@ -281,7 +285,11 @@ def navigation_walk():
 
 
 def outputs(with_day):
-    anim = {"house.json": clips.house(), "player.json": clips.player(), "wendra.json": clips.wendra()}
+    anim = {"house.json": {**clips.house(), **locks.clips()}, "player.json": clips.player(),
+            "wendra.json": clips.wendra()}
+    unsolvable = locks.solvable()
+    if unsolvable:
+        raise BuildError("the front door cannot be opened:\n" + "\n".join(unsolvable))
     senses.footfalls(anim["wendra.json"])
     every_clip = {}
     for entries in anim.values():
@@ -290,7 +298,8 @@ def outputs(with_day):
                 raise BuildError(f"animation clip {name} is written twice")
             every_clip[name] = True
     audio = sounds.catalogue()
-    for name, entry in [*senses.catalogue().items(), *puzzles.catalogue().items(), *noisy.catalogue().items()]:
+    for name, entry in [*senses.catalogue().items(), *puzzles.catalogue().items(), *noisy.catalogue().items(),
+                        *locks.catalogue().items()]:
         if name in audio:
             raise BuildError(f"audio clip {name} is catalogued twice")
         audio[name] = entry
@@ -306,7 +315,8 @@ def outputs(with_day):
 
 def tool_files():
     """Files of the tool itself that are generated too (kept beside it, not under assets)."""
-    return {os.path.join(HERE, "navigation.wsim"): navigation_walk()}
+    return {os.path.join(HERE, "navigation.wsim"): navigation_walk(),
+            os.path.join(REPO, "docs", "locks.md"): locks.map_text()}
 
 
 def main(argv):

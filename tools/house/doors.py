@@ -202,9 +202,9 @@ def sliding_door(reg, level):
     return panel
 
 
-# The tin locker in the garage, against the house wall between the jerrycans and the door into
-# the corridor, its front toward the car's room (+x). The door button opens and shuts it.
-LOCKER_AT = (20.15, 5.5)  # x of its back, z of its middle
+# The tin locker in the garage, against the house wall between the jerrycans and the gun table,
+# its front toward the car (+x). The door button opens and shuts it.
+LOCKER_AT = (20.15, 3.65)  # x of its back, z of its middle
 LOCKER_W, LOCKER_D, LOCKER_H = 0.8, 0.5, 2.5  # the house is built to the standing eye, 2.25 m up
 
 

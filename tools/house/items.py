@@ -60,7 +60,7 @@ ITEMS = [
 
 # Items that move between the five placement sets; every set places each of them once.
 MOVING = ["hammer", "avbitare", "safekey", "exitkey", "hanglockkey", "dpadlockCode", "weaponkey", "screwdriver",
-          "battery", "playhousekey", "tb1", "tb2", "tb3"]
+          "playhousekey", "tb1", "tb2", "tb3"]
 
 # Each set: a list of groups, each group the spots of one part of the house and the items laid
 # there. Set sizes are fixed by the day start: 7, 5, 6, 7 and 7 groups.
@@ -71,13 +71,13 @@ SETS = [
         [("study.desk", "safekey"), ("study.shelf", "dpadlockCode")],
         [("cellar.bench", "exitkey")],
         [("garage.bench", "hanglockkey"), ("garage.shelf", "screwdriver")],
-        [("attic.trunk", "weaponkey"), ("store.table", "battery")],
+        [("attic.trunk", "weaponkey")],
         [("bedroom3.table", "playhousekey"), ("landing.table", "tb2"), ("bath.stool", "tb3")],
     ],
     [  # set 2
         [("dining.table", "hammer"), ("living.smalltable", "dpadlockCode"), ("hall.chest", "tb3")],
         [("bedroom1.table", "avbitare"), ("bedroom3.chest", "safekey"), ("upper.console", "tb1")],
-        [("prison.table", "exitkey"), ("boiler.bench", "battery")],
+        [("prison.table", "exitkey")],
         [("garage.shelf", "hanglockkey"), ("backroom.shelf", "screwdriver"), ("hall.console", "tb2")],
         [("attic.trunk", "weaponkey"), ("store.table", "playhousekey")],
     ],
@@ -87,7 +87,7 @@ SETS = [
         [("bath.stool", "safekey"), ("bedroom2.nightstand", "weaponkey")],
         [("garden.bench", "exitkey"), ("garden.woodpile", "screwdriver")],
         [("landing.chest", "hanglockkey"), ("bedroom1.nightstand", "tb1")],
-        [("kitchen.table", "battery"), ("dining.sideboard", "playhousekey"), ("living.shelf", "tb3")],
+        [("dining.sideboard", "playhousekey"), ("living.shelf", "tb3")],
     ],
     [  # set 4
         [("garage.bench", "hammer")],
@@ -96,7 +96,7 @@ SETS = [
         [("attic.trunk", "exitkey"), ("store.table", "tb1")],
         [("backroom.shelf", "hanglockkey"), ("hall.console", "dpadlockCode")],
         [("bedroom3.chest", "weaponkey"), ("bedroom2.dresser", "screwdriver")],
-        [("cellar.bench", "battery"), ("prison.table", "playhousekey"), ("boiler.bench", "tb2")],
+        [("prison.table", "playhousekey"), ("boiler.bench", "tb2")],
     ],
     [  # set 5
         [("living.cabinet", "hammer"), ("hall.cabinet", "tb2")],
@@ -104,7 +104,7 @@ SETS = [
         [("dining.sideboard", "safekey")],
         [("bath.stool", "exitkey"), ("upper.console", "dpadlockCode")],
         [("cell.cot", "hanglockkey"), ("cellar.shelf", "screwdriver")],
-        [("study.shelf", "weaponkey"), ("garden.woodpile", "battery")],
+        [("study.shelf", "weaponkey")],
         [("garage.shelf", "playhousekey"), ("bedroom2.nightstand", "tb1"), ("kitchen.table", "tb3")],
     ],
 ]
@@ -130,6 +130,8 @@ SINGLES = {
     "kofotPlace": ("wrench", ["garage.shelf", "boiler.bench", "store.table"]),
     "dunkPlace": ("gascan", ["garden.well", "garage.bench", "cellar.bench", "backroom.shelf"]),
     "tavelBitPlace": ("tb4", ["bedroom2.dresser", "dining.sideboard", "cell.cot"]),
+    # The battery lock's battery, in the place the stored placement set names (CheckExitDoor).
+    "battery": ("battery", ["kitchen.table", "cellar.bench", "garden.woodpile", "dining.table", "hall.chest"]),
 }
 
 TEDDY_SPOT = "bedroom3.crib"
