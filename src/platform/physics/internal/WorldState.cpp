@@ -8,6 +8,7 @@
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <LinearMath/btAabbUtil2.h>
 #include <algorithm>
@@ -51,6 +52,55 @@ const ColliderRec* recOf(const btCollisionObjectWrapper* wrapper) {
 
 bool pairIgnored(const ColliderRec& a, std::uint32_t b) {
     return std::binary_search(a.ignored.begin(), a.ignored.end(), b);
+}
+
+// Whether the shapes of a trigger and of another object overlap, margins included, and which of the
+// other's colliders do. A trigger asks only that, so a convex pair is told by the distance phase
+// alone: the depth of a penetration, the costly part of a contact, is of no use to it. A concave
+// shape clears `decided`, for the full contact test to take the pair.
+void overlapping(const btCollisionShape* a, const btTransform& ta, const btCollisionShape* b,
+                 const btTransform& tb, const ColliderRec* bRec, std::vector<const ColliderRec*>& hits,
+                 bool& decided) {
+    if (!decided) return;
+    if (a->isCompound()) {
+        const auto* c = static_cast<const btCompoundShape*>(a);
+        for (int i = 0; i < c->getNumChildShapes(); ++i)
+            overlapping(c->getChildShape(i), ta * c->getChildTransform(i), b, tb, bRec, hits, decided);
+        return;
+    }
+    btVector3 alo, ahi;
+    a->getAabb(ta, alo, ahi);
+    if (b->isCompound()) {
+        const auto* c = static_cast<const btCompoundShape*>(b);
+        for (int i = 0; i < c->getNumChildShapes(); ++i) {
+            const btCollisionShape* child = c->getChildShape(i);
+            const btTransform t = tb * c->getChildTransform(i);
+            btVector3 lo, hi;
+            child->getAabb(t, lo, hi);
+            if (!TestAabbAgainstAabb2(alo, ahi, lo, hi)) continue;
+            const ColliderRec* own = recOf(child);
+            overlapping(a, ta, child, t, own ? own : bRec, hits, decided);
+        }
+        return;
+    }
+    if (!a->isConvex() || !b->isConvex()) {
+        decided = false;
+        return;
+    }
+    btVector3 blo, bhi;
+    b->getAabb(tb, blo, bhi);
+    if (!TestAabbAgainstAabb2(alo, ahi, blo, bhi)) return;
+    const auto* ca = static_cast<const btConvexShape*>(a);
+    const auto* cb = static_cast<const btConvexShape*>(b);
+    btVector3 guess = tb.getOrigin() - ta.getOrigin();
+    if (guess.fuzzyZero()) guess.setValue(1, 0, 0);
+    btGjkEpaSolver2::sResults r;
+    const bool apart = btGjkEpaSolver2::Distance(ca, ta, cb, tb, guess, r);
+    if (!apart && r.status != btGjkEpaSolver2::sResults::Penetrating) {
+        decided = false;
+        return;
+    }
+    if (!apart || r.distance < ca->getMargin() + cb->getMargin()) hits.push_back(bRec);
 }
 
 // Compound children are filtered pair by pair, so one collider of a body can ignore a door while
@@ -1316,6 +1366,35 @@ void WorldState::gatherTriggerPairs() {
         }
     };
 
+    // The broadphase's candidates for one trigger, each tested for overlap only; a pair with a
+    // concave shape goes through the full contact test.
+    struct OverlapTest : btBroadphaseAabbCallback {
+        WorldState& world;
+        Probe& probe;
+        std::vector<const ColliderRec*> hits;
+        OverlapTest(WorldState& w, Probe& p) : world(w), probe(p) {}
+        bool process(const btBroadphaseProxy* proxy) override {
+            auto* other = static_cast<btCollisionObject*>(proxy->m_clientObject);
+            btCollisionObject* self = probe.trigger.object.get();
+            if (other == self || !probe.needsCollision(const_cast<btBroadphaseProxy*>(proxy))) return true;
+            hits.clear();
+            bool decided = true;
+            overlapping(self->getCollisionShape(), self->getWorldTransform(), other->getCollisionShape(),
+                        other->getWorldTransform(), recOf(other->getCollisionShape()), hits, decided);
+            if (!decided) {
+                world.world_->contactPairTest(self, other, probe);
+                return true;
+            }
+            for (const ColliderRec* rec : hits) {
+                if (rec == nullptr || rec == &probe.trigger || pairIgnored(probe.trigger, rec->slot))
+                    continue;
+                probe.found.push_back(rec->slot);
+                probe.after[probe.testing].found.push_back(rec->slot);
+            }
+            return true;
+        }
+    };
+
     // The bounds of what moved, as the broadphase holds them (a body that went to sleep moving
     // keeps the bounds it had, there as here).
     // A layout changed since then has every trigger tested afresh, and may have freed some of
@@ -1356,7 +1435,10 @@ void WorldState::gatherTriggerPairs() {
             rec.memoPose = rec.object->getWorldTransform();
             nextMemos_.clear();
             Probe probe(*this, rec, found, rec.memos, nextMemos_);
-            world_->contactTest(rec.object.get(), probe);
+            OverlapTest test(*this, probe);
+            btVector3 lo, hi;
+            rec.object->getCollisionShape()->getAabb(rec.object->getWorldTransform(), lo, hi);
+            world_->getBroadphase()->aabbTest(lo, hi, test);
             rec.memos.swap(nextMemos_);
         }
         std::sort(found.begin(), found.end());
