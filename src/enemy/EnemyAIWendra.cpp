@@ -609,19 +609,19 @@ void EnemyAIWendra::lookInto(float dt) {
     allBedButtons->setActive(false);
     struct Bed {
         bool hiding;
-        GameObject* cam;
+        const Ref<GameObject>* cam;
         Ref<soundEffectsBeds>* sound;
     };
-    const std::array<Bed, 3> beds{{{hidingUnderBed1, bedCam1.get(), &soundHolder1},
-                                   {hidingUnderBed2, bedCam2.get(), &soundHolder2},
-                                   {hidingUnderBed3, bedCam3.get(), &soundHolder3}}};
+    const std::array<Bed, 3> beds{{{hidingUnderBed1, &bedCam1, &soundHolder1},
+                                   {hidingUnderBed2, &bedCam2, &soundHolder2},
+                                   {hidingUnderBed3, &bedCam3, &soundHolder3}}};
     for (auto& [hiding, cam, sound] : beds) {
         if (!hiding) continue;
         // The hidden player's view turns to her, whatever it was looking at.
-        if (auto* eyes = cam->getComponent<bedEyes>())
+        if (auto* eyes = (*cam)->getComponent<bedEyes>())
             eyes->lookAtWendra = true;
         else
-            world().reportFault(objectPath(cam) + ": no under-bed view to turn to Wendra");
+            world().reportFault(objectPath(cam->get()) + ": no under-bed view to turn to Wendra");
         if (!soundPlaying) {
             soundPlaying = true;
             (*sound)->playerCaught();

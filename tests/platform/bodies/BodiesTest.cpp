@@ -186,19 +186,21 @@ TEST_F(Bodies, ResizingTheMoverRightAfterAWarpKeepsTheNewPlace) {
     player.transform().setPosition({0, 0.1f, 0});
     auto& mover = add<CharacterMover>(player);
     mover.radius = 0.4f;
-    mover.height = 1.8f;
-    mover.center = {0, 0.9f, 0};
+    mover.height = 2.76f;
+    mover.center = {0, 1.38f, 0};
     frames(2);
     mover.move({0, -0.2f, 0});
+    ASSERT_TRUE(mover.setHeight(1.8f));
 
     player.transform().setPosition({3, 0.1f, 2});
     EXPECT_TRUE(mover.setHeight(2.76f));
     EXPECT_NEAR(player.transform().position().x, 3, 1e-3f);
     EXPECT_NEAR(player.transform().position().z, 2, 1e-3f);
 
+    ASSERT_TRUE(mover.setHeight(1.8f));
     player.transform().setPosition({-5, 0.1f, 0});
-    EXPECT_FALSE(mover.fits(3.2f, {0, 1.6f, 0})) << "the ceiling over the new place counts";
-    EXPECT_TRUE(mover.setHeight(1.8f));
+    EXPECT_FALSE(mover.fits(2.76f, mover.center)) << "the ceiling over the new place counts";
+    EXPECT_FALSE(mover.setHeight(2.76f));
     EXPECT_NEAR(player.transform().position().x, -5, 1e-3f);
 }
 
