@@ -21,6 +21,7 @@
 #include "platform/navmesh/Navigation.h"
 #include "platform/render/Renderer.h"
 #include "platform/settings/SettingsStore.h"
+#include "player/bedEyes.h"
 #include "player/playerCrawl.h"
 
 #include <array>
@@ -123,13 +124,14 @@ void EnemyAIWendra::describe(Fields& f) {
     // She finds these for herself when she starts.
     WENDRA_OPTIONAL_FIELDS(f, target, player, playerPos, navComponent, nav1, nav2, nav3, nav4, nav5, nav6,
                            nav7, nav8, nav9, nav10, nav11, nav12, nav13, nav14, nav15, nav16);
-    // Not in the house until the hiding places hide the player: where she looks in, the head that
-    // shows in a coffin, where a player she drags out is put.
-    WENDRA_OPTIONAL_FIELDS(f, bedtargetTemp1, bedtargetTemp2, bedtargetTemp3, coffintargetTemp4,
-                           coffintargetTempBY, coffinHead1, coffinHead2, PlayerCoffinPos, PlayerCoffinBYPos);
-    // Not in the house until the car is built.
-    WENDRA_OPTIONAL_FIELDS(f, cartargetTemp, carHead, PlayerCarPos, startCarButton, forwardButton,
-                           reverseButton, engineOnSound, engineOffSound, engineStartSound, ObjectHolder);
+    // Where she stands and looks at each hiding place, the view from inside that she puts away as
+    // she drags the player out, and where the player is put.
+    WENDRA_FIELDS(f, bedtargetTemp1, bedtargetTemp2, bedtargetTemp3, coffintargetTemp4, coffintargetTempBY,
+                  cartargetTemp, coffinHead1, coffinHead2, carHead, PlayerCoffinPos, PlayerCoffinBYPos,
+                  PlayerCarPos);
+    // The car's controls and engine, put away as she takes the player out of it.
+    WENDRA_FIELDS(f, startCarButton, forwardButton, reverseButton, engineOnSound, engineOffSound,
+                  engineStartSound, ObjectHolder);
     // Not in the house until the sauna is built.
     WENDRA_OPTIONAL_FIELDS(f, bastuDoor, bastuDoorCarv, bastuBom);
     // Not in the house until the pepper spray can blind her: what shows it, and the sensor that
@@ -633,13 +635,21 @@ void EnemyAIWendra::lookInto(float dt) {
     wendraLookUnderBed = true;
     timerBed = safeTimer = 0;
     allBedButtons->setActive(false);
-    const std::array<std::pair<bool, Ref<soundEffectsBeds>*>, 3> beds{{{hidingUnderBed1, &soundHolder1},
-                                                                       {hidingUnderBed2, &soundHolder2},
-                                                                       {hidingUnderBed3, &soundHolder3}}};
-    for (auto& [hiding, sound] : beds) {
+    struct Bed {
+        bool hiding;
+        const Ref<GameObject>* cam;
+        Ref<soundEffectsBeds>* sound;
+    };
+    const std::array<Bed, 3> beds{{{hidingUnderBed1, &bedCam1, &soundHolder1},
+                                   {hidingUnderBed2, &bedCam2, &soundHolder2},
+                                   {hidingUnderBed3, &bedCam3, &soundHolder3}}};
+    for (auto& [hiding, cam, sound] : beds) {
         if (!hiding) continue;
-        // The hidden player's view turns to her (bedEyes.lookAtWendra on the bed's camera) once
-        // the under-bed views can turn.
+        // The hidden player's view turns to her, whatever it was looking at.
+        if (auto* eyes = (*cam)->getComponent<bedEyes>())
+            eyes->lookAtWendra = true;
+        else
+            world().reportFault(objectPath(cam->get()) + ": no under-bed view to turn to Wendra");
         if (!soundPlaying) {
             soundPlaying = true;
             (*sound)->playerCaught();

@@ -4,6 +4,7 @@
 #include "WendraFixture.h"
 #include "day/playerCaughtUnderBed.h"
 #include "hazards/checkTheCar.h"
+#include "player/bedEyes.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,8 @@ constexpr const char* kHidingWiring =
     R"( "PlayerCarPos": "Hiding/PlayerCarPos", "startCarButton": "Hiding/StartCar",)"
     R"( "forwardButton": "Hiding/Forward", "reverseButton": "Hiding/Reverse", "engineOnSound": "Hiding/EngineOn",)"
     R"( "engineOffSound": "Hiding/EngineOff", "engineStartSound": "Hiding/EngineStart",)"
-    R"( "ObjectHolder": "Hiding/ObjectHolder",)";
+    R"( "ObjectHolder": "Hiding/ObjectHolder", "bedCam1": "Hiding/BedCam1", "bedCam2": "Hiding/BedCam2",)"
+    R"( "bedCam3": "Hiding/BedCam3",)";
 
 // Joined to the room's game controller, beside what it already carries.
 constexpr const char* kHidingController =
@@ -52,7 +54,10 @@ constexpr const char* kHidingObjects = R"(
       {"name": "PlayerCoffinBYPos", "position": [-2, 1.4, 3]},
       {"name": "PlayerCarPos", "position": [0, 1.4, -4]},
       {"name": "StartCar"}, {"name": "Forward"}, {"name": "Reverse"},
-      {"name": "EngineOn"}, {"name": "EngineOff", "active": false}, {"name": "EngineStart"}, {"name": "ObjectHolder", "active": false}
+      {"name": "EngineOn"}, {"name": "EngineOff", "active": false}, {"name": "EngineStart"}, {"name": "ObjectHolder", "active": false},
+      {"name": "BedCam1", "components": {"bedEyes": {"wendra": "WendraParent"}}},
+      {"name": "BedCam2", "components": {"bedEyes2": {"wendra": "WendraParent"}}},
+      {"name": "BedCam3", "components": {"bedEyes3": {"wendra": "WendraParent"}}}
     ]})";
 
 class DoorsAndHiding : public WendraFixture {
@@ -317,6 +322,9 @@ TEST_F(DoorsAndHiding, SheLooksUnderTheBedSheSawThePlayerSlideUnderAndTheDayEnds
         EXPECT_FALSE(shown("Hiding/OptionButton"));
         EXPECT_FALSE(shown("Hiding/MittPrick")) << "the day's end from under a bed has begun";
         EXPECT_EQ(oneshots(), std::vector<std::string>{c.caught});
+        for (int n = 1; n <= 3; ++n)
+            EXPECT_EQ(on<bedEyes>("Hiding/BedCam" + std::to_string(n)).lookAtWendra, n == c.bed)
+                << "only the view from under bed " << c.bed << " turns to her";
         stepSeconds(1);
         EXPECT_EQ(oneshots(), std::vector<std::string>{c.caught}) << "she looks once";
     }

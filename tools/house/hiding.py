@@ -14,6 +14,7 @@ of reach, and the first hint of the game, by the door of the bedroom the player 
 import garage
 import rig
 import senses
+import sounds
 import ui
 import upper
 from kit import GROUND, UPPER, box, find, obj, trigger
@@ -42,6 +43,15 @@ CAR_YAW = 180
 CAR_W, CAR_L = 1.7, 4.0
 # The driver's seat, on the car's left as it faces: the west side, where Wendra stands beside it.
 DRIVER = (0.42, 1.2, -0.2)
+# Out of the driver's door, a step from the car, and the flank of the car by that door.
+CAR_OUT = 1.6
+CAR_LOOK = CAR_W / 2 + 0.1
+
+# Where Wendra stands and looks is the spot the player comes out on, on the floor: her agent stops
+# short of it (her chase's 2 m, a bed's 2 m), facing the place from its open side. At the car she
+# looks at its flank by the driver's door, so that stopping short of it leaves her beside the car.
+STOP_SHORT = 2
+HIDING_REACH = 4
 
 
 def _camera(name, pos, fov=70, far=30):
@@ -92,8 +102,10 @@ def beds(reg, objects):
         node = find(objects, bed_path)
         button = reg[f"ui.bedButton{i}"]
         _zone_patch(node, "BedZone", button)
-        node["children"].append(obj(f"BedOut{i}", pos=(BED_OUT[i], OUT_HEIGHT, 0)))
+        node["children"].extend([obj(f"BedOut{i}", pos=(BED_OUT[i], OUT_HEIGHT, 0)),
+                                 obj(f"BedLook{i}", pos=(BED_OUT[i], 0, 0))])
         out = f"{bed_path}/BedOut{i}"
+        reg.path(f"bed{i}.look", f"{bed_path}/BedLook{i}")
         cam = reg[f"BedCam{i}"]
         # The look from under the bed turns about the vertical only: its pitch is the stick's,
         # which is away while the player hides.
@@ -135,7 +147,8 @@ def coffins(reg, objects):
         coffin = path.rsplit("/", 1)[0]
         node = find(objects, coffin)
         node.setdefault("children", []).extend([coffin_view("inCoffin"),
-                                                obj("CoffinOut", pos=(COFFIN_OUT, OUT_HEIGHT, 0))])
+                                                obj("CoffinOut", pos=(COFFIN_OUT, OUT_HEIGHT, 0)),
+                                                obj("CoffinLook", pos=(COFFIN_OUT, 0, 0))])
         # The lid stands open, as the player comes upon it.
         node.setdefault("patch", {}).setdefault("Lid", {})["rotation"] = [LID_OPEN, 0, 0]
         ui_path = f"{BEDS}/{button}"
@@ -144,6 +157,8 @@ def coffins(reg, objects):
                     lid=path)
         reg.path(f"ui.{button}", ui_path)
         reg.path(f"{key}.view", f"{coffin}/inCoffin")
+        reg.path(f"{key}.out", f"{coffin}/CoffinOut")
+        reg.path(f"{key}.look", f"{coffin}/CoffinLook")
         find(objects, BEDS)["children"].append(ui.button(button, (0.5, 0.5), (280, 90), FACES["coffin"][0],
                                                          extra={toggle: _face(w, ui_path)}))
 
@@ -186,20 +201,34 @@ def car(reg, objects):
     x, y, z = CAR_AT
     button = f"{BEDS}/carButton"
     view = obj("inCar", active=False, children=[_camera("CarCam", DRIVER, fov=68, far=25)])
-    out = obj("CarOut", pos=(1.6, OUT_HEIGHT, -0.2))
+    out = obj("CarOut", pos=(CAR_OUT, OUT_HEIGHT, DRIVER[2]))
     node = obj("Car", pos=(x, y, z), rot=(0, CAR_YAW, 0), comps={
         # Solid up to its waist: she walks round it, and the player does.
         "BoxCollider": {"center": [0, 0.9, 0], "size": [CAR_W, 1.8, CAR_L]}}, children=[
         obj("Bodywork", children=car_body()),
         view,
         out,
+        obj("CarLook", pos=(CAR_LOOK, 0, DRIVER[2])),
+        # The engine under the bonnet: each sound plays while it is shown, and the drive, the key
+        # and Wendra pulling the driver out show and hide them.
+        obj("Engine", pos=(0, 0.8, 1.25), children=[
+            obj(name, active=False, comps={"AudioSource": sounds.source(clip, loop=loop, play=True, spatial=1.0)})
+            for name, clip, loop in (("EngineStart", "car-engine-start", False),
+                                     ("EngineOn", "car-engine-running", True),
+                                     ("EngineOff", "car-engine-stop", False))]),
         trigger("CarZone", (0, 1.0, 0), (CAR_W + 2.6, 2.0, CAR_L + 1.0), {"bedTrigger": {"button": button}}),
     ])
     find(objects, garage.BASE)["children"].append(node)
     car_path = f"{garage.BASE}/Car"
     reg.path("Car", car_path)
     reg.path("car.view", f"{car_path}/inCar")
+    reg.path("car.out", f"{car_path}/CarOut")
+    reg.path("car.look", f"{car_path}/CarLook")
+    for name in ("EngineStart", "EngineOn", "EngineOff"):
+        reg.path(f"car.{name}", f"{car_path}/Engine/{name}")
     controls = f"{C}/CarControls"
+    for name in ("startCarButton", "forwardButton", "reverseButton"):
+        reg.path(f"ui.{name}", f"{controls}/{name}")
     w = _toggle(reg, "car", f"{car_path}/inCar", f"{car_path}/inCar/CarCam", f"{car_path}/CarOut")
     w.update({
         "lockRotXNer": 0, "lockRotXUpp": 0,
@@ -240,7 +269,23 @@ def start_hint(reg, objects):
 
 
 def wiring(reg, objects):
-    """The day's ends put the coffins' and the car's buttons away with the beds'."""
+    """The day's ends put the coffins' and the car's buttons away with the beds'. Wendra is told
+    where to stand at each place, what to put away as she drags the player out (the view from
+    inside, which is the player's while they lie there) and where the player is put."""
+    brain = find(objects, reg["Wendra"])["components"]["EnemyAIWendra"]
+    for i in range(1, 4):
+        brain[f"bedtargetTemp{i}"] = reg[f"bed{i}.look"]
+    brain.update({
+        "coffintargetTemp4": reg["coffin.look"], "coffinHead1": reg["coffin.view"],
+        "PlayerCoffinPos": reg["coffin.out"],
+        "coffintargetTempBY": reg["coffinBY.look"], "coffinHead2": reg["coffinBY.view"],
+        "PlayerCoffinBYPos": reg["coffinBY.out"],
+        "cartargetTemp": reg["car.look"], "carHead": reg["car.view"], "PlayerCarPos": reg["car.out"],
+        # Out of the car, the key and the pedals go, the engine falls quiet and the hand comes back.
+        "startCarButton": reg["ui.startCarButton"], "forwardButton": reg["ui.forwardButton"],
+        "reverseButton": reg["ui.reverseButton"], "engineStartSound": reg["car.EngineStart"],
+        "engineOnSound": reg["car.EngineOn"], "engineOffSound": reg["car.EngineOff"], "ObjectHolder": reg["Hand"],
+    })
     gc = find(objects, "GameController")["components"]
     if "endDay" in gc:
         gc["endDay"].update({"coffinButton1": reg["ui.coffinButton1"], "coffinButton2": reg["ui.coffinButton2"],
@@ -256,6 +301,13 @@ def _check():
     side_x, _, _ = senses.CAR_SIDE
     if side_x + 0.6 > CAR_AT[0] - CAR_W / 2:
         raise ValueError("hiding.py: the car's body reaches into the volume Wendra stands in beside it")
+    # Come along the car's side from the west, she stops short of its flank with her reach (a metre
+    # ahead of her middle) in the volume beside the car.
+    if CAR_AT[0] - CAR_LOOK - STOP_SHORT + 1.0 <= side_x - 0.6:
+        raise ValueError("hiding.py: Wendra stops too far short of the car's flank to stand beside it")
+    for spot in (*BED_OUT.values(), COFFIN_OUT, CAR_LOOK):
+        if abs(spot) + STOP_SHORT >= HIDING_REACH:
+            raise ValueError("hiding.py: where Wendra stops short of a hiding place is out of her reach of it")
 
 
 def build(reg, objects):

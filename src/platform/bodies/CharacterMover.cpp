@@ -43,10 +43,16 @@ Vec3 CharacterMover::velocity() const {
 }
 
 bool CharacterMover::fits(float h, Vec3 c) const {
-    return !mover || mover->fits(h, c);
+    if (!mover) return true;
+    PhysicsSystem::of(world()).syncForMove();
+    return mover->fits(h, c);
 }
 
 bool CharacterMover::setHeight(float h) {
+    // The capsule is resized where the object stands now: a warp in the same step (a player
+    // dragged out of a hiding place and stood up) reaches the capsule first, or the resize
+    // would hand the old place back to the object.
+    if (mover) PhysicsSystem::of(world()).syncForMove();
     if (mover && !mover->setHeight(h)) return false;
     height = h;
     if (mover) PhysicsSystem::of(world()).afterMove(*this, false);

@@ -177,6 +177,33 @@ TEST_F(Bodies, TheMoverSlidesAlongWallsClimbsStepsAndStandsOnlyWhereThereIsRoom)
     EXPECT_TRUE(mover.setHeight(2.76f));
 }
 
+// A player taken out of hiding is put down elsewhere and stood up in the same step: the resize
+// must keep the new place and test the room to stand there, not where the capsule last was.
+TEST_F(Bodies, ResizingTheMoverRightAfterAWarpKeepsTheNewPlace) {
+    floor();
+    box("LowCeiling", {-5, 2.3f, 0}, {2, 0.2f, 2}); // underside at 2.2 m
+    GameObject& player = make("Player");
+    player.transform().setPosition({0, 0.1f, 0});
+    auto& mover = add<CharacterMover>(player);
+    mover.radius = 0.4f;
+    mover.height = 2.76f;
+    mover.center = {0, 1.38f, 0};
+    frames(2);
+    mover.move({0, -0.2f, 0});
+    ASSERT_TRUE(mover.setHeight(1.8f));
+
+    player.transform().setPosition({3, 0.1f, 2});
+    EXPECT_TRUE(mover.setHeight(2.76f));
+    EXPECT_NEAR(player.transform().position().x, 3, 1e-3f);
+    EXPECT_NEAR(player.transform().position().z, 2, 1e-3f);
+
+    ASSERT_TRUE(mover.setHeight(1.8f));
+    player.transform().setPosition({-5, 0.1f, 0});
+    EXPECT_FALSE(mover.fits(2.76f, mover.center)) << "the ceiling over the new place counts";
+    EXPECT_FALSE(mover.setHeight(2.76f));
+    EXPECT_NEAR(player.transform().position().x, -5, 1e-3f);
+}
+
 // The look turns the player's object every frame, and a ray cast between fixed steps pushes the
 // poses into the physics: a turn must not count as the warp that a new place is, which would
 // lift the capsule off the floor and have the next step walk at the rate in the air.
