@@ -586,7 +586,7 @@ void PickUp::soundOn(Ref<GameObject>& holder, AudioClipRef& clip) {
 
 namespace {
 void turnGreen(Ref<GameObject>& lamp) {
-    if (Renderer* r = lamp->getComponent<Renderer>()) r->setColor(Color(0, 1, 0, 1));
+    if (Renderer* r = lamp->getComponent<Renderer>()) r->setColor(Color{0, 1, 0, 1});
 }
 } // namespace
 
