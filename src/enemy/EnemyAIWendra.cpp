@@ -698,7 +698,15 @@ void EnemyAIWendra::hearing() {
     // Asked again on every step: a newer noise takes the name, and she turns to it at once.
     if (wendraHearObject && !seePlayer && !wendraIsFollow) {
         GameObject* marker = w.find(kNoiseMarker);
-        target = marker ? &marker->transform() : nav1.get();
+        Transform* heard = marker ? &marker->transform() : nav1.get();
+        // A noise heard while she waits at a waypoint ends the wait: she arrives at the noise
+        // when she gets there, not when the waypoint's wait runs out.
+        if (marker && target != heard && waypointStop) {
+            waypointStop = false;
+            waypointStart = true;
+            timer = 0;
+        }
+        target = heard;
         if (!doorInWay) navComponent->speed = wendrasVarSpeed;
         setWalkClipSpeed(wendrasAnimSpeed);
         wendraHearPlayer = droppingBeartrap = false;

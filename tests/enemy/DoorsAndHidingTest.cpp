@@ -282,6 +282,19 @@ TEST_F(DoorsAndHiding, SheIsSentToTheNewestNoiseOrToWhereSheHeardThePlayer) {
     loadText(R"j({"objects": [{"name": "TempNavObjects(Clone)", "position": [-10, 0, 10]}]})j");
     steps(1);
     EXPECT_EQ(brain().target->position(), Vec3(-10, 0, 10));
+
+    // Heard while she waits at a waypoint, the noise ends the wait: the arrival is the noise's.
+    loadStill();
+    loadText(R"j({"objects": [{"name": "TempNavObjects(Clone)", "position": [10, 0, 10]}]})j");
+    brain().waypointStop = true;
+    brain().waypointStart = false;
+    brain().timer = 3;
+    brain().wendraHearObject = true;
+    steps(1);
+    EXPECT_EQ(targetName(), "TempNavObjects(Clone)");
+    EXPECT_FALSE(brain().waypointStop);
+    EXPECT_TRUE(brain().waypointStart);
+    EXPECT_EQ(brain().timer, 0);
 }
 
 TEST_F(DoorsAndHiding, SheLooksUnderTheBedSheSawThePlayerSlideUnderAndTheDayEnds) {

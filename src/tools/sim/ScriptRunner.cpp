@@ -691,9 +691,66 @@ struct ScriptRunner::Impl {
                                (actual ? "true" : "false"));
     }
 
+    // The object a `track` follows, and where it stood after each frame since.
+    std::string tracked;
+    std::vector<Vec3> trail;
+
     void step(int frames) {
-        for (int i = 0; i < frames; ++i)
+        for (int i = 0; i < frames; ++i) {
             world.step(frameTime);
+            if (!tracked.empty()) trail.push_back(target(tracked)->transform().position());
+        }
+    }
+
+    void needTrail(const std::string& c) {
+        if (tracked.empty()) fail(c + " needs a track first");
+        if (trail.empty()) fail(c + ": no frame has run since the track");
+    }
+
+    // expect-came-near COUNT RADIUS DEST... : at least COUNT of the places were come within RADIUS of.
+    void expectCameNear(const std::vector<std::string>& t) {
+        if (t.size() < 4) fail("usage: expect-came-near COUNT RADIUS DEST...");
+        needTrail(t[0]);
+        const auto want = wholeNumber(t[1], "a count", 0, std::int64_t(t.size() - 3));
+        const double radius = number(t[2], "a radius");
+        if (!(radius > 0) || !std::isfinite(radius)) fail("expect-came-near takes a positive, finite radius");
+        std::string reached;
+        std::int64_t n = 0;
+        for (std::size_t i = 3; i < t.size(); ++i) {
+            const Vec3 at = target(t[i])->transform().position();
+            for (const Vec3& p : trail)
+                if (math::distance(p, at) <= radius) {
+                    ++n;
+                    reached += " " + t[i];
+                    break;
+                }
+        }
+        if (n < want)
+            throw ExpectFailed("expected " + tracked + " within " + t[2] + " of " + std::to_string(want) +
+                               " of the places, it came to " + std::to_string(n) + ":" + reached);
+    }
+
+    // expect-kept-moving RADIUS SECONDS: no stretch of SECONDS spent within RADIUS of where it began.
+    void expectKeptMoving(const std::vector<std::string>& t) {
+        if (t.size() != 3) fail("usage: expect-kept-moving RADIUS SECONDS");
+        needTrail(t[0]);
+        const double radius = number(t[1], "a radius"), seconds = number(t[2], "seconds");
+        if (!(radius > 0) || !std::isfinite(radius) || !(seconds > 0) || !(seconds <= maxSeconds()))
+            fail("expect-kept-moving takes a positive, finite radius and time");
+        const std::size_t span = std::size_t(std::max(framesIn(seconds), 1));
+        std::size_t from = 0;
+        while (from + span < trail.size()) {
+            std::size_t to = from + 1;
+            while (to < trail.size() && math::distance(trail[to], trail[from]) <= radius)
+                ++to;
+            if (to - from > span) {
+                char at[64];
+                std::snprintf(at, sizeof at, "%.2f s from %.2f s", (to - from) * frameTime, from * frameTime);
+                throw ExpectFailed("expected " + tracked + " never to stay " + t[2] + " s within " + t[1] +
+                                   " of one place, it stayed " + at + " of the track");
+            }
+            ++from;
+        }
     }
 
     static ClipPlayer* clips(GameObject* o) {
@@ -1083,6 +1140,15 @@ struct ScriptRunner::Impl {
             if (!a) fail(t[1] + " has no Animation");
             if (!a->hasClip(t[2])) fail(t[1] + " has no clip " + t[2]);
             expectBool(a->isClipPlaying(t[2]), t[3], t[1] + " playing " + t[2]);
+        } else if (c == "track") {
+            need(2, "track TARGET");
+            target(t[1]);
+            tracked = t[1];
+            trail.clear();
+        } else if (c == "expect-came-near") {
+            expectCameNear(t);
+        } else if (c == "expect-kept-moving") {
+            expectKeptMoving(t);
         } else if (c == "log") {
             logEvents(t);
         } else if (c == "expect-log") {
@@ -1101,7 +1167,7 @@ ScriptRunner::ScriptRunner(World& world, std::ostream& out, std::ostream& err)
     : world_(world), out_(out), err_(err) {}
 
 int ScriptRunner::run(std::istream& script, const std::string& name) {
-    Impl impl{world_, out_, trace_, frameTime};
+    Impl impl{world_, out_, trace_, frameTime, {}, {}};
     std::string line;
     int number = 0;
     while (std::getline(script, line)) {
