@@ -108,6 +108,7 @@ def house():
     import doors
     out.update(doors.wardrobe_clips())
     out.update(doors.double_door_clips())
+    out.update(doors.car_lid_clips())
     # The window the player jumps through: its casement and the two cut-scene cameras.
     import window
     out.update(window.clips())

@@ -278,3 +278,46 @@ def double_door(reg, level, base):
     reg.path("diningDoorV", f"{base}/DiningDoors/WingV")
     reg.path("diningDoorH", f"{base}/DiningDoors/WingH")
     return group("DiningDoors", wings, pos=(x, level, z))
+
+
+# The old car's two lids, in the car's own axes (its nose along +z, its top at the waist, 1.03 m):
+# the bonnet hinged at the windscreen and lifted by its nose, the boot hinged at the rear window
+# and lifted by its tail. Each turns about its sideways axis, which the door swing does not.
+CAR_LIDS = {
+    # tag it starts with, member, clip prefix, hinge (y, z), length, how far it lifts
+    "Motorhuv": ("motorhuvClosed", "openCloseMotorhuv", "motorhuv", (1.05, 0.55), 1.4, -62),
+    # Shut on the day's start: the car key opens it the first time.
+    "Baklucka": ("bakluckaLocked", "openCloseBaklucka", "baklucka", (1.05, -1.225), 0.75, 70),
+}
+LID_SOUNDS = {"openCloseMotorhuv": {"doorOpen": "car-bonnet-open", "doorClose": "car-bonnet-shut"},
+              "openCloseBaklucka": {"doorOpen": "car-boot-open", "doorClose": "car-boot-shut"}}
+
+
+def car_lid_clips():
+    from clips import clip, curve
+    out = {}
+    for _, _, prefix, _, _, angle in CAR_LIDS.values():
+        for suffix, a, b, length in (("Open", 0.0, angle, 1.0), ("Close", angle, 0.0, 0.8)):
+            keys = [(0.0, (a, 0, 0)), (length * 0.2, (a + (b - a) * 0.1, 0, 0)), (length * 0.8, (a + (b - a) * 0.95, 0, 0)),
+                    (length, (b, 0, 0))]
+            out[f"{prefix}{suffix}"] = clip(length, [curve("", "localEulerAngles", keys)])
+    return out
+
+
+def car_lids(reg, car_path, width, paint):
+    """The bonnet and the boot as leaves of the door family, each with its panel behind its hinge."""
+    from kit import box, obj
+    lids = []
+    for name, (tag, member, prefix, (y, z), length, angle) in CAR_LIDS.items():
+        sign = 1 if angle < 0 else -1  # the bonnet reaches forward of its hinge, the boot back
+        centre = [0, 0.0, sign * length / 2]
+        lids.append(obj(name, pos=(0, y, z), tag=tag, comps={
+            "BoxCollider": {"center": centre, "size": [width, 0.06, length]},
+            "Rigidbody": {"isKinematic": True, "useGravity": False},
+            "Animation": {"clips": [f"{prefix}Open", f"{prefix}Close"], "playAutomatically": False},
+            "AudioSource": {"spatialBlend": 1, "minDistance": 1, "maxDistance": 14},
+            member: dict(LID_SOUNDS[member])}, children=[
+            box("Panel", centre, (width, 0.06, length), *paint, collider=False),
+        ]))
+        reg.path(f"car.{prefix}", f"{car_path}/{name}")
+    return lids

@@ -11,6 +11,7 @@ later; the car's controls are there, hidden, for it.
 Also here: the crawl space under the low beam, where Wendra takes the player for hidden and out
 of reach, and the first hint of the game, by the door of the bedroom the player wakes in."""
 
+import doors
 import garage
 import rig
 import senses
@@ -163,16 +164,17 @@ def coffins(reg, objects):
                                                          extra={toggle: _face(w, ui_path)}))
 
 
+CAR_PAINT = ("oldCarPaintMetal", (0.22, 0.26, 0.24))
+
+
 def car_body():
     """The old car, a greybox: its own origin on the floor in the middle of its footprint, its
-    nose along +z."""
-    paint = ("oldCarPaintMetal", (0.22, 0.26, 0.24))
+    nose along +z. Its bonnet and boot are doors (doors.car_lids)."""
+    paint = CAR_PAINT
     dark = ("blackIron", (0.06, 0.06, 0.06))
     chrome = ("brassMetal", (0.45, 0.44, 0.4))
     parts = [
         box("Body", (0, 0.72, 0), (CAR_W, 0.62, CAR_L), *paint, collider=False),
-        box("Bonnet", (0, 1.05, 1.25), (CAR_W - 0.1, 0.06, 1.4), *paint, collider=False),
-        box("Boot", (0, 1.05, -1.6), (CAR_W - 0.1, 0.06, 0.75), *paint, collider=False),
         box("Roof", (0, 1.72, -0.35), (CAR_W - 0.16, 0.07, 1.7), *paint, collider=False),
         box("Grille", (0, 0.78, CAR_L / 2 + 0.01), (0.9, 0.32, 0.02), *chrome, collider=False),
         box("BumperF", (0, 0.45, CAR_L / 2 + 0.06), (CAR_W + 0.06, 0.12, 0.1), *chrome, collider=False),
@@ -203,9 +205,12 @@ def car(reg, objects):
     view = obj("inCar", active=False, children=[_camera("CarCam", DRIVER, fov=68, far=25)])
     out = obj("CarOut", pos=(CAR_OUT, OUT_HEIGHT, DRIVER[2]))
     node = obj("Car", pos=(x, y, z), rot=(0, CAR_YAW, 0), comps={
-        # Solid up to its waist: she walks round it, and the player does.
-        "BoxCollider": {"center": [0, 0.9, 0], "size": [CAR_W, 1.8, CAR_L]}}, children=[
+        # Solid up to its waist: she walks round it, and the player does. Above the waist only the
+        # cabin is, so the door button's ray reaches the lids in front of it and behind it.
+        "BoxCollider": {"center": [0, 0.515, 0], "size": [CAR_W, 1.03, CAR_L]}}, children=[
         obj("Bodywork", children=car_body()),
+        obj("Cabin", comps={"BoxCollider": {"center": [0, 1.4, -0.35], "size": [CAR_W, 0.74, 1.7]}}),
+        *doors.car_lids(reg, f"{garage.BASE}/Car", CAR_W - 0.1, CAR_PAINT),
         view,
         out,
         obj("CarLook", pos=(CAR_LOOK, 0, DRIVER[2])),
