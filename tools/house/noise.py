@@ -7,7 +7,11 @@ and the furniture clean-up's pieces are there:
   and fall once something lets them go;
 - a cardboard box on a crate in the store room and the loose planks on the garage's bench: dropped
   again and again, each drop calls her, and once they have sounded the player walks through them;
-- the hall's clock, which strikes and swings its pendulum when the player steps up to it.
+- the hall's clock, which strikes and swings its pendulum when the player steps up to it;
+- a plate on the kitchen table, which breaks the one time it falls and whose pieces are swept
+  away a while later, and a tin mug beside it, which calls her each time it hits the floor;
+- a clay pot on the kitchen's worktop, which breaks with a crash, lets the player through its
+  shards and is swept away ten seconds after it was heard.
 
 Each noisy thing is a physics body with a box round it and, as a child, its noise volume: a
 trigger a little larger than the thing, with the thing's noise component and a positioned audio
@@ -27,6 +31,9 @@ CLIPS = {
     "box-falls-thud": (0.6, "thud"),
     "plank-falls-thud": (0.8, "thud"),
     "clock-strike": (3.0, "clock"),
+    "plate-falls-break": (0.9, "break"),
+    "mug-falls-thud": (0.5, "thud"),
+    "pot-falls-break": (1.0, "break"),
 }
 
 # The source of a noise: heard across a room and a little beyond, and from where it is.
@@ -56,6 +63,23 @@ def _vase(name, pos):
 def _cardboard(name, pos):
     return obj(name, pos=pos, children=[
         box("Box", (0, 0.15, 0), (0.4, 0.3, 0.3), "cardboard", (0.5, 0.38, 0.24), collider=False)])
+
+
+def _plate(name, pos):
+    return obj(name, pos=pos, children=[
+        box("Plate", (0, 0.01, 0), (0.22, 0.02, 0.22), "porcelainBasinTile", (0.86, 0.84, 0.78), mesh="cylinder",
+            collider=False)])
+
+
+def _mug(name, pos):
+    return obj(name, pos=pos, children=[
+        box("Cup", (0, 0.05, 0), (0.09, 0.1, 0.09), "oldBucketIron", (0.55, 0.57, 0.6), mesh="cylinder", collider=False)])
+
+
+def _pot(name, pos):
+    return obj(name, pos=pos, children=[
+        box("Pot", (0, 0.09, 0), (0.18, 0.18, 0.18), "porchStone", (0.6, 0.33, 0.22), mesh="cylinder",
+            collider=False)])
 
 
 def _plank(name, pos, yaw):
@@ -88,6 +112,14 @@ def _striking(clock):
 NEW = {
     "House/Ground/Dining": [(lambda: _vase("VasDining", (11.0, GROUND + 0.8, 11.8)), "objectFallFloor",
                              ((0, 0.15, 0), (0.16, 0.3, 0.16)), 1.2, "vase-falls-break")],
+    # The kitchen table's top is at 0.786 with its cloth; what stands there is clear of the floor.
+    "House/Ground/Kitchen": [(lambda: _plate("TallrikKitchen", (4.3, GROUND + 0.79, 11.4)), "ObjectFallFloorDestroys",
+                              ((0, 0.01, 0), (0.22, 0.02, 0.22)), 0.4, "plate-falls-break"),
+                             (lambda: _mug("MuggKitchen", (5.0, GROUND + 0.79, 11.6)), "ObjectFallFloorMultiple",
+                              ((0, 0.05, 0), (0.09, 0.1, 0.09)), 0.3, "mug-falls-thud"),
+                             # The worktop along the west wall is at 0.91.
+                             (lambda: _pot("KrukaKitchen", (0.6, GROUND + 0.91, 12.3)), "objectSoundAndDestroys",
+                              ((0, 0.09, 0), (0.18, 0.18, 0.18)), 1.0, "pot-falls-break")],
     "House/Upper": [(lambda: _vase("VasLanding", (7.35, UPPER + 0.82, 1.9)), "objectFallFloor",
                      ((0, 0.15, 0), (0.16, 0.3, 0.16)), 1.2, "vase-falls-break"),
                     (lambda: _cardboard("Kartong", (15.2, UPPER + 0.51, 13.4)), "KartongMakeSound",
