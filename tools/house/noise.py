@@ -11,7 +11,10 @@ and the furniture clean-up's pieces are there:
 - a plate on the kitchen table, which breaks the one time it falls and whose pieces are swept
   away a while later, and a tin mug beside it, which calls her each time it hits the floor;
 - a clay pot on the kitchen's worktop, which breaks with a crash, lets the player through its
-  shards and is swept away ten seconds after it was heard.
+  shards and is swept away ten seconds after it was heard;
+- the puddle the leaking barrels have left on the cellar floor, which splashes under the player's
+  foot; a splash is heard once, and again only after the player has gone from the puddle and come
+  back to it. Only the player hears it: it is too soft to carry up to Wendra.
 
 Each noisy thing is a physics body with a box round it and, as a child, its noise volume: a
 trigger a little larger than the thing, with the thing's noise component and a positioned audio
@@ -21,7 +24,8 @@ The clips are the catalogue's (CLIPS, merged into assets/audio/house.json); each
 a kind, from which the desktop synthesises the sound, and the captions name the thing by the
 clip's name."""
 
-from kit import GROUND, UPPER, box, find, obj, trigger
+import paints as P
+from kit import BASEMENT, GROUND, UPPER, box, find, obj, trigger
 
 CLIPS = {
     "vase-falls-break": (1.2, "break"),
@@ -34,6 +38,7 @@ CLIPS = {
     "plate-falls-break": (0.9, "break"),
     "mug-falls-thud": (0.5, "thud"),
     "pot-falls-break": (1.0, "break"),
+    "puddle-splash": (0.6, "splash"),
 }
 
 # The source of a noise: heard across a room and a little beyond, and from where it is.
@@ -130,6 +135,25 @@ NEW = {
                                ((0, 0.015, 0), (1.2, 0.03, 0.15)), 3.0, "plank-falls-thud")],
 }
 
+CELLAR = "House/Basement/Cellar"
+PUDDLE = (18.0, BASEMENT, 2.6)  # before the barrels in the cellar's south-east corner
+
+
+def _puddle():
+    """The puddle, its splash, and round it the ring that makes the splash ready again: stepping
+    into the ring shows the splash's volume, which hides itself a second after it has sounded."""
+    path = f"{CELLAR}/PolCellar"
+    splash = trigger("PlaskTrigger", (0, 0, 0), (0.9, 1.0, 0.9), {
+        "AudioSource": dict(SOURCE, maxDistance=8), "plaskLjudTrigger": {"plaskljud": "puddle-splash"}})
+    ring = trigger("PlaskAktivering", (0, 0, 0), (2.4, 1.0, 2.4), {
+        "activatePlaskTrigger": {"plaskTrigger": f"{path}/PlaskTrigger"}})
+    for volume in (splash, ring):
+        volume["components"]["BoxCollider"]["center"] = [0, 0.5, 0]
+    return obj("PolCellar", pos=PUDDLE, children=[
+        box("Water", (0, 0.004, 0), (0.9, 0.008, 0.8), *P.WATER, mesh="cylinder", collider=False),
+        ring, splash])
+
+
 CLOCK = "House/Ground/Hall/HallClock"  # faces south into the hall
 
 
@@ -188,6 +212,7 @@ def build(reg, objects, walk):
         "klockaTrigger": {"Wendra": wendra, "spawnObject": MARKER, "ljudHolder": CLOCK}})
     spot["components"]["BoxCollider"]["center"] = [0, 0.5, 0]
     find(objects, "House/Ground/Hall")["children"].append(spot)
+    find(objects, CELLAR)["children"].append(_puddle())
 
 
 def catalogue():
