@@ -10,6 +10,7 @@ and the furniture clean-up's pieces are there:
 - the hall's clock, which strikes and swings its pendulum when the player steps up to it;
 - a plate on the kitchen table, which breaks the one time it falls and whose pieces are swept
   away a while later, and a tin mug beside it, which calls her each time it hits the floor;
+- a loaf on the kitchen table, which thumps on the floor too softly for Wendra to hear;
 - a clay pot on the kitchen's worktop, which breaks with a crash, lets the player through its
   shards and is swept away ten seconds after it was heard;
 - the puddle the leaking barrels have left on the cellar floor, which splashes under the player's
@@ -39,6 +40,7 @@ CLIPS = {
     "mug-falls-thud": (0.5, "thud"),
     "pot-falls-break": (1.0, "break"),
     "puddle-splash": (0.6, "splash"),
+    "bread-falls-thud": (0.4, "thud"),
 }
 
 # The source of a noise: heard across a room and a little beyond, and from where it is.
@@ -79,6 +81,11 @@ def _plate(name, pos):
 def _mug(name, pos):
     return obj(name, pos=pos, children=[
         box("Cup", (0, 0.05, 0), (0.09, 0.1, 0.09), "oldBucketIron", (0.55, 0.57, 0.6), mesh="cylinder", collider=False)])
+
+
+def _loaf(name, pos):
+    return obj(name, pos=pos, children=[
+        box("Loaf", (0, 0.05, 0), (0.26, 0.1, 0.12), "wornFabric", (0.62, 0.42, 0.22), collider=False)])
 
 
 def _pot(name, pos):
@@ -122,6 +129,8 @@ NEW = {
                               ((0, 0.01, 0), (0.22, 0.02, 0.22)), 0.4, "plate-falls-break"),
                              (lambda: _mug("MuggKitchen", (5.0, GROUND + 0.79, 11.6)), "ObjectFallFloorMultiple",
                               ((0, 0.05, 0), (0.09, 0.1, 0.09)), 0.3, "mug-falls-thud"),
+                             (lambda: _loaf("BrodKitchen", (4.7, GROUND + 0.79, 11.2)), "onlySound",
+                              ((0, 0.05, 0), (0.26, 0.1, 0.12)), 0.5, "bread-falls-thud"),
                              # The worktop along the west wall is at 0.91.
                              (lambda: _pot("KrukaKitchen", (0.6, GROUND + 0.91, 12.3)), "objectSoundAndDestroys",
                               ((0, 0.09, 0), (0.18, 0.18, 0.18)), 1.0, "pot-falls-break")],
@@ -169,6 +178,8 @@ def _bounds(node):
 
 
 def _fields(component, wendra, parent_path, clips):
+    if component == "onlySound":
+        return {"ObjectLjud": clips}
     f = {"Wendra": wendra, "spawnObject": MARKER, "ParentObject": parent_path, "ObjectLjud": clips}
     if component in ("KartongMakeSound", "HandObjectFalls"):
         f["objectResetPos"] = "ObjectResetPoint"
