@@ -13,6 +13,8 @@ and the furniture clean-up's pieces are there:
 - a loaf on the kitchen table, which thumps on the floor too softly for Wendra to hear;
 - a clay pot on the kitchen's worktop, which breaks with a crash, lets the player through its
   shards and is swept away ten seconds after it was heard;
+- a seed crate on the backyard's bench, which knocks on the grass when it falls, for the player's
+  ears alone;
 - the puddle the leaking barrels have left on the cellar floor, which splashes under the player's
   foot; a splash is heard once, and again only after the player has gone from the puddle and come
   back to it. Only the player hears it: it is too soft to carry up to Wendra.
@@ -41,6 +43,7 @@ CLIPS = {
     "pot-falls-break": (1.0, "break"),
     "puddle-splash": (0.6, "splash"),
     "bread-falls-thud": (0.4, "thud"),
+    "crate-falls-grass": (0.5, "thud"),
 }
 
 # The source of a noise: heard across a room and a little beyond, and from where it is.
@@ -86,6 +89,11 @@ def _mug(name, pos):
 def _loaf(name, pos):
     return obj(name, pos=pos, children=[
         box("Loaf", (0, 0.05, 0), (0.26, 0.1, 0.12), "wornFabric", (0.62, 0.42, 0.22), collider=False)])
+
+
+def _crate(name, pos):
+    return obj(name, pos=pos, children=[
+        box("Crate", (0, 0.08, 0), (0.34, 0.16, 0.24), "gardenBenchWood", (0.45, 0.34, 0.22), collider=False)])
 
 
 def _pot(name, pos):
@@ -134,6 +142,9 @@ NEW = {
                              # The worktop along the west wall is at 0.91.
                              (lambda: _pot("KrukaKitchen", (0.6, GROUND + 0.91, 12.3)), "objectSoundAndDestroys",
                               ((0, 0.09, 0), (0.18, 0.18, 0.18)), 1.0, "pot-falls-break")],
+    # The bench's seat is at 0.33, well over the lawn.
+    "Garden/Backyard": [(lambda: _crate("FroladaBench", (8.6, 0.33, 22.0)), "boxFall",
+                         ((0, 0.08, 0), (0.34, 0.16, 0.24)), 1.0, "crate-falls-grass")],
     "House/Upper": [(lambda: _vase("VasLanding", (7.35, UPPER + 0.82, 1.9)), "objectFallFloor",
                      ((0, 0.15, 0), (0.16, 0.3, 0.16)), 1.2, "vase-falls-break"),
                     (lambda: _cardboard("Kartong", (15.2, UPPER + 0.51, 13.4)), "KartongMakeSound",
@@ -180,6 +191,8 @@ def _bounds(node):
 def _fields(component, wendra, parent_path, clips):
     if component == "onlySound":
         return {"ObjectLjud": clips}
+    if component == "boxFall":
+        return {"boxLjud": clips}
     f = {"Wendra": wendra, "spawnObject": MARKER, "ParentObject": parent_path, "ObjectLjud": clips}
     if component in ("KartongMakeSound", "HandObjectFalls"):
         f["objectResetPos"] = "ObjectResetPoint"
