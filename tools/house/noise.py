@@ -7,7 +7,17 @@ and the furniture clean-up's pieces are there:
   and fall once something lets them go;
 - a cardboard box on a crate in the store room and the loose planks on the garage's bench: dropped
   again and again, each drop calls her, and once they have sounded the player walks through them;
-- the hall's clock, which strikes and swings its pendulum when the player steps up to it.
+- the hall's clock, which strikes and swings its pendulum when the player steps up to it;
+- a plate on the kitchen table, which breaks the one time it falls and whose pieces are swept
+  away a while later, and a tin mug beside it, which calls her each time it hits the floor;
+- a loaf on the kitchen table, which thumps on the floor too softly for Wendra to hear;
+- a clay pot on the kitchen's worktop, which breaks with a crash, lets the player through its
+  shards and is swept away ten seconds after it was heard;
+- a seed crate on the backyard's bench, which knocks on the grass when it falls, for the player's
+  ears alone;
+- the puddle the leaking barrels have left on the cellar floor, which splashes under the player's
+  foot; a splash is heard once, and again only after the player has gone from the puddle and come
+  back to it. Only the player hears it: it is too soft to carry up to Wendra.
 
 Each noisy thing is a physics body with a box round it and, as a child, its noise volume: a
 trigger a little larger than the thing, with the thing's noise component and a positioned audio
@@ -17,7 +27,8 @@ The clips are the catalogue's (CLIPS, merged into assets/audio/house.json); each
 a kind, from which the desktop synthesises the sound, and the captions name the thing by the
 clip's name."""
 
-from kit import GROUND, UPPER, box, find, obj, trigger
+import paints as P
+from kit import BASEMENT, GROUND, UPPER, box, find, obj, trigger
 
 CLIPS = {
     "vase-falls-break": (1.2, "break"),
@@ -27,6 +38,12 @@ CLIPS = {
     "box-falls-thud": (0.6, "thud"),
     "plank-falls-thud": (0.8, "thud"),
     "clock-strike": (3.0, "clock"),
+    "plate-falls-break": (0.9, "break"),
+    "mug-falls-thud": (0.5, "thud"),
+    "pot-falls-break": (1.0, "break"),
+    "puddle-splash": (0.6, "splash"),
+    "bread-falls-thud": (0.4, "thud"),
+    "crate-falls-grass": (0.5, "thud"),
 }
 
 # The source of a noise: heard across a room and a little beyond, and from where it is.
@@ -56,6 +73,33 @@ def _vase(name, pos):
 def _cardboard(name, pos):
     return obj(name, pos=pos, children=[
         box("Box", (0, 0.15, 0), (0.4, 0.3, 0.3), "cardboard", (0.5, 0.38, 0.24), collider=False)])
+
+
+def _plate(name, pos):
+    return obj(name, pos=pos, children=[
+        box("Plate", (0, 0.01, 0), (0.22, 0.02, 0.22), "porcelainBasinTile", (0.86, 0.84, 0.78), mesh="cylinder",
+            collider=False)])
+
+
+def _mug(name, pos):
+    return obj(name, pos=pos, children=[
+        box("Cup", (0, 0.05, 0), (0.09, 0.1, 0.09), "oldBucketIron", (0.55, 0.57, 0.6), mesh="cylinder", collider=False)])
+
+
+def _loaf(name, pos):
+    return obj(name, pos=pos, children=[
+        box("Loaf", (0, 0.05, 0), (0.26, 0.1, 0.12), "wornFabric", (0.62, 0.42, 0.22), collider=False)])
+
+
+def _crate(name, pos):
+    return obj(name, pos=pos, children=[
+        box("Crate", (0, 0.08, 0), (0.34, 0.16, 0.24), "gardenBenchWood", (0.45, 0.34, 0.22), collider=False)])
+
+
+def _pot(name, pos):
+    return obj(name, pos=pos, children=[
+        box("Pot", (0, 0.09, 0), (0.18, 0.18, 0.18), "porchStone", (0.6, 0.33, 0.22), mesh="cylinder",
+            collider=False)])
 
 
 def _plank(name, pos, yaw):
@@ -88,6 +132,19 @@ def _striking(clock):
 NEW = {
     "House/Ground/Dining": [(lambda: _vase("VasDining", (11.0, GROUND + 0.8, 11.8)), "objectFallFloor",
                              ((0, 0.15, 0), (0.16, 0.3, 0.16)), 1.2, "vase-falls-break")],
+    # The kitchen table's top is at 0.786 with its cloth; what stands there is clear of the floor.
+    "House/Ground/Kitchen": [(lambda: _plate("TallrikKitchen", (4.3, GROUND + 0.79, 11.4)), "ObjectFallFloorDestroys",
+                              ((0, 0.01, 0), (0.22, 0.02, 0.22)), 0.4, "plate-falls-break"),
+                             (lambda: _mug("MuggKitchen", (5.0, GROUND + 0.79, 11.6)), "ObjectFallFloorMultiple",
+                              ((0, 0.05, 0), (0.09, 0.1, 0.09)), 0.3, "mug-falls-thud"),
+                             (lambda: _loaf("BrodKitchen", (4.7, GROUND + 0.79, 11.2)), "onlySound",
+                              ((0, 0.05, 0), (0.26, 0.1, 0.12)), 0.5, "bread-falls-thud"),
+                             # The worktop along the west wall is at 0.91.
+                             (lambda: _pot("KrukaKitchen", (0.6, GROUND + 0.91, 12.3)), "objectSoundAndDestroys",
+                              ((0, 0.09, 0), (0.18, 0.18, 0.18)), 1.0, "pot-falls-break")],
+    # The bench's seat is at 0.33, well over the lawn.
+    "Garden/Backyard": [(lambda: _crate("FroladaBench", (8.6, 0.33, 22.0)), "boxFall",
+                         ((0, 0.08, 0), (0.34, 0.16, 0.24)), 1.0, "crate-falls-grass")],
     "House/Upper": [(lambda: _vase("VasLanding", (7.35, UPPER + 0.82, 1.9)), "objectFallFloor",
                      ((0, 0.15, 0), (0.16, 0.3, 0.16)), 1.2, "vase-falls-break"),
                     (lambda: _cardboard("Kartong", (15.2, UPPER + 0.51, 13.4)), "KartongMakeSound",
@@ -97,6 +154,25 @@ NEW = {
                               (lambda: _plank("LosPlanka2", (22.9, GROUND + 0.97, 8.35), 4), "PlanksMakesSound",
                                ((0, 0.015, 0), (1.2, 0.03, 0.15)), 3.0, "plank-falls-thud")],
 }
+
+CELLAR = "House/Basement/Cellar"
+PUDDLE = (18.0, BASEMENT, 2.6)  # before the barrels in the cellar's south-east corner
+
+
+def _puddle():
+    """The puddle, its splash, and round it the ring that makes the splash ready again: stepping
+    into the ring shows the splash's volume, which hides itself a second after it has sounded."""
+    path = f"{CELLAR}/PolCellar"
+    splash = trigger("PlaskTrigger", (0, 0, 0), (0.9, 1.0, 0.9), {
+        "AudioSource": dict(SOURCE, maxDistance=8), "plaskLjudTrigger": {"plaskljud": "puddle-splash"}})
+    ring = trigger("PlaskAktivering", (0, 0, 0), (2.4, 1.0, 2.4), {
+        "activatePlaskTrigger": {"plaskTrigger": f"{path}/PlaskTrigger"}})
+    for volume in (splash, ring):
+        volume["components"]["BoxCollider"]["center"] = [0, 0.5, 0]
+    return obj("PolCellar", pos=PUDDLE, children=[
+        box("Water", (0, 0.004, 0), (0.9, 0.008, 0.8), *P.WATER, mesh="cylinder", collider=False),
+        ring, splash])
+
 
 CLOCK = "House/Ground/Hall/HallClock"  # faces south into the hall
 
@@ -113,6 +189,10 @@ def _bounds(node):
 
 
 def _fields(component, wendra, parent_path, clips):
+    if component == "onlySound":
+        return {"ObjectLjud": clips}
+    if component == "boxFall":
+        return {"boxLjud": clips}
     f = {"Wendra": wendra, "spawnObject": MARKER, "ParentObject": parent_path, "ObjectLjud": clips}
     if component in ("KartongMakeSound", "HandObjectFalls"):
         f["objectResetPos"] = "ObjectResetPoint"
@@ -156,6 +236,7 @@ def build(reg, objects, walk):
         "klockaTrigger": {"Wendra": wendra, "spawnObject": MARKER, "ljudHolder": CLOCK}})
     spot["components"]["BoxCollider"]["center"] = [0, 0.5, 0]
     find(objects, "House/Ground/Hall")["children"].append(spot)
+    find(objects, CELLAR)["children"].append(_puddle())
 
 
 def catalogue():
