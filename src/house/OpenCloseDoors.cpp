@@ -46,6 +46,19 @@ constexpr K cabinet(std::string_view name, K::Way way, float wait, S sound = S::
              .fields = fields};
 }
 
+// Drawers have no collider of their own to give up, nor anything to cut.
+constexpr K drawer(std::string_view name, K::Way way) {
+    return K{.name = name,
+             .ways = {way, kNoWay},
+             .openWait = 0.5f,
+             .closeWait = 0.5f,
+             .lockedWait = 0.5f,
+             .sound = S::Drawer,
+             .carve = C::None,
+             .swing = W::None,
+             .fields = F::Drawer};
+}
+
 constexpr std::array kFamily{
     K{.name = "OpenCloseDoors",
       .ways = {kInner, kNoWay},
@@ -98,25 +111,8 @@ constexpr std::array kFamily{
             S::OneClip, F::Cabinet, C::None),
     cabinet("OpenCloseGarde1", {"Garde1Open", "Garde1Close", "garde1Open", "garde1Closed"}, 0.5f, S::TwoClips,
             F::Wardrobe),
-    // Drawers have no collider of their own to give up, nor anything to cut.
-    K{.name = "OpenCloseLoda1",
-      .ways = {K::Way{"Loda1Open", "Loda1Close", "loda1Open", "loda1Closed"}, kNoWay},
-      .openWait = 0.5f,
-      .closeWait = 0.5f,
-      .lockedWait = 0.5f,
-      .sound = S::Drawer,
-      .carve = C::None,
-      .swing = W::None,
-      .fields = F::Drawer},
-    K{.name = "OpenCloseLoda2",
-      .ways = {K::Way{"Loda2Open", "Loda2Close", "loda2Open", "loda2Closed"}, kNoWay},
-      .openWait = 0.5f,
-      .closeWait = 0.5f,
-      .lockedWait = 0.5f,
-      .sound = S::Drawer,
-      .carve = C::None,
-      .swing = W::None,
-      .fields = F::Drawer},
+    drawer("OpenCloseLoda1", {"Loda1Open", "Loda1Close", "loda1Open", "loda1Closed"}),
+    drawer("OpenCloseLoda2", {"Loda2Open", "Loda2Close", "loda2Open", "loda2Closed"}),
     // The old doors are slow and silent and cut the mesh through the stop beside them.
     K{.name = "OpenCloseOldDoor",
       .ways = {K::Way{"InnerdoorOpen", "InnerdoorClose", "doorOpen", "doorClosed"}, kNoWay},
